@@ -1,0 +1,167 @@
+#include "helper/UTF8File.h"
+
+#include "helper/DebugLog.h"
+
+namespace {
+const wchar_t* const kSource = L"helper/UTF8File.cpp";
+const size_t kMaxLineBytes = 16383;
+const char kByteOrderMark[3] = {'\xEF', '\xBB', '\xBF'};
+}  // namespace
+
+UTF8File::~UTF8File() {
+    if (stream.is_open()) stream.close();
+}
+
+void UTF8File::setFilePath(const FilePath& path) {
+    if (!filePath.empty()) {
+        DEBUG_LOG(kSource, 71,
+                  L"UTF8File::setFilePath(): filePath is not empty. Are you sure you haven't already started "
+                  L"writing to a file?");
+    }
+    filePath = path;
+}
+
+void UTF8File::writeString(const std::wstring& text, bool flush) {
+    if (!open) initStream(false);
+    if (failed) return;
+    std::string bytes;
+    wstringToChar(text, bytes);
+    stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (flush) stream.flush();
+}
+
+bool UTF8File::readLine(std::wstring& line) {
+    if (!open) initStream(true);
+    if (failed) return true;
+    std::string bytes;
+    bool sawNewline = false;
+    int c;
+    while (bytes.size() < kMaxLineBytes && (c = stream.get()) != std::char_traits<char>::eof()) {
+        if (c == '\n') {
+            sawNewline = true;
+            break;
+        }
+        bytes.push_back(static_cast<char>(c));
+    }
+    if (!bytes.empty() && bytes.back() == '\r') bytes.pop_back();
+    line.clear();
+    if (!bytes.empty()) charToWstring(bytes, line);
+    // A last line without a line end is still a line: report the end only when
+    // nothing was left to read.
+    bool atEnd = stream.eof() || stream.bad();
+    return atEnd && !sawNewline && bytes.empty();
+}
+
+void UTF8File::checkParentDir() {
+    FilePath parent = filePath.getParent();
+    if (parent.exists()) return;
+    DEBUG_LOG(kSource, 389, L"UTF8File: !filePath.getParent().exists()");
+    if (parent.createDirectory()) {
+        DEBUG_LOG(kSource, 396, L"UTF8File: Created parent dir: " << parent.getPath());
+    } else {
+        DEBUG_LOG(kSource, 393, L"UTF8File: checkParentDir() could not create parent dir: " << parent.getPath());
+    }
+}
+
+void UTF8File::initStream(bool forReading) {
+    if (failed) return;
+    open = true;
+    if (!forReading) checkParentDir();
+    std::string path;
+    if (!filePath.empty()) wstringToChar(filePath.getPath(), path);
+    if (path.empty()) {
+        failed = true;
+        DEBUG_LOG(kSource, 347, L"UTF8File: initStream(), filePath is empty");
+        return;
+    }
+    if (forReading) {
+        stream.open(path, std::ios::in | std::ios::binary);
+        char mark[3] = {0, 0, 0};
+        stream.read(mark, 3);
+        if (stream.gcount() == 3 && mark[0] == kByteOrderMark[0] && mark[1] == kByteOrderMark[1] &&
+            mark[2] == kByteOrderMark[2]) {
+            // skipped
+        } else if (stream.is_open()) {
+            stream.clear();
+            stream.seekg(0);
+        }
+    } else {
+        stream.open(path, std::ios::out | std::ios::trunc | std::ios::binary);
+        stream.write(kByteOrderMark, 3);
+    }
+    if (!stream.is_open() || stream.fail() || stream.bad()) {
+        failed = true;
+        DEBUG_LOG(kSource, 380, L"UTF8File: Could not open file: " << filePath.getPath());
+    }
+}
+
+void UTF8File::wstringToChar(const std::wstring& text, std::string& bytes) {
+    bytes.clear();
+    for (wchar_t wc : text) {
+        uint32_t c = static_cast<uint32_t>(wc);
+        if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
+        if (c < 0x80) {
+            bytes.push_back(static_cast<char>(c));
+        } else if (c < 0x800) {
+            bytes.push_back(static_cast<char>(0xC0 | (c >> 6)));
+            bytes.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else if (c < 0x10000) {
+            bytes.push_back(static_cast<char>(0xE0 | (c >> 12)));
+            bytes.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            bytes.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else {
+            bytes.push_back(static_cast<char>(0xF0 | (c >> 18)));
+            bytes.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+            bytes.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            bytes.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        }
+    }
+    if (bytes.empty()) DEBUG_LOG(kSource, 237, L"UTF8File: wstringToChar(); string is empty");
+}
+
+void UTF8File::charToWstring(const std::string& bytes, std::wstring& text) {
+    std::wstring result;
+    size_t i = 0;
+    const size_t n = bytes.size();
+    while (i < n && bytes[i] != '\0') {
+        unsigned char b = static_cast<unsigned char>(bytes[i]);
+        uint32_t c;
+        size_t extra;
+        if (b < 0x80) {
+            c = b;
+            extra = 0;
+        } else if ((b & 0xE0) == 0xC0) {
+            c = b & 0x1F;
+            extra = 1;
+        } else if ((b & 0xF0) == 0xE0) {
+            c = b & 0x0F;
+            extra = 2;
+        } else if ((b & 0xF8) == 0xF0) {
+            c = b & 0x07;
+            extra = 3;
+        } else {
+            result.push_back(static_cast<wchar_t>(0xFFFD));
+            ++i;
+            continue;
+        }
+        size_t j = 1;
+        for (; j <= extra; ++j) {
+            if (i + j >= n) break;
+            unsigned char cont = static_cast<unsigned char>(bytes[i + j]);
+            if ((cont & 0xC0) != 0x80) break;
+            c = (c << 6) | (cont & 0x3F);
+        }
+        if (j <= extra) {
+            result.push_back(static_cast<wchar_t>(0xFFFD));
+            i += j;
+            continue;
+        }
+        result.push_back(static_cast<wchar_t>(c));
+        i += extra + 1;
+    }
+    if (result.empty()) {
+        DEBUG_LOG(kSource, 157, L"UTF8File::charToWstring(): string is empty.");
+        return;
+    }
+    text = result;
+}

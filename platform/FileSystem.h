@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// File attributes, directory creation and listing. UTF-8 paths.
+namespace platform {
+/// Whether the file system reports attributes for the path.
+bool pathExists(const std::string& path);
+/// Result of asking whether a path is a directory.
+enum class DirectoryCheck { Yes, No, Error };
+DirectoryCheck checkDirectory(const std::string& path);
+/// Creates one directory (the parent must exist).
+bool makeDirectory(const std::string& path);
+/// Names of the entries of a directory, without "." and "..", in listing order.
+std::vector<std::string> listDirectory(const std::string& path);
+}  // namespace platform

@@ -1,0 +1,22 @@
+#include "helper/AppSettings.h"
+
+#include "drawing/GLImmediateDrawer.h"
+#include "helper/Application.h"
+#include "helper/GlobalData.h"
+
+void AppSettings::initialise(CmdLineParams& params, Application& application, KeyManager& keyManager) {
+    (void)application, (void)keyManager;
+    params.addParam(L"oscOutput", L"--oscOutput", L"-oo", true, L"-1", this);
+    drawingWidth = 1280;
+    drawingHeight = 720;
+    scaleMode = 1;
+}
+
+std::shared_ptr<GlobalData> AppSettings::createGlobalData() { return nullptr; }
+
+std::shared_ptr<Drawer> AppSettings::createDrawer(const std::wstring& drawerName) {
+    (void)drawerName;
+    return std::make_shared<GLImmediateDrawer>();
+}
+
+std::shared_ptr<Sounder> AppSettings::createSounder() { return nullptr; }

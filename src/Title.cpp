@@ -1,0 +1,3 @@
+#include "helper/Application.h"
+
+const std::wstring applicationTitle = L"Rumblor!";
