@@ -2,9 +2,13 @@
 
 #include "helper/Application.h"
 #include "RumblorGlobalData.h"
+#include "game/GamePlayState.h"
+#include "helper/GameState.h"
 
 void AppSettings::initialise(CmdLineParams& params, Application& application, KeyManager& keyManager) {
-    (void)application, (void)keyManager;
+    (void)keyManager;
+    static GameStateCreator<GamePlayState> gamePlayStateCreator;
+    application.addGameStateCreator(L"GamePlayState", &gamePlayStateCreator, false);
     params.addParam(L"oscOutput", L"--oscOutput", L"-oo", true, L"-1", this);
     drawingWidth = 1280;
     drawingHeight = 720;
