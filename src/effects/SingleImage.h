@@ -1,22 +1,20 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
-/// A picture built into the program as one PNG file, loaded by the loading screen as a
-/// single image under the name it reports.
-class SingleImage {
+#include "helper/BuiltInImage.h"
+
+/// An effect's picture built into the program as one PNG file; the loading screen loads
+/// it as a single image under the name it reports.
+class SingleImage : public BuiltInImage {
 public:
     SingleImage(const unsigned char* pngData, int pngSize) : data(pngData), dataSize(pngSize) {}
-    virtual ~SingleImage() = default;
 
-    /// The name the drawer registers the picture under.
-    virtual std::wstring getName() const = 0;
-    /// The PNG file's bytes.
-    const unsigned char* getData() const { return data; }
-    /// The PNG file's length in bytes.
-    int getDataSize() const { return dataSize; }
+    const uint8_t* getData() const override { return data; }
+    int getDataSize() const override { return dataSize; }
 
 private:
-    const unsigned char* data;
+    const uint8_t* data;
     int dataSize;
 };
