@@ -7,7 +7,7 @@
 #include "BulletFactory.h"
 #include "DebugConsole.h"
 #include "GameConstants.h"
-#include "MatchTween.h"
+#include "widgets/Tweener.h"
 #include "SparkEmitter.h"
 #include "TextCache.h"
 #include "helper/GameState.h"

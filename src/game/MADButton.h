@@ -3,7 +3,7 @@
 #include "Collidable.h"
 #include "EntityNames.h"
 #include "GameConstants.h"
-#include "MatchTween.h"
+#include "widgets/Tweener.h"
 
 /// The button of mutually assured destruction: four bullet hits break its glass, and the
 /// first tank to touch it then presses it.
