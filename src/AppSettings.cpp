@@ -1,8 +1,7 @@
 #include "helper/AppSettings.h"
 
-#include "drawing/GLImmediateDrawer.h"
 #include "helper/Application.h"
-#include "helper/GlobalData.h"
+#include "RumblorGlobalData.h"
 
 void AppSettings::initialise(CmdLineParams& params, Application& application, KeyManager& keyManager) {
     (void)application, (void)keyManager;
@@ -12,11 +11,11 @@ void AppSettings::initialise(CmdLineParams& params, Application& application, Ke
     scaleMode = 1;
 }
 
-std::shared_ptr<GlobalData> AppSettings::createGlobalData() { return nullptr; }
+std::shared_ptr<GlobalData> AppSettings::createGlobalData() { return std::make_shared<RumblorGlobalData>(); }
 
 std::shared_ptr<Drawer> AppSettings::createDrawer(const std::wstring& drawerName) {
     (void)drawerName;
-    return std::make_shared<GLImmediateDrawer>();
+    return nullptr;
 }
 
 std::shared_ptr<Sounder> AppSettings::createSounder() { return nullptr; }
