@@ -1,14 +1,16 @@
 #include "helper/AppSettings.h"
 
 #include "helper/Application.h"
+#include "DefaultKeys.h"
 #include "RumblorGlobalData.h"
 
 void AppSettings::initialise(CmdLineParams& params, Application& application, KeyManager& keyManager) {
-    (void)application, (void)keyManager;
+    (void)application;
     params.addParam(L"oscOutput", L"--oscOutput", L"-oo", true, L"-1", this);
     drawingWidth = 1280;
     drawingHeight = 720;
     scaleMode = 1;
+    bindDefaultKeys(keyManager);
 }
 
 std::shared_ptr<GlobalData> AppSettings::createGlobalData() { return std::make_shared<RumblorGlobalData>(); }
