@@ -6,10 +6,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "SDL2.0Backend/SDL2.0ImageLoader.h"
 #include "drawing/FreetypeFontAtlas.h"
 #include "helper/AppSettings.h"
 #include "helper/DebugLog.h"
 #include "helper/UTF8File.h"
+#include "src/images/BuiltInImages.h"
 
 namespace {
 const wchar_t* const kSource = L"drawing/GLImmediateDrawer.cpp";
@@ -167,14 +169,8 @@ void GLImmediateDrawer::createFrameBuffer() {
 }
 
 void GLImmediateDrawer::loadDefaultLine() {
-    // A soft white band: opaque across the middle columns, fading to the edges.
-    const int side = 8;
-    const uint8_t alphaByColumn[side] = {0, 64, 192, 255, 255, 192, 64, 0};
-    uint8_t* pixels = new uint8_t[side * side * 4];
-    for (int row = 0; row < side; ++row)
-        for (int column = 0; column < side; ++column)
-            for (int channel = 0; channel < 4; ++channel) pixels[(row * side + column) * 4 + channel] = alphaByColumn[column];
-    loadSingleImage(pixels, side, side, kDefaultLine);
+    ImageData line = SDL2_0ImageLoader().loadImageFromMemory(immediateLinePng, immediateLinePngSize);
+    loadSingleImage(line.pixels, line.width, line.height, kDefaultLine);
 }
 
 unsigned int GLImmediateDrawer::createTexture(const uint8_t* rgbaPixels, int width, int height) {

@@ -81,16 +81,25 @@ TEST_F(ImmediateDrawer, ImagesDrawAtScaleAndRotation) {
 }
 
 TEST_F(ImmediateDrawer, ConnectedLineDrawsItsInnerSegmentsOnly) {
+    drawer.loadSingleImage(solid(8, 8, 255, 255, 255), 8, 8, L"band");
     std::vector<TwoFloats> points = {{100, 500}, {200, 500}, {300, 500}, {400, 500}};
-    drawer.drawConnectedLines(L"no such image", points, {10, 10, 10, 10}, {kWhite, kWhite, kWhite, kWhite},
-                              {1, 1, 1, 1});
+    drawer.drawConnectedLines(L"band", points, {10, 10, 10, 10}, {kWhite, kWhite, kWhite, kWhite}, {1, 1, 1, 1});
     Capture shot(drawer);
-    EXPECT_GT(shot.at(250, 500)[0], 200);  // the default line picture is opaque in the middle
-    EXPECT_GT(shot.at(205, 500)[0], 200);
+    EXPECT_TRUE(shot.near(250, 500, {255, 255, 255}));
+    EXPECT_TRUE(shot.near(202, 492, {255, 255, 255}));
+    EXPECT_TRUE(shot.near(298, 508, {255, 255, 255}));
     EXPECT_TRUE(shot.near(150, 500, {0, 0, 0}));  // the end points only give directions
     EXPECT_TRUE(shot.near(350, 500, {0, 0, 0}));
-    EXPECT_TRUE(shot.near(250, 515, {0, 0, 0}));  // 10 units either side
-    EXPECT_LT(shot.at(250, 509)[0], shot.at(250, 500)[0]);  // and softer towards the edges
+    EXPECT_TRUE(shot.near(250, 512, {0, 0, 0}));  // 10 units either side
+    EXPECT_TRUE(shot.near(250, 488, {0, 0, 0}));
+}
+
+TEST_F(ImmediateDrawer, LinesWithAnUnknownImageUseTheDefaultLine) {
+    drawer.drawLine(L"no such image", {100, 100}, {300, 100}, kWhite, 1.0f);
+    drawer.drawLine(L"-default-line-", {100, 200}, {300, 200}, kWhite, 1.0f);
+    Capture shot(drawer);
+    for (int dy = -5; dy <= 5; ++dy)
+        EXPECT_TRUE(std::equal(shot.at(200, 100 + dy), shot.at(200, 100 + dy) + 3, shot.at(200, 200 + dy))) << dy;
 }
 
 TEST_F(ImmediateDrawer, ViewportsTransformsAndTheFrameBuffer) {
