@@ -2,10 +2,16 @@
 
 #include "helper/Application.h"
 #include "DefaultKeys.h"
+#include "helper/GameState.h"
+#include "options/OptionsScreen.h"
 #include "RumblorGlobalData.h"
 
+namespace {
+GameStateCreator<OptionsScreen> optionsScreenCreator;
+}  // namespace
+
 void AppSettings::initialise(CmdLineParams& params, Application& application, KeyManager& keyManager) {
-    (void)application;
+    application.addGameStateCreator(L"OptionsScreen", &optionsScreenCreator, true);
     params.addParam(L"oscOutput", L"--oscOutput", L"-oo", true, L"-1", this);
     drawingWidth = 1280;
     drawingHeight = 720;

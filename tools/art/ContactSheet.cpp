@@ -199,7 +199,7 @@ int main(int argc, char** argv) {
         for (const Picture& p : pictures) {
             const int w = cairo_image_surface_get_width(p.surface), h = cairo_image_surface_get_height(p.surface);
             const int k = enlargement(w, h);
-            const int cellW = std::max(150, w + gap + w * k + 12), cellH = 22 + std::max(h, h * k) + 12;
+            const int cellW = std::max(150, k > 1 ? w + gap + w * k + 12 : w + 12), cellH = 22 + std::max(h, h * k) + 12;
             auto [x, y] = flow.place(cellW, cellH);
             if (!cr) continue;
             cairo_set_source_rgb(cr, 0.125, 0.125, 0.125);
