@@ -2,12 +2,18 @@
 
 #include "helper/Application.h"
 #include "DefaultKeys.h"
+#include "helper/GameState.h"
+#include "options/OptionsScreen.h"
 #include "RumblorGlobalData.h"
 #include "game/GamePlayState.h"
-#include "helper/GameState.h"
+
+namespace {
+GameStateCreator<OptionsScreen> optionsScreenCreator;
+GameStateCreator<GamePlayState> gamePlayStateCreator;
+}  // namespace
 
 void AppSettings::initialise(CmdLineParams& params, Application& application, KeyManager& keyManager) {
-    static GameStateCreator<GamePlayState> gamePlayStateCreator;
+    application.addGameStateCreator(L"OptionsScreen", &optionsScreenCreator, true);
     application.addGameStateCreator(L"GamePlayState", &gamePlayStateCreator, false);
     params.addParam(L"oscOutput", L"--oscOutput", L"-oo", true, L"-1", this);
     drawingWidth = 1280;
