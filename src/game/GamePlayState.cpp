@@ -30,6 +30,8 @@ GamePlayState::GamePlayState(Application* application, std::shared_ptr<Sounder> 
         globalData = std::make_shared<RumblorGlobalData>();
     }
 
+    snowflakes.initialise();
+    if (snowflakes.isEnabled()) snowflakes.setDensity(globalData->snowflakeDensity);
     buildDecoration();
     buildWalls();
     borderWall = std::make_shared<Wall>(TwoFloats{0.0f, 0.0f});
@@ -108,8 +110,9 @@ TwoFloats GamePlayState::getBottomRight() const {
 void GamePlayState::update() {
     const TwoFloats topLeft = getTopLeft();
     const TwoFloats bottomRight = getBottomRight();
-    // The OSC sender's pending notes are advanced here once the sender is on main.
+    globalData->oscOutput.update(getApplication()->getTicks());
     consoleKeyAllowed = true;
+    if (snowflakes.isEnabled()) snowflakes.update();
 
     updateBudgets();
     sparks.update();

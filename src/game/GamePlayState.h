@@ -10,6 +10,7 @@
 #include "widgets/Tweener.h"
 #include "SparkEmitter.h"
 #include "TextCache.h"
+#include "effects/Snowfall.h"
 #include "helper/GameState.h"
 #include "hooks/ModifierHooks.h"
 
@@ -143,6 +144,7 @@ public:
     STweener<TwoFloats> resultTween{&resultPosition, 0.01f};
     DebugConsole console;
     bool consoleKeyAllowed = true;
+    Snowfall snowflakes;
 
 private:
     void buildWalls();

@@ -70,7 +70,7 @@ void GamePlayState::draw(Drawer& drawer, float interpolation) {
     if (console.isOpen()) {
         drawer.drawText(console.getText(), L"KilledByFont", {64.0f, 128.0f}, 512.0f, 0, 1.0f, game::kWhite, 1.0f);
     }
-    // The December snowfall is drawn here, unshaken, once it is on main.
+    if (snowflakes.isEnabled()) snowflakes.draw(drawer);
 }
 
 void GamePlayState::drawArenaFrame(Drawer& drawer) {

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <ctime>
 
 #include "Bullet.h"
 #include "GamePlayState.h"
@@ -18,11 +17,7 @@ constexpr float kFreePlaceClearance = 64.0f;
 constexpr float kFlashBrighten = 0.125f;
 
 /// December dresses camouflaged mines as presents.
-bool isDecember() {
-    const std::time_t now = std::time(nullptr);
-    const std::tm* parts = std::gmtime(&now);
-    return parts != nullptr && parts->tm_mon == 11;
-}
+bool isDecember() { return Snowfall::currentMonth() == 12; }
 }  // namespace
 
 void GamePlayState::addWallToList(TwoFloats position) { walls.push_back(std::make_shared<Wall>(position)); }
@@ -181,8 +176,7 @@ void GamePlayState::sendOscEvent(const wchar_t* address, float seconds) {
     if (!globalData->oscEnabled) return;
     static const int kScale[7] = {0, 2, 4, 5, 7, 9, 11};
     const int note = 48 + 4 * kScale[randomInt(7)];
-    // The OSC sender takes (address, note, seconds) here once it is on main.
-    (void)address, (void)seconds, (void)note;
+    globalData->oscOutput.playNote(address, note, seconds);
 }
 
 void GamePlayState::forgetCollidable(const Collidable* entity) {

@@ -2,14 +2,15 @@
 
 #include <string>
 
+#include "drawing/TextLayout.h"
 #include "helper/Types.h"
 
 class Drawer;
 
 /// The laid-out form of a text that is drawn every frame; cleared when the text changes.
-/// (Until the drawers' text layout is on main, the text is laid out on every draw.)
 struct TextCache {
-    void clear() {}
+    void clear() { layout.clear(); }
+    TextLayout layout;
 };
 
 /// Draws text through its cache: font, maximum width, alignment (0 left, 1 centred), scale 1.

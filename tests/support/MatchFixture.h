@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "RumblorGlobalData.h"
+#include "effects/Snowfall.h"
 #include "game/GamePlayState.h"
 #include "game/Tank.h"
 #include "helper/Random.h"
@@ -15,6 +16,7 @@ struct MatchFixture {
         data->setNumPlayers(players);
         data->setMusicOn(false);
         application = std::make_unique<FakeApplication>(data);
+        Snowfall::setMonthSource(+[] { return 1; });
         setRandomCounter(seed);
         state = std::make_shared<GamePlayState>(application.get(), nullptr);
     }

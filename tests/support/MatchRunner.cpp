@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "RumblorGlobalData.h"
+#include "effects/Snowfall.h"
 #include "game/Bullet.h"
 #include "game/GamePlayState.h"
 #include "game/Mine.h"
@@ -39,6 +40,8 @@ MatchRunner::MatchRunner(int32_t seed, int players) {
     data->setNumPlayers(players);
     data->setMusicOn(false);
     application = std::make_unique<FakeApplication>(data);
+    // The snow is on only in December and draws random numbers, so the calendar is fixed.
+    Snowfall::setMonthSource(+[] { return 1; });
     setRandomCounter(seed);
     playState = std::make_shared<GamePlayState>(application.get(), nullptr);
 }

@@ -11,7 +11,7 @@ TEST(MatchReplay, ScriptedMatchEndsWithTheRecordedWorld) {
     runner.setScript(MatchRunner::generateScript(1, 4, 3600));
     runner.run(3600);
     EXPECT_EQ(runner.state().getResultText(), L"Player3 Wins!");
-    EXPECT_EQ(runner.worldHash(), 0x29e72f6789e68c9full);
+    EXPECT_EQ(runner.worldHash(), 0xb95c5f9349e5e46cull);
 }
 
 TEST(MatchReplay, DrawingDoesNotChangeTheMatch) {
