@@ -1,5 +1,6 @@
 #include "helper/AppSettings.h"
 
+#include "drawing/GLImmediateDrawer.h"
 #include "helper/Application.h"
 #include "DefaultKeys.h"
 #include "helper/GameState.h"
@@ -22,8 +23,9 @@ void AppSettings::initialise(CmdLineParams& params, Application& application, Ke
 std::shared_ptr<GlobalData> AppSettings::createGlobalData() { return std::make_shared<RumblorGlobalData>(); }
 
 std::shared_ptr<Drawer> AppSettings::createDrawer(const std::wstring& drawerName) {
+    // The immediate renderer serves every name until the shader renderer lands.
     (void)drawerName;
-    return nullptr;
+    return std::make_shared<GLImmediateDrawer>();
 }
 
 std::shared_ptr<Sounder> AppSettings::createSounder() { return nullptr; }
