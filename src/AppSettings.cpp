@@ -12,11 +12,11 @@ GameStateCreator<OptionsScreen> optionsScreenCreator;
 }  // namespace
 
 void AppSettings::initialise(CmdLineParams& params, Application& application, KeyManager& keyManager) {
-    application.addGameStateCreator(L"OptionsScreen", &optionsScreenCreator, true);
     params.addParam(L"oscOutput", L"--oscOutput", L"-oo", true, L"-1", this);
     drawingWidth = 1280;
     drawingHeight = 720;
     scaleMode = 1;
+    application.addGameStateCreator(L"OptionsScreen", &optionsScreenCreator, true);
     bindDefaultKeys(keyManager);
 }
 
