@@ -6,9 +6,11 @@
 #include "helper/GameState.h"
 #include "options/OptionsScreen.h"
 #include "RumblorGlobalData.h"
+#include "game/GamePlayState.h"
 
 namespace {
 GameStateCreator<OptionsScreen> optionsScreenCreator;
+GameStateCreator<GamePlayState> gamePlayStateCreator;
 }  // namespace
 
 void AppSettings::initialise(CmdLineParams& params, Application& application, KeyManager& keyManager) {
@@ -17,6 +19,7 @@ void AppSettings::initialise(CmdLineParams& params, Application& application, Ke
     drawingHeight = 720;
     scaleMode = 1;
     application.addGameStateCreator(L"OptionsScreen", &optionsScreenCreator, true);
+    application.addGameStateCreator(L"GamePlayState", &gamePlayStateCreator, false);
     bindDefaultKeys(keyManager);
 }
 
