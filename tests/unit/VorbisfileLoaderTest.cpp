@@ -11,6 +11,7 @@
 
 #include "helper/DebugLog.h"
 #include "sound/VorbisfileLoader.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -62,12 +63,7 @@ class VorbisfileLoaderTest : public testing::Test {
 protected:
     void SetUp() override {
         if (!haveVorbisTools()) GTEST_SKIP() << "oggenc and oggdec (vorbis-tools) are needed";
-        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-        folder = fs::temp_directory_path() / (std::string("rumblor-") + test->name() + "-" + std::to_string(std::rand()));
-        fs::create_directories(folder);
-    }
-    void TearDown() override {
-        if (!folder.empty()) fs::remove_all(folder);
+        folder = temp.path;
     }
     /// Encodes a generated WAV with oggenc; returns the Ogg file.
     fs::path encode(const std::string& name, int channels, int frames) {
@@ -77,6 +73,7 @@ protected:
         EXPECT_EQ(std::system(command.c_str()), 0);
         return ogg;
     }
+    TempFolder temp;
     fs::path folder;
 };
 
