@@ -1,11 +1,18 @@
 #include "helper/AppSettings.h"
 
+#include "drawing/GLImmediateDrawer.h"
 #include "helper/Application.h"
 #include "DefaultKeys.h"
+#include "helper/GameState.h"
+#include "options/OptionsScreen.h"
 #include "RumblorGlobalData.h"
 
+namespace {
+GameStateCreator<OptionsScreen> optionsScreenCreator;
+}  // namespace
+
 void AppSettings::initialise(CmdLineParams& params, Application& application, KeyManager& keyManager) {
-    (void)application;
+    application.addGameStateCreator(L"OptionsScreen", &optionsScreenCreator, true);
     params.addParam(L"oscOutput", L"--oscOutput", L"-oo", true, L"-1", this);
     drawingWidth = 1280;
     drawingHeight = 720;
@@ -16,8 +23,9 @@ void AppSettings::initialise(CmdLineParams& params, Application& application, Ke
 std::shared_ptr<GlobalData> AppSettings::createGlobalData() { return std::make_shared<RumblorGlobalData>(); }
 
 std::shared_ptr<Drawer> AppSettings::createDrawer(const std::wstring& drawerName) {
+    // The immediate renderer serves every name until the shader renderer lands.
     (void)drawerName;
-    return nullptr;
+    return std::make_shared<GLImmediateDrawer>();
 }
 
 std::shared_ptr<Sounder> AppSettings::createSounder() { return nullptr; }
