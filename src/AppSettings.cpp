@@ -7,17 +7,20 @@
 #include "sound/GenericFileSounder.h"
 #include "options/OptionsScreen.h"
 #include "RumblorGlobalData.h"
+#include "game/GamePlayState.h"
 
 namespace {
 GameStateCreator<OptionsScreen> optionsScreenCreator;
+GameStateCreator<GamePlayState> gamePlayStateCreator;
 }  // namespace
 
 void AppSettings::initialise(CmdLineParams& params, Application& application, KeyManager& keyManager) {
-    application.addGameStateCreator(L"OptionsScreen", &optionsScreenCreator, true);
     params.addParam(L"oscOutput", L"--oscOutput", L"-oo", true, L"-1", this);
     drawingWidth = 1280;
     drawingHeight = 720;
     scaleMode = 1;
+    application.addGameStateCreator(L"OptionsScreen", &optionsScreenCreator, true);
+    application.addGameStateCreator(L"GamePlayState", &gamePlayStateCreator, false);
     bindDefaultKeys(keyManager);
 }
 
