@@ -1,5 +1,7 @@
-// The mixer with its real loader thread. Built with -DRUMBLOR_TSAN=ON these tests
-// also check that the three threads share the voices without a data race.
+// The mixer with its real loader thread. Built with ThreadSanitizer these tests also
+// check that the three threads share the voices without a data race:
+//   cmake -S . -B build-tsan -DRUMBLOR_TSAN=ON && cmake --build build-tsan --target unit_tests
+//   build-tsan/tests/unit_tests --gtest_filter='GenericFileSounder*'
 #include <gtest/gtest.h>
 
 #include <atomic>
