@@ -1,29 +1,34 @@
 #include "helper/AppSettings.h"
 
+#include "drawing/GLImmediateDrawer.h"
 #include "helper/Application.h"
 #include "DefaultKeys.h"
 #include "helper/GameState.h"
 #include "options/OptionsScreen.h"
 #include "RumblorGlobalData.h"
+#include "game/GamePlayState.h"
 
 namespace {
 GameStateCreator<OptionsScreen> optionsScreenCreator;
+GameStateCreator<GamePlayState> gamePlayStateCreator;
 }  // namespace
 
 void AppSettings::initialise(CmdLineParams& params, Application& application, KeyManager& keyManager) {
-    application.addGameStateCreator(L"OptionsScreen", &optionsScreenCreator, true);
     params.addParam(L"oscOutput", L"--oscOutput", L"-oo", true, L"-1", this);
     drawingWidth = 1280;
     drawingHeight = 720;
     scaleMode = 1;
+    application.addGameStateCreator(L"OptionsScreen", &optionsScreenCreator, true);
+    application.addGameStateCreator(L"GamePlayState", &gamePlayStateCreator, false);
     bindDefaultKeys(keyManager);
 }
 
 std::shared_ptr<GlobalData> AppSettings::createGlobalData() { return std::make_shared<RumblorGlobalData>(); }
 
 std::shared_ptr<Drawer> AppSettings::createDrawer(const std::wstring& drawerName) {
+    // The immediate renderer serves every name until the shader renderer lands.
     (void)drawerName;
-    return nullptr;
+    return std::make_shared<GLImmediateDrawer>();
 }
 
 std::shared_ptr<Sounder> AppSettings::createSounder() { return nullptr; }

@@ -17,7 +17,11 @@ for _ in $(seq 1 100); do
 done
 xdotool search --name '^Rumblor!$' >/dev/null || { echo "no window titled Rumblor!"; kill $pid; exit 1; }
 sleep 0.5
-if [ -n "${SCREENSHOT:-}" ]; then import -window root "$SCREENSHOT"; fi
+# The loading screen's spiral is lit by now: the picture is not black.
+shot="${SCREENSHOT:-$scratch/loading.png}"
+import -window root "$shot"
+lit=$(convert "$shot" -colorspace Gray -format '%[fx:mean]' info:)
+awk -v m="$lit" 'BEGIN { exit !(m > 0.01) }' || { echo "the loading screen is black (mean $lit)"; kill $pid; exit 1; }
 kill -TERM $pid
 status=0
 wait $pid || status=$?
