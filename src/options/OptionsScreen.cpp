@@ -84,6 +84,8 @@ void OptionsScreen::takeOscDestination() {
     if (!OscDestination::parse(value, destination)) return;
     DEBUG_LOG(L"src/options/OptionsScreen.cpp", 97,
               L"OptionsScreen: Sending OSC to " << destination.host << L":" << destination.port);
+    globalData->oscOutput.setHost(destination.host);
+    globalData->oscOutput.setPort(destination.port);
     globalData->setOscEnabled(true);
 }
 

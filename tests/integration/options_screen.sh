@@ -14,7 +14,7 @@ mkdir -p "$HOME"
 log=""
 wait_for() {  # wait_for <text>: until the log holds the text (10 s at most)
   for _ in $(seq 1 100); do
-    log=$(ls "$HOME"/ZelkinDebugFile-*.txt 2>/dev/null | tail -1)
+    log=$(ls "$HOME"/ZelkinDebugFile-*.txt 2>/dev/null | tail -1 || true)
     [ -n "$log" ] && grep -qF -- "$1" "$log" && return 0
     sleep 0.1
   done
@@ -54,7 +54,7 @@ click 836 238  # the third button
 wait_for "OptionsScreen: Number of players 4"
 click 836 342  # music: the first button is "off"
 wait_for "OptionsScreen: Music off"
-xdotool mousemove 640 400
+xdotool mousemove 640 400; sleep 0.3
 if [ -n "${SCREENSHOT:-}" ]; then import -window root "$SCREENSHOT"; fi
 xdotool key Escape
 finish

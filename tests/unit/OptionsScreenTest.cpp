@@ -162,15 +162,20 @@ TEST_F(OptionsScreenTest, OscDestinationFromTheCommandLine) {
     struct Case {
         const wchar_t* value;  ///< null: the parameter is absent
         bool on;
+        int port;
     };
-    const Case cases[] = {{nullptr, false},          {L"-1", false},           {L"localhost:9000", true},
-                          {L"127.0.0.1:65535", true}, {L"localhost", false},    {L"localhost:0", false},
-                          {L"localhost:65536", false}, {L"localhost:9x", false}, {L"localhost:", false}};
+    const Case cases[] = {{nullptr, false, 0},           {L"-1", false, 0},           {L"127.0.0.1:9000", true, 9000},
+                          {L"127.0.0.1:65535", true, 65535}, {L"127.0.0.1", false, 0},  {L"127.0.0.1:0", false, 0},
+                          {L"127.0.0.1:65536", false, 0}, {L"127.0.0.1:9x", false, 0}, {L"127.0.0.1:", false, 0}};
     for (const Case& c : cases) {
         auto fresh = std::make_shared<RumblorGlobalData>();
         FakeApplication application(fresh);
         if (c.value) application.settings.values[L"oscOutput"] = c.value;
         OptionsScreen screen(&application, nullptr);
         EXPECT_EQ(fresh->oscEnabled, c.on) << (c.value ? c.value : L"(absent)");
+        EXPECT_EQ(fresh->oscOutput.getPort(), c.port) << (c.value ? c.value : L"(absent)");
+        if (c.on) {
+            EXPECT_EQ(fresh->oscOutput.getHost(), "127.0.0.1");
+        }
     }
 }
