@@ -6,7 +6,9 @@
 #include "effects/Snowfall.h"
 #include "options/OptionsScreen.h"
 #include "support/FakeApplication.h"
+#include "sound/GenericFileSounder.h"
 #include "support/RecordingDrawer.h"
+#include "support/SyntheticSoundLoader.h"
 #include "widgets/HorizontalSlider.h"
 #include "widgets/MouseCursor.h"
 #include "widgets/RadioButtons.h"
@@ -82,6 +84,20 @@ TEST_F(OptionsScreenTest, RadioGroupsWriteTheSettings) {
     EXPECT_FALSE(data->musicOn);
     click(screen, {830, 370});
     EXPECT_TRUE(data->musicOn);
+}
+
+TEST_F(OptionsScreenTest, TheFirstMusicButtonStopsTheMusicAtOnce) {
+    auto mixer = std::make_shared<GenericFileSounder>(false);
+    mixer->addSound(std::make_shared<SyntheticSoundLoader>(L"Music", 1000));
+    mixer->playMusic(L"Music");
+    ASSERT_TRUE(mixer->isMusicPlaying());
+    OptionsScreen screen(&app, mixer);
+    screen.draw(drawer, 0.0f);
+    click(screen, {830, 370});  // "on" again: nothing changes
+    EXPECT_TRUE(mixer->isMusicPlaying());
+    click(screen, {830, 330});
+    EXPECT_FALSE(mixer->isMusicPlaying());
+    EXPECT_FALSE(data->musicOn);
 }
 
 TEST_F(OptionsScreenTest, DraggingTheShakeSliderPastItsEndGivesOneAndShakes) {
