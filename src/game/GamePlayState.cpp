@@ -11,6 +11,7 @@
 #include "helper/Application.h"
 #include "helper/DebugLog.h"
 #include "helper/Random.h"
+#include "sound/GenericFileSounder.h"
 
 namespace {
 constexpr int kTurnUpdates = 45;
@@ -18,7 +19,9 @@ constexpr int kTurnPauseUpdates = 15;
 }  // namespace
 
 GamePlayState::GamePlayState(Application* application, std::shared_ptr<Sounder> theSounder)
-    : GameState(application), areaSize(getDrawingSize()), sounder(std::move(theSounder)) {
+    : GameState(application),
+      areaSize(getDrawingSize()),
+      sounder(std::dynamic_pointer_cast<GenericFileSounder>(theSounder)) {
     const float h = areaSize.y;
     resultPosition = {-1000.0f, h / 2.0f + 32.0f};
     resultTween.start = resultPosition;
@@ -98,7 +101,8 @@ void GamePlayState::buildDecoration() {
 }
 
 void GamePlayState::startMusic() {
-    // The mixer's music voice is wired here once the mixer is on main.
+    // A restart keeps the music that is already playing.
+    if (sounder && !sounder->isMusicPlaying() && globalData->musicOn) sounder->playMusic(L"Music");
 }
 
 TwoFloats GamePlayState::getTopLeft() const { return {game::kArenaLeft, game::kArenaTop}; }

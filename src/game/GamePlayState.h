@@ -24,6 +24,7 @@ class PickupGenerator;
 class Puddle;
 class RumblorGlobalData;
 class ShockwaveEntity;
+class GenericFileSounder;
 class Sounder;
 class Tank;
 class Wall;
@@ -81,7 +82,8 @@ public:
     TwoFloats getTopLeft() const;
     TwoFloats getBottomRight() const;
     const std::shared_ptr<RumblorGlobalData>& getGlobalDataPtr() const { return globalData; }
-    const std::shared_ptr<Sounder>& getSounder() const { return sounder; }
+    /// The mixer, or empty when the state was built without one.
+    const std::shared_ptr<GenericFileSounder>& getSounder() const { return sounder; }
     bool isGameOver() const { return gameOver; }
     const std::wstring& getResultText() const { return resultText; }
     const ThreeFloats& getResultColour() const { return resultColour; }
@@ -179,6 +181,6 @@ private:
     TwoFloats areaSize;
     /// Which dead tanks have left the collision list.
     std::vector<bool> tankForgotten;
-    std::shared_ptr<Sounder> sounder;
+    std::shared_ptr<GenericFileSounder> sounder;
     std::shared_ptr<RumblorGlobalData> globalData;
 };
