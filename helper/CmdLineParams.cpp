@@ -31,7 +31,6 @@ void ConfigFile::writeIfMissing() {
     for (const auto& [key, value] : values) {
         if (!value.empty()) file.writeString(key + L" " + value + L"\n");
     }
-    file.writeString(L"", true);
 }
 
 CmdLineParams::CmdLineParams(std::vector<std::wstring> args, FilePath config)

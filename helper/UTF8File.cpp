@@ -54,9 +54,17 @@ bool UTF8File::readLine(std::wstring& line) {
 
 void UTF8File::checkParentDir() {
     FilePath parent = filePath.getParent();
-    if (parent.exists()) return;
+    if (parent.exists() || parent == filePath) return;
     DEBUG_LOG(kSource, 389, L"UTF8File: !filePath.getParent().exists()");
-    if (parent.createDirectory()) {
+    // A fresh account may lack the settings folder's own parent too: create every missing level.
+    std::vector<FilePath> missing;
+    for (FilePath level = parent; !level.empty() && !level.exists(); level = level.getParent()) {
+        missing.push_back(level);
+        if (level.getParent() == level) break;
+    }
+    bool created = true;
+    for (auto it = missing.rbegin(); it != missing.rend() && created; ++it) created = it->createDirectory();
+    if (created) {
         DEBUG_LOG(kSource, 396, L"UTF8File: Created parent dir: " << parent.getPath());
     } else {
         DEBUG_LOG(kSource, 393, L"UTF8File: checkParentDir() could not create parent dir: " << parent.getPath());

@@ -4,7 +4,7 @@
 #include "drawing/GLImmediateDrawer.h"
 #include "helper/Application.h"
 #include "helper/DebugLog.h"
-#include "helper/GlobalData.h"
+#include "RumblorGlobalData.h"
 
 void AppSettings::initialise(CmdLineParams& params, Application& application, KeyManager& keyManager) {
     (void)application, (void)keyManager;
@@ -14,7 +14,7 @@ void AppSettings::initialise(CmdLineParams& params, Application& application, Ke
     scaleMode = 1;
 }
 
-std::shared_ptr<GlobalData> AppSettings::createGlobalData() { return nullptr; }
+std::shared_ptr<GlobalData> AppSettings::createGlobalData() { return std::make_shared<RumblorGlobalData>(); }
 
 std::shared_ptr<Drawer> AppSettings::createDrawer(const std::wstring& drawerName) {
     if (drawerName == L"GLImmediateDrawer") {

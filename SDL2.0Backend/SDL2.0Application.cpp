@@ -1,0 +1,392 @@
+#include "SDL2.0Backend/SDL2.0Application.h"
+
+#include <SDL_image.h>
+
+#include <cwchar>
+
+#include "SDL2.0Backend/SDL2.0Screen.h"
+#include "drawing/Drawer.h"
+#include "helper/DebugLog.h"
+#include "helper/GameState.h"
+#include "helper/GlobalData.h"
+#include "states/LoadingScreen.h"
+
+namespace {
+const wchar_t* const kSource = L"SDL2.0Backend/SDL2.0Application.cpp";
+
+/// A whole decimal number, or -1 when the text is not one.
+int parseWholeNumber(const std::wstring& text, bool& valid) {
+    valid = false;
+    if (text.empty()) return -1;
+    wchar_t* end = nullptr;
+    long value = std::wcstol(text.c_str(), &end, 10);
+    if (end == nullptr || *end != L'\0' || value < -1 || value > 100000) return -1;
+    valid = true;
+    return static_cast<int>(value);
+}
+
+GameStateCreator<LoadingScreen> loadingScreenCreator;
+}  // namespace
+
+SDL2_0Application::SDL2_0Application() = default;
+
+SDL2_0Application::~SDL2_0Application() {
+    stopAudio();
+    // The state and the renderer hold GL objects: they go while the context still exists.
+    currentState.reset();
+    for (SDL_Joystick* joystick : joysticks) SDL_JoystickClose(joystick);
+    joysticks.clear();
+    drawer.reset();
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+    IMG_Quit();
+    if (sdlInitialised) SDL_Quit();
+}
+
+void SDL2_0Application::handleParam(const CmdLineParam& param, const std::wstring& value) {
+    const std::wstring& key = param.key;
+    if (key == L"width" || key == L"height") {
+        bool valid = false;
+        int number = parseWholeNumber(value, valid);
+        if (!valid) {
+            DEBUG_LOG(kSource, 410, L"SDL2.0Application: " << key << L" is not a whole number: \"" << value
+                                                           << L"\"; using the desktop size.");
+        }
+        (key == L"width" ? width : height) = number;
+    } else if (key == L"window") {
+        windowed = true;
+    } else if (key == L"mute") {
+        muted = true;
+    } else if (key == L"drawer") {
+        drawerName = value;
+    } else if (key == L"audioAPI") {
+        audioApiName = value;
+    } else if (key == L"debug") {
+        DebugLog::instance().setEnabled(true);
+    } else if (key == L"help") {
+        helpRequested = true;
+        quit();
+    }
+}
+
+void SDL2_0Application::initialise(CmdLineParams& params) {
+    params.addParam(L"width", L"--width", L"-w", true, L"-1", this);
+    params.addParam(L"height", L"--height", L"-h", true, L"-1", this);
+    params.addParam(L"window", L"--window", L"-win", false, L"", this);
+    params.addParam(L"mute", L"--mute", L"-m", false, L"", this);
+    params.addParam(L"drawer", L"--drawer", L"-d", true, L"", this);
+    params.addParam(L"audioAPI", L"--audio-api", L"-a", true, L"SDL", this);
+    params.addParam(L"debug", L"--debug", L"-debug", false, L"", this);
+    params.addParam(L"help", L"--help", L"-help", false, L"", this);
+
+    settings.initialise(params, *this, keyManager);
+    DEBUG_LOG(kSource, 106, L"SDL2.0Application: Initialised AppSettings.");
+
+    params.parse();
+    if (helpRequested) return;
+    DEBUG_LOG(kSource, 121, L"SDL2.0Application: Handled all command line params.");
+
+    globalData = settings.createGlobalData();
+
+    if (width == -1 || height == -1) {
+        TwoFloats desktop = desktopSize();
+        if (width == -1) width = static_cast<int>(desktop.x);
+        if (height == -1) height = static_cast<int>(desktop.y);
+    }
+    DEBUG_LOG(kSource, 132, L"SDL2.0Application: Screen width = " << width << L"; Screen height = " << height);
+
+    Uint32 subsystems = SDL_INIT_TIMER | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK;
+    if (audioApiName == L"SDL") subsystems |= SDL_INIT_AUDIO;
+    if (SDL_Init(subsystems) != 0) {
+        DEBUG_LOG(kSource, 141, L"SDL2.0Application: Could not initialise SDL.");
+        quit();
+        return;
+    }
+    sdlInitialised = true;
+    DEBUG_LOG(kSource, 144, L"SDL2.0Application: SDL Initialised");
+
+    setUpGLAttributes();
+
+    Uint32 windowFlags = SDL_WINDOW_OPENGL;
+    if (!windowed) windowFlags |= SDL_WINDOW_FULLSCREEN;
+    std::string title;
+    UTF8File::wstringToChar(applicationTitle, title);
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                              windowFlags);
+    if (!window) {
+        DEBUG_LOG(kSource, 203, L"SDL2.0Application: Could not create window: " << std::string(SDL_GetError()));
+        quit();
+        return;
+    }
+    DEBUG_LOG(kSource, 208, L"SDL2.0Application: Window constructed.");
+
+    if (settings.grabMouse) {
+        setMouseGrab(true);
+        DEBUG_LOG(kSource, 213, L"SDL2.0Application: Grabbed mouse.");
+    }
+
+    context = SDL_GL_CreateContext(window);
+    if (!context) {
+        DEBUG_LOG(kSource, 220, L"SDL2.0Application: Could not create OpenGL context.");
+        quit();
+        return;
+    }
+    DEBUG_LOG(kSource, 225, L"SDL2.0Application: OpenGL context created.");
+
+    if (vsync) {
+        if (SDL_GL_SetSwapInterval(1) != 0) {
+            vsyncRefused = true;
+            DEBUG_LOG(kSource, 232, L"SDL2.0Application: Could not set vertical sync.");
+        } else {
+            DEBUG_LOG(kSource, 235, L"SDL2.0Application: VSync is on.");
+        }
+    }
+
+    drawer = settings.createDrawer(drawerName);
+    if (drawer) {
+        drawer->initialise(width, height, settings);
+        const float* area = drawer->getDrawingAreaSize();
+        drawingSize = {area[0], area[1]};
+    } else {
+        drawingSize = {static_cast<float>(settings.drawingWidth), static_cast<float>(settings.drawingHeight)};
+    }
+    DEBUG_LOG(kSource, 243, L"SDL2.0Application: Drawer initialised.");
+
+    openJoysticks();
+    setUpAudio();
+
+    SDL_ShowCursor(SDL_DISABLE);  // the game draws its own cursor
+
+    int imageFlags = IMG_INIT_PNG | IMG_INIT_JPG;
+    if ((IMG_Init(imageFlags) & IMG_INIT_PNG) == 0) {
+        DEBUG_LOG(kSource, 302, L"SDL2.0Application: Could not initialise SDL_image. Error: "
+                                    << std::string(IMG_GetError()));
+    } else {
+        DEBUG_LOG(kSource, 305, L"SDL2.0Application: SDL_image initialised.");
+    }
+
+    currentState = loadingScreenCreator.create(this, sounder);
+    if (auto* loading = dynamic_cast<LoadingScreen*>(currentState.get())) loading->setColours(settings.loadingScreenValues);
+    DEBUG_LOG(kSource, 312, L"SDL2.0Application: Initialisation complete.");
+}
+
+void SDL2_0Application::setUpGLAttributes() {
+    SDL_DisplayMode mode;
+    bool deep = SDL_GetDesktopDisplayMode(0, &mode) != 0 || SDL_BITSPERPIXEL(mode.format) >= 24;
+    if (deep) {
+        DEBUG_LOG(kSource, 163, L"SDL2.0Application: Display is 32bit.");
+        if (SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8) != 0)
+            DEBUG_LOG(kSource, 165, L"SDL2.0Application: Could not set red pixel size to 8.");
+        if (SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8) != 0)
+            DEBUG_LOG(kSource, 167, L"SDL2.0Application: Could not set green pixel size to 8.");
+        if (SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8) != 0)
+            DEBUG_LOG(kSource, 169, L"SDL2.0Application: Could not set blue pixel size to 8.");
+        if (SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8) != 0)
+            DEBUG_LOG(kSource, 171, L"SDL2.0Application: Could not set alpha pixel size to 8.");
+    } else {
+        DEBUG_LOG(kSource, 153, L"SDL2.0Application: Display is 16bit.");
+        if (SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 5) != 0)
+            DEBUG_LOG(kSource, 155, L"SDL2.0Application: Could not set red pixel size to 5.");
+        if (SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 5) != 0)
+            DEBUG_LOG(kSource, 157, L"SDL2.0Application: Could not set green pixel size to 5.");
+        if (SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 5) != 0)
+            DEBUG_LOG(kSource, 159, L"SDL2.0Application: Could not set blue pixel size to 5.");
+    }
+    if (SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16) != 0)
+        DEBUG_LOG(kSource, 175, L"SDL2.0Application: Could not set depth size to 16.");
+    if (SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1) != 0)
+        DEBUG_LOG(kSource, 178, L"SDL2.0Application: Could not set double buffering.");
+}
+
+void SDL2_0Application::openJoysticks() {
+    SDL_JoystickEventState(SDL_ENABLE);
+    int count = SDL_NumJoysticks();
+    for (int i = 0; i < count; ++i) {
+        if (SDL_Joystick* joystick = SDL_JoystickOpen(i)) joysticks.push_back(joystick);
+    }
+    DEBUG_LOG(kSource, 250, L"SDL2.0Application: Initialised " << static_cast<int>(joysticks.size())
+                                                                << L" joysticks.");
+}
+
+void SDL2_0Application::stopAudio() {}
+
+void SDL2_0Application::setUpAudio() {
+    // The audio device and the mixer are set up here (device, mixer, start, format).
+    sounder = settings.createSounder();
+}
+
+void SDL2_0Application::processAudio(float* inputs, float* outputs, unsigned long frameCount) {
+    (void)inputs, (void)outputs, (void)frameCount;
+}
+
+void SDL2_0Application::setAudioDevice(AudioDevice* device) {
+    (void)device;
+}
+
+void SDL2_0Application::run() {
+    DEBUG_LOG(kSource, 332, L"SDL2.0Application: Event loop started.");
+    while (!quitRequested) runOnce();
+    DEBUG_LOG(kSource, 507, L"SDL2.0Application: Event loop finished.");
+}
+
+void SDL2_0Application::runOnce() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handleEvent(event);
+
+    clock.beginFrame(SDL_GetTicks());
+    while (currentState && clock.takeStep()) currentState->update();
+
+    if (drawer) {
+        drawer->beginFrame();
+        // A state that switches itself away here is destroyed inside its own call and returns at once.
+        if (currentState) currentState->draw(*drawer, clock.interpolation());
+        drawer->endFrame();
+    }
+    if (window) SDL_GL_SwapWindow(window);
+    if (vsyncRefused) paceWithoutVsync();
+}
+
+void SDL2_0Application::paceWithoutVsync() {
+    // Without vertical sync nothing paces the loop: rest until a 60 Hz frame is over
+    // instead of drawing thousands of frames a second.
+    const Uint32 frameMs = 16;
+    Uint32 now = SDL_GetTicks();
+    Uint32 spent = now - frameStartTicks;
+    if (spent < frameMs) SDL_Delay(frameMs - spent);
+    frameStartTicks = SDL_GetTicks();
+}
+
+template <typename Call>
+void SDL2_0Application::forEachAction(Call call) {
+    if (actions.empty()) {
+        call(std::wstring());
+        return;
+    }
+    // The state may switch itself away while we walk the list: copy it first.
+    std::vector<std::wstring> bound = actions;
+    for (const std::wstring& action : bound) call(action);
+}
+
+TwoFloats SDL2_0Application::toDrawingUnits(int x, int y) const {
+    float windowWidth = static_cast<float>(width);
+    float windowHeight = static_cast<float>(height);
+    float areaWidth = drawingSize.x;
+    float areaHeight = drawingSize.y;
+    if (drawer) {
+        const float* windowSize = drawer->getWindowSize();
+        const float* area = drawer->getDrawingAreaSize();
+        windowWidth = windowSize[0];
+        windowHeight = windowSize[1];
+        areaWidth = area[0];
+        areaHeight = area[1];
+    }
+    if (windowWidth <= 0 || windowHeight <= 0) return {static_cast<float>(x), static_cast<float>(y)};
+    return {static_cast<float>(x) * areaWidth / windowWidth, static_cast<float>(y) * areaHeight / windowHeight};
+}
+
+void SDL2_0Application::handleEvent(const SDL_Event& event) {
+    // Each call goes to the current state: a state that switches itself away hands
+    // the remaining actions of this event to its successor.
+    GameState* state = nullptr;
+    auto current = [this]() { return currentState.get(); };
+    switch (event.type) {
+        case SDL_QUIT: quitRequested = true; break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            if (!current()) break;
+            if (event.type == SDL_KEYDOWN && event.key.repeat) break;
+            keyManager.getActionsForKey(event.key.keysym, actions);
+            std::wstring keyName = SDL2_0KeyManager::getKeyName(event.key.keysym.sym);
+            int modifier = SDL2_0KeyManager::getModifierCode(event.key.keysym.mod);
+            bool down = event.type == SDL_KEYDOWN;
+            forEachAction([&](const std::wstring& action) {
+                if (down)
+                    current()->keyPressed(action, keyName, modifier);
+                else
+                    current()->keyReleased(action, keyName, modifier);
+            });
+            break;
+        }
+        case SDL_MOUSEMOTION:
+            if ((state = current())) state->mouseMoved(toDrawingUnits(event.motion.x, event.motion.y));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if ((state = current())) state->mouseButtonPressed(event.button.button, toDrawingUnits(event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if ((state = current())) state->mouseButtonReleased(event.button.button, toDrawingUnits(event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEWHEEL:
+            if ((state = current())) state->mouseWheel(event.wheel.y > 0);
+            break;
+        case SDL_JOYAXISMOTION: {
+            if (!current()) break;
+            keyManager.getActionsForAxis(event.jaxis, actions);
+            float value = static_cast<float>(event.jaxis.value) / 32768.0f;
+            forEachAction([&](const std::wstring& action) {
+                current()->joystickAxis(action, value, event.jaxis.which, event.jaxis.axis);
+            });
+            break;
+        }
+        case SDL_JOYHATMOTION: {
+            if (!current()) break;
+            keyManager.getActionsForHat(event.jhat, actions);
+            std::wstring name = SDL2_0KeyManager::getHatName(event.jhat);
+            forEachAction([&](const std::wstring& action) { current()->keyReleased(action, name, 0); });
+            break;
+        }
+        case SDL_JOYBUTTONDOWN:
+        case SDL_JOYBUTTONUP: {
+            if (!current()) break;
+            keyManager.getActionsForButton(event.jbutton, actions);
+            std::wstring name = SDL2_0KeyManager::getButtonName(event.jbutton);
+            bool down = event.type == SDL_JOYBUTTONDOWN;
+            forEachAction([&](const std::wstring& action) {
+                if (down)
+                    current()->keyPressed(action, name, 0);
+                else
+                    current()->keyReleased(action, name, 0);
+            });
+            break;
+        }
+        default: break;
+    }
+}
+
+void SDL2_0Application::quit() {
+    quitRequested = true;
+    DEBUG_LOG(kSource, 514, L"SDL2.0Application: quit() called.");
+}
+
+void SDL2_0Application::warpMouse(const TwoFloats& position) {
+    if (!window || !drawer) return;
+    const float* windowSize = drawer->getWindowSize();
+    const float* area = drawer->getDrawingAreaSize();
+    SDL_WarpMouseInWindow(window, static_cast<int>(position.x * windowSize[0] / area[0]),
+                          static_cast<int>(position.y * windowSize[1] / area[1]));
+}
+
+void SDL2_0Application::setMouseGrab(bool grab) {
+    if (window) SDL_SetWindowGrab(window, grab ? SDL_TRUE : SDL_FALSE);
+}
+
+void SDL2_0Application::changeState(const std::wstring& requested) {
+    std::wstring name = requested == L"-start state-" ? startStateName : requested;
+    auto found = stateCreators.find(name);
+    if (found == stateCreators.end()) {
+        DEBUG_LOG(kSource, 565, L"SDL2_0Application: Could not find a GameStateCreator for " << name);
+        return;
+    }
+    currentState.reset();  // the old state goes before the new one exists
+    currentState = found->second->create(this, sounder);
+    DEBUG_LOG(kSource, 559, L"SDL2_0Application: New state created: " << name);
+    clock.resetSmoothing();
+}
+
+void SDL2_0Application::addGameStateCreator(const std::wstring& name, GameStateCreatorBase* creator,
+                                            bool isStartState) {
+    stateCreators.emplace(name, creator);
+    if (isStartState) startStateName = name;
+}
+
+unsigned int SDL2_0Application::getTicks() { return SDL_GetTicks(); }

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "SDL2.0Backend/SDL2.0KeyManager.h"
+#include "helper/AppSettings.h"
+#include "helper/Application.h"
+#include "helper/FrameClock.h"
+#include "helper/ResourceStore.h"
+
+class AudioDevice;
+class Drawer;
+class GameState;
+class Sounder;
+
+/// Called by an audio device on its own thread with buffers to fill.
+class AudioDeviceCallback {
+public:
+    virtual ~AudioDeviceCallback() = default;
+    virtual void processAudio(float* inputs, float* outputs, unsigned long frameCount) = 0;
+};
+
+/// The application on SDL: window, GL context, renderer, joysticks, audio, and
+/// the main loop that routes events to the current state.
+class SDL2_0Application : public Application, public CmdLineCallback, public AudioDeviceCallback {
+public:
+    SDL2_0Application();
+    ~SDL2_0Application() override;
+
+    void initialise(CmdLineParams& params) override;
+    void processAudio(float* inputs, float* outputs, unsigned long frameCount) override;
+    void run() override;
+    void quit() override;
+    void warpMouse(const TwoFloats& position) override;
+    void setMouseGrab(bool grab) override;
+    void changeState(const std::wstring& name) override;
+    void addGameStateCreator(const std::wstring& name, GameStateCreatorBase* creator, bool isStartState) override;
+    unsigned int getTicks() override;
+    AppSettings& getAppSettings() override { return settings; }
+    ResourceStore& getResources() override { return resources; }
+    std::shared_ptr<GlobalData> getGlobalData() override { return globalData; }
+    TwoFloats getDrawingSize() override { return drawingSize; }
+    std::shared_ptr<AudioDevice> getAudioDevice() override { return audioDevice; }
+    void setAudioDevice(AudioDevice* device) override;
+
+    /// The application's own parameters (width, height, window, mute, drawer, audio API, debug, help).
+    void handleParam(const CmdLineParam& param, const std::wstring& value) override;
+
+    /// One pass of the main loop (events, fixed steps, draw, swap); run() repeats it.
+    void runOnce();
+    /// Routes one SDL event to the current state.
+    void handleEvent(const SDL_Event& event);
+    std::shared_ptr<GameState> getCurrentState() const { return currentState; }
+    KeyManager& getKeyManager() { return keyManager; }
+    bool isQuitRequested() const { return quitRequested; }
+
+private:
+    void setUpGLAttributes();
+    void openJoysticks();
+    void setUpAudio();
+    void stopAudio();
+    void paceWithoutVsync();
+    TwoFloats toDrawingUnits(int x, int y) const;
+    template <typename Call>
+    void forEachAction(Call call);
+
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    AppSettings settings;
+    ResourceStore resources;
+    std::shared_ptr<GlobalData> globalData;
+    TwoFloats drawingSize;
+    std::shared_ptr<AudioDevice> audioDevice;
+    std::shared_ptr<Drawer> drawer;
+    std::shared_ptr<Sounder> sounder;
+    SDL2_0KeyManager keyManager;
+    std::vector<std::wstring> actions;
+    std::vector<SDL_Joystick*> joysticks;
+    std::map<std::wstring, GameStateCreatorBase*> stateCreators;
+    std::shared_ptr<GameState> currentState;
+    std::wstring startStateName;
+    bool quitRequested = false;
+    FrameClock clock;
+    int width = -1;
+    int height = -1;
+    bool windowed = false;
+    bool muted = false;
+    std::wstring drawerName;
+    std::wstring audioApiName = L"SDL";
+    bool helpRequested = false;
+    bool vsync = true;
+    bool sdlInitialised = false;
+    bool vsyncRefused = false;
+    Uint32 frameStartTicks = 0;
+};

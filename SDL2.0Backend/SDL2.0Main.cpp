@@ -1,0 +1,45 @@
+// Program entry: registers the SDL back ends, builds the application, hands it the
+// command line and runs it.
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "SDL2.0Backend/SDL2.0Application.h"
+#include "SDL2.0Backend/SDL2.0CriticalSection.h"
+#include "SDL2.0Backend/SDL2.0Thread.h"
+#include "helper/DebugLog.h"
+
+namespace {
+const wchar_t* const kSource = L"SDL2.0Backend/SDL2.0Main.cpp";
+SDL2_0Thread::SDL2_0Creator threadCreator;
+SDL2_0CriticalSection::SDL2_0Creator lockCreator;
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    Thread::addBackendCreator(&threadCreator);
+    BackendCritSec::setCreator(&lockCreator);
+    DEBUG_LOG(kSource, 52, L"SDL2.0Main: App started.");
+
+    auto application = std::make_unique<SDL2_0Application>();
+    auto arguments = std::make_unique<std::vector<std::wstring>>();
+    for (int i = 1; i < argc; ++i) {
+        std::wstring argument;
+        UTF8File::charToWstring(argv[i] ? std::string(argv[i]) : std::string(), argument);
+        arguments->push_back(argument);
+    }
+    auto params = std::make_unique<CmdLineParams>(*arguments);
+    DEBUG_LOG(kSource, 69, L"SDL2.0Main: CmdLineParams initialised.");
+
+    application->initialise(*params);
+    DEBUG_LOG(kSource, 73, L"SDL2.0Main: Application initialised.");
+
+    application->run();
+    DEBUG_LOG(kSource, 77, L"SDL2.0Main: Quitting.");
+
+    params.reset();
+    arguments.reset();
+    application.reset();
+    return 0;
+}

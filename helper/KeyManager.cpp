@@ -1,0 +1,52 @@
+#include "helper/KeyManager.h"
+
+#include "helper/Application.h"
+#include "helper/UTF8File.h"
+
+FilePath KeyManager::defaultPath() {
+    return FilePath::getApplicationDataDirectory().append(applicationTitle).append(L"keyconfig.txt");
+}
+
+KeyManager::KeyManager(FilePath p) : path(std::move(p)) { read(); }
+
+KeyManager::~KeyManager() {
+    if (createdFromDefaults) write();
+}
+
+void KeyManager::bind(const std::wstring& action, const std::wstring& keyName, bool onlyIfUnbound) {
+    if (onlyIfUnbound && !createdFromDefaults) {
+        for (const auto& binding : bindings) {
+            if (binding.second == action) return;
+        }
+    }
+    bindings.emplace(keyName, action);  // equal keys go after the existing ones
+}
+
+void KeyManager::getActions(const std::wstring& keyName, std::vector<std::wstring>& actions) const {
+    actions.clear();
+    auto range = bindings.equal_range(keyName);
+    for (auto it = range.first; it != range.second; ++it) actions.push_back(it->second);
+}
+
+void KeyManager::read() {
+    if (!path.exists()) {
+        createdFromDefaults = true;
+        return;
+    }
+    UTF8File file(path);
+    std::wstring line;
+    while (!file.readLine(line)) {
+        if (line.empty()) continue;
+        size_t blank = line.find(L' ');
+        if (blank == std::wstring::npos) {
+            bindings.emplace(line, line);
+        } else {
+            bindings.emplace(line.substr(blank + 1), line.substr(0, blank));
+        }
+    }
+}
+
+void KeyManager::write() const {
+    UTF8File file(path);
+    for (const auto& [key, action] : bindings) file.writeString(action + L" " + key + L"\n");
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "helper/FilePath.h"
+
+/// Ties input names ("w", "Joy0Button7") to action names ("P3Up", "Restart").
+/// Reads "keyconfig.txt" when built and writes it when destroyed if it was missing.
+class KeyManager {
+public:
+    /// Path of "keyconfig.txt" for this user.
+    static FilePath defaultPath();
+
+    explicit KeyManager(FilePath path = defaultPath());
+    virtual ~KeyManager();
+    KeyManager(const KeyManager&) = delete;
+    KeyManager& operator=(const KeyManager&) = delete;
+
+    /// Adds keyName → action; with onlyIfUnbound, after a file was read, only for an action with no binding yet.
+    void bind(const std::wstring& action, const std::wstring& keyName, bool onlyIfUnbound);
+    /// Replaces `actions` with the actions bound to keyName, in the order they were bound.
+    void getActions(const std::wstring& keyName, std::vector<std::wstring>& actions) const;
+    /// Whether the bindings came from defaults (no file at start).
+    bool isCreatedFromDefaults() const { return createdFromDefaults; }
+    const std::multimap<std::wstring, std::wstring>& getBindings() const { return bindings; }
+
+private:
+    void read();
+    void write() const;
+
+    FilePath path;
+    std::multimap<std::wstring, std::wstring> bindings;
+    bool createdFromDefaults = false;
+};

@@ -1,0 +1,3 @@
+#include "helper/ResourceStore.h"
+
+ResourceStore::ResourceStore() { declareGameResources(*this); }

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "helper/BuiltInImage.h"
+#include "helper/FilePath.h"
+
+class TextureAtlas;
+
+/// A font to load: registered name, file and pixel size.
+struct FontDescription {
+    std::wstring name;
+    FilePath path;
+    float size = 0.0f;
+};
+
+/// A shader program to build from sources.
+struct ShaderDescription {
+    std::wstring name;
+    std::wstring vertexSource;
+    std::wstring fragmentSource;
+};
+
+/// Everything the loading screen loads, in the order it loads it.
+class ResourceStore {
+public:
+    /// Fills the lists with what the game declares.
+    ResourceStore();
+
+    std::vector<std::shared_ptr<TextureAtlas>> atlases;
+    std::vector<std::shared_ptr<BuiltInImage>> effects;
+    std::vector<FilePath> imageFolders;
+    std::vector<std::shared_ptr<ShaderDescription>> shaders;
+    std::vector<std::shared_ptr<FontDescription>> fonts;
+    std::vector<FilePath> soundFiles;
+};
+
+/// The game's own list of resources; called by the store's constructor.
+void declareGameResources(ResourceStore& store);

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "helper/GlobalData.h"
+
+/// The game's data that outlives every state: the settings chosen on the options
+/// screen (for this run only), the pickup effects and the OSC sender.
+class RumblorGlobalData : public GlobalData {
+public:
+    /// Converts the application's data; empty when it is not the game's.
+    static std::shared_ptr<RumblorGlobalData> from(const std::shared_ptr<GlobalData>& data) {
+        return std::dynamic_pointer_cast<RumblorGlobalData>(data);
+    }
+
+    void setScreenShake(float value) { screenShake = value; }
+    void setBackgroundFlash(float value) { backgroundFlash = value; }
+    void setBorderFlash(float value) { borderFlash = value; }
+    void setSnowflakeDensity(float value) { snowflakeDensity = value; }
+    void setPickupGeneratorName(const std::wstring& name) { pickupGeneratorName = name; }
+    void setMaxPickups(int value) { maxPickups = value; }
+    void setNumPlayers(int value) { numPlayers = value; }
+    void setMusicOn(bool on) { musicOn = on; }
+    void setOscEnabled(bool on) { oscEnabled = on; }
+
+    float screenShake = 0.1f;         ///< scales the whole picture's shake after collisions
+    float backgroundFlash = 0.0f;     ///< how far a collision flash moves the background colour
+    float borderFlash = 0.5f;         ///< how far a collision flash moves the border colour
+    float snowflakeDensity = 0.125f;  ///< fraction of the 2048 snowflakes shown in December
+    std::wstring pickupGeneratorName = L"OriginalGenerator";
+    int maxPickups = 2;               ///< 1..4
+    int numPlayers = 4;               ///< 2..4
+    bool musicOn = true;
+    bool oscEnabled = false;          ///< set when "--oscOutput" names a destination
+};

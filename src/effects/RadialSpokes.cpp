@@ -1,0 +1,5 @@
+#include "src/effects/RadialSpokes.h"
+
+#include "src/images/BuiltInImages.h"
+
+RadialSpokes::RadialSpokes() : SingleImage(radialSpokesPng, radialSpokesPngSize) {}

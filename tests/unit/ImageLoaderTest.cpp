@@ -1,0 +1,151 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "SDL2.0Backend/SDL2.0ImageLoader.h"
+#include "helper/DebugLog.h"
+#include "support/TinyPng.h"
+
+namespace {
+
+std::vector<std::wstring> logged;
+
+/// Collects the log's messages (without the source line) while a test runs.
+class ImageLoaderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        logged.clear();
+        DebugLog::instance().setListener(
+            [](const std::wstring& entry) { logged.push_back(entry.substr(0, entry.find(L'\n'))); });
+    }
+    void TearDown() override { DebugLog::instance().setListener(nullptr); }
+
+    static int count(const std::wstring& message) {
+        int n = 0;
+        for (const std::wstring& m : logged) n += m == message;
+        return n;
+    }
+    static bool loggedStartingWith(const std::wstring& prefix) {
+        for (const std::wstring& m : logged)
+            if (m.rfind(prefix, 0) == 0) return true;
+        return false;
+    }
+
+    ImageData load(const std::vector<uint8_t>& png) {
+        return loader.loadImageFromMemory(png.data(), static_cast<int>(png.size()));
+    }
+    std::vector<uint8_t> pixels(const ImageData& image) {
+        return {image.pixels, image.pixels + static_cast<size_t>(image.width) * image.height * 4};
+    }
+
+    SDL2_0ImageLoader loader;
+};
+
+struct Owned {
+    explicit Owned(ImageData d) : image(d) {}
+    ~Owned() { delete[] image.pixels; }
+    ImageData image;
+};
+
+const std::wstring loadingFromMemory = L"SDL2.0ImageLoader: Loading image from memory.";
+const std::wstring failedFromMemory = L"SDL2.0ImageLoader: Could not load image from memory.";
+const std::wstring loadedFromMemory = L"SDL2.0ImageLoader: Image loaded from memory.";
+const std::wstring wrongDepth = L"SDL2.0ImageLoader: Could not load image. Image neither 32- or 24-bits.";
+const std::wstring twentyFourBit = L"SDL2.0ImageLoader: Image 24bit.  Assuming 24bit RGB format.";
+
+}  // namespace
+
+TEST_F(ImageLoaderTest, PremultipliesRgbaRowsTopFirst) {
+    // Row 0: transparent, opaque; row 1: half-transparent orange, opaque white.
+    Owned result(load(TinyPng::encode(2, 2, TinyPng::Rgba,
+                                      {10, 20, 30, 0, 12, 34, 56, 255, 255, 128, 0, 128, 255, 255, 255, 255})));
+    ASSERT_NE(result.image.pixels, nullptr);
+    EXPECT_EQ(result.image.width, 2);
+    EXPECT_EQ(result.image.height, 2);
+    EXPECT_EQ(pixels(result.image),
+              (std::vector<uint8_t>{0, 0, 0, 0, 12, 34, 56, 255, 128, 64, 0, 128, 255, 255, 255, 255}));
+    EXPECT_EQ(logged, (std::vector<std::wstring>{loadingFromMemory, loadedFromMemory}));
+}
+
+TEST_F(ImageLoaderTest, TwentyFourBitPicturesBecomeOpaqueRgbaDespitePaddedRows) {
+    // Three pixels of three bytes: each row of the surface is padded to twelve bytes.
+    Owned result(load(TinyPng::encode(3, 2, TinyPng::Rgb,
+                                      {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18})));
+    ASSERT_NE(result.image.pixels, nullptr);
+    EXPECT_EQ(pixels(result.image), (std::vector<uint8_t>{1, 2, 3, 255, 4, 5, 6, 255, 7, 8, 9, 255,
+                                                           10, 11, 12, 255, 13, 14, 15, 255, 16, 17, 18, 255}));
+    EXPECT_EQ(count(twentyFourBit), 1);
+    EXPECT_EQ(count(loadedFromMemory), 1);
+}
+
+TEST_F(ImageLoaderTest, RefusesPalettePictures) {
+    ImageData result = load(TinyPng::encode(2, 1, TinyPng::Palette, {0, 1}, {255, 0, 0, 0, 0, 255}));
+    EXPECT_EQ(result.pixels, nullptr);
+    EXPECT_EQ(result.width, 0);
+    EXPECT_EQ(result.height, 0);
+    EXPECT_EQ(logged, (std::vector<std::wstring>{loadingFromMemory, wrongDepth, failedFromMemory}));
+}
+
+TEST_F(ImageLoaderTest, RefusesBytesThatAreNoPicture) {
+    const std::vector<std::vector<uint8_t>> cases = {{}, {1, 2, 3, 4, 5, 6, 7, 8}};
+    for (const auto& bytes : cases) {
+        logged.clear();
+        ImageData result = loader.loadImageFromMemory(bytes.empty() ? nullptr : bytes.data(),
+                                                      static_cast<int>(bytes.size()));
+        EXPECT_EQ(result.pixels, nullptr);
+        EXPECT_EQ(result.width, 0);
+        EXPECT_EQ(logged, (std::vector<std::wstring>{loadingFromMemory, failedFromMemory}));
+    }
+}
+
+TEST_F(ImageLoaderTest, WarnsOnceAboutPicturesWiderThan1024ButLoadsThem) {
+    Owned result(load(TinyPng::encode(2048, 16, TinyPng::Rgba, std::vector<uint8_t>(2048 * 16 * 4, 255))));
+    ASSERT_NE(result.image.pixels, nullptr);
+    EXPECT_EQ(result.image.width, 2048);
+    EXPECT_EQ(count(L"SDL2.0ImageLoader: Warning: image dimensions greater than 1024 (2048x16)"), 1);
+    EXPECT_EQ(logged.size(), 3u);
+}
+
+TEST_F(ImageLoaderTest, LoadsFilesWithTheFileMessages) {
+    const std::string path = ::testing::TempDir() + "rumblor-loader-wide.png";
+    const std::vector<uint8_t> png = TinyPng::encode(1100, 1, TinyPng::Rgba, std::vector<uint8_t>(1100 * 4, 200));
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), png.size());
+    const std::wstring widePath(path.begin(), path.end());
+
+    Owned result(loader.loadImageFromFile(widePath));
+    ASSERT_NE(result.image.pixels, nullptr);
+    EXPECT_EQ(result.image.width, 1100);
+    EXPECT_EQ(pixels(result.image)[0], 156);  // 200 premultiplied by 200/255
+    EXPECT_EQ(logged, (std::vector<std::wstring>{
+                          L"SDL2.0ImageLoader: Loading image from file: " + widePath,
+                          L"SDL2.0ImageLoader: Image loaded from file.",
+                          L"SDL2.0ImageLoader: Warning: image (" + widePath +
+                              L") dimensions greater than 1024 (1100x1)"}));
+    std::remove(path.c_str());
+
+    logged.clear();
+    ImageData missing = loader.loadImageFromFile(widePath);
+    EXPECT_EQ(missing.pixels, nullptr);
+    EXPECT_EQ(count(L"SDL2.0ImageLoader: Could not load image from file."), 1);
+}
+
+TEST_F(ImageLoaderTest, ReordersBlueFirstFilesToRgb) {
+    // SDL writes 24-bit BMP files blue first; the drawer must still get R, G, B.
+    const std::string path = ::testing::TempDir() + "rumblor-loader-bgr.bmp";
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 24, SDL_PIXELFORMAT_RGB24);
+    ASSERT_NE(surface, nullptr);
+    auto* p = static_cast<uint8_t*>(surface->pixels);
+    p[0] = 200, p[1] = 100, p[2] = 50;
+    ASSERT_EQ(SDL_SaveBMP(surface, path.c_str()), 0);
+    SDL_FreeSurface(surface);
+
+    Owned result(loader.loadImageFromFile(std::wstring(path.begin(), path.end())));
+    ASSERT_NE(result.image.pixels, nullptr);
+    EXPECT_EQ(pixels(result.image), (std::vector<uint8_t>{200, 100, 50, 255}));
+    std::remove(path.c_str());
+}
