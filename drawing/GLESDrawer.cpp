@@ -42,9 +42,10 @@ void appendImageQuad(std::vector<float>& vertices, const ImageInfo& image) {
                                      image.width, image.height, s1, t1});
 }
 
-/// The four corners of a quad as two triangles, split along the corner 1 – corner 3
-/// diagonal as the fixed-function pipeline splits its quads.
-constexpr int quadTriangleCorners[6] = {0, 1, 3, 1, 2, 3};
+/// The four corners of a quad as two triangles, split along the corner 0 – corner 2 diagonal
+/// as Mesa splits fixed-function quads: quads whose colours or texture coordinates are not
+/// affine (connected-line segments) then shade the same with both renderers.
+constexpr int quadTriangleCorners[6] = {0, 1, 2, 0, 2, 3};
 
 // Texture coordinates of the corners of a line quad (Drawer: drawLine, drawConnectedLines).
 constexpr float lineTexCoords[4][2] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
