@@ -491,6 +491,11 @@ void GLESDrawer::loadFont(const std::wstring& fileName, float size, const std::w
         DEBUG_LOG(L"drawing/GLESDrawer.cpp", 487, L"GLESDrawer: Font file " << fileName << L" doesn't exist.");
         return;
     }
+    if (fonts.count(fontName) != 0) {
+        // The first load of a name stays, as with images.
+        DEBUG_LOG(L"drawing/GLESDrawer.cpp", 491, L"GLESDrawer: Font " << fontName << L" loaded.");
+        return;
+    }
     FontEntry& font = fonts[fontName];
     font.atlas = fontAtlasCreator->create(path, size, font.glyphs, fontName);
     if (!font.atlas || font.glyphs.empty()) {
