@@ -170,32 +170,51 @@ void SDL2_0Application::initialise(CmdLineParams& params) {
     DEBUG_LOG(kSource, 312, L"SDL2.0Application: Initialisation complete.");
 }
 
+namespace {
+/// One OpenGL attribute request and the entry logged when it is refused.
+struct GLAttributeRequest {
+    SDL_GLattr attribute;
+    int value;
+    int line;
+    const wchar_t* refusal;
+};
+
+const GLAttributeRequest kDeepColourRequests[] = {
+    {SDL_GL_RED_SIZE, 8, 165, L"SDL2.0Application: Could not set red pixel size to 8."},
+    {SDL_GL_GREEN_SIZE, 8, 167, L"SDL2.0Application: Could not set green pixel size to 8."},
+    {SDL_GL_BLUE_SIZE, 8, 169, L"SDL2.0Application: Could not set blue pixel size to 8."},
+    {SDL_GL_ALPHA_SIZE, 8, 171, L"SDL2.0Application: Could not set alpha pixel size to 8."},
+};
+const GLAttributeRequest kShallowColourRequests[] = {
+    {SDL_GL_RED_SIZE, 5, 155, L"SDL2.0Application: Could not set red pixel size to 5."},
+    {SDL_GL_GREEN_SIZE, 5, 157, L"SDL2.0Application: Could not set green pixel size to 5."},
+    {SDL_GL_BLUE_SIZE, 5, 159, L"SDL2.0Application: Could not set blue pixel size to 5."},
+};
+const GLAttributeRequest kBufferRequests[] = {
+    {SDL_GL_DEPTH_SIZE, 16, 175, L"SDL2.0Application: Could not set depth size to 16."},
+    {SDL_GL_DOUBLEBUFFER, 1, 178, L"SDL2.0Application: Could not set double buffering."},
+};
+
+template <size_t N>
+void request(const GLAttributeRequest (&requests)[N]) {
+    // A refused request only logs: the context may still be good enough.
+    for (const GLAttributeRequest& r : requests) {
+        if (SDL_GL_SetAttribute(r.attribute, r.value) != 0) DEBUG_LOG(kSource, r.line, r.refusal);
+    }
+}
+}  // namespace
+
 void SDL2_0Application::setUpGLAttributes() {
     SDL_DisplayMode mode;
     bool deep = SDL_GetDesktopDisplayMode(0, &mode) != 0 || SDL_BITSPERPIXEL(mode.format) >= 24;
     if (deep) {
         DEBUG_LOG(kSource, 163, L"SDL2.0Application: Display is 32bit.");
-        if (SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8) != 0)
-            DEBUG_LOG(kSource, 165, L"SDL2.0Application: Could not set red pixel size to 8.");
-        if (SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8) != 0)
-            DEBUG_LOG(kSource, 167, L"SDL2.0Application: Could not set green pixel size to 8.");
-        if (SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8) != 0)
-            DEBUG_LOG(kSource, 169, L"SDL2.0Application: Could not set blue pixel size to 8.");
-        if (SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8) != 0)
-            DEBUG_LOG(kSource, 171, L"SDL2.0Application: Could not set alpha pixel size to 8.");
+        request(kDeepColourRequests);
     } else {
         DEBUG_LOG(kSource, 153, L"SDL2.0Application: Display is 16bit.");
-        if (SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 5) != 0)
-            DEBUG_LOG(kSource, 155, L"SDL2.0Application: Could not set red pixel size to 5.");
-        if (SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 5) != 0)
-            DEBUG_LOG(kSource, 157, L"SDL2.0Application: Could not set green pixel size to 5.");
-        if (SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 5) != 0)
-            DEBUG_LOG(kSource, 159, L"SDL2.0Application: Could not set blue pixel size to 5.");
+        request(kShallowColourRequests);
     }
-    if (SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16) != 0)
-        DEBUG_LOG(kSource, 175, L"SDL2.0Application: Could not set depth size to 16.");
-    if (SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1) != 0)
-        DEBUG_LOG(kSource, 178, L"SDL2.0Application: Could not set double buffering.");
+    request(kBufferRequests);
 }
 
 void SDL2_0Application::openJoysticks() {

@@ -4,14 +4,25 @@
 #include "drawing/GLImmediateDrawer.h"
 #include "helper/Application.h"
 #include "helper/DebugLog.h"
+#include "DefaultKeys.h"
+#include "helper/GameState.h"
+#include "options/OptionsScreen.h"
 #include "RumblorGlobalData.h"
+#include "game/GamePlayState.h"
+
+namespace {
+GameStateCreator<OptionsScreen> optionsScreenCreator;
+GameStateCreator<GamePlayState> gamePlayStateCreator;
+}  // namespace
 
 void AppSettings::initialise(CmdLineParams& params, Application& application, KeyManager& keyManager) {
-    (void)application, (void)keyManager;
     params.addParam(L"oscOutput", L"--oscOutput", L"-oo", true, L"-1", this);
     drawingWidth = 1280;
     drawingHeight = 720;
     scaleMode = 1;
+    application.addGameStateCreator(L"OptionsScreen", &optionsScreenCreator, true);
+    application.addGameStateCreator(L"GamePlayState", &gamePlayStateCreator, false);
+    bindDefaultKeys(keyManager);
 }
 
 std::shared_ptr<GlobalData> AppSettings::createGlobalData() { return std::make_shared<RumblorGlobalData>(); }

@@ -1,9 +1,23 @@
 #include "helper/ResourceStore.h"
 
+#include "atlases/MainAtlas.h"
+#include "atlases/OptionsAtlas.h"
+#include "effects/RadialSpokes.h"
+#include "effects/Shockwave.h"
+#include "effects/TankTrail.h"
+
 void declareGameResources(ResourceStore& store) {
+    store.atlases.push_back(std::make_shared<OptionsAtlas>());
+    store.atlases.push_back(std::make_shared<MainAtlas>());
+
+    store.effects.push_back(std::make_shared<TankTrail>());
+    store.effects.push_back(std::make_shared<RadialSpokes>());
+    store.effects.push_back(std::make_shared<Shockwave>());
+
     FilePath programFolder = FilePath::getExecutableDirectory();
     FilePath fontFile = programFolder.append(L"fonts").append(L"LeagueGothic-Italic.otf");
     store.fonts.push_back(std::make_shared<FontDescription>(FontDescription{L"BigFont", fontFile, 144.0f}));
     store.fonts.push_back(std::make_shared<FontDescription>(FontDescription{L"KilledByFont", fontFile, 32.0f}));
+
     store.soundFiles.push_back(programFolder.append(L"sounds").append(L"Music.ogg"));
 }

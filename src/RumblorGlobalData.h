@@ -4,6 +4,7 @@
 #include <string>
 
 #include "helper/GlobalData.h"
+#include "osc/OscOutput.h"
 
 /// The game's data that outlives every state: the settings chosen on the options
 /// screen (for this run only), the pickup effects and the OSC sender.
@@ -24,6 +25,7 @@ public:
     void setMusicOn(bool on) { musicOn = on; }
     void setOscEnabled(bool on) { oscEnabled = on; }
 
+    OscOutput oscOutput;              ///< game events as OSC notes; sends nothing without a destination
     float screenShake = 0.1f;         ///< scales the whole picture's shake after collisions
     float backgroundFlash = 0.0f;     ///< how far a collision flash moves the background colour
     float borderFlash = 0.5f;         ///< how far a collision flash moves the border colour

@@ -1,15 +1,27 @@
 // How the loading screen turns one declared resource into something loaded.
+#include "SDL2.0Backend/SDL2.0ImageLoader.h"
+#include "drawing/Drawer.h"
+#include "drawing/TextureAtlas.h"
+#include "helper/ResourceStore.h"
 #include "states/LoadingScreen.h"
 
-#include "drawing/Drawer.h"
-#include "helper/ResourceStore.h"
-
-void LoadingScreen::loadAtlas(Drawer& drawer, int index) { (void)drawer, (void)index; }
-
-void LoadingScreen::loadEffect(Drawer& drawer, int index) { (void)drawer, (void)index; }
-
-void LoadingScreen::loadImageFromFolder(Drawer& drawer, int folder, int child) {
-    (void)drawer, (void)folder, (void)child;
+void LoadingScreen::loadAtlas(Drawer& drawer, int index) {
+    const TextureAtlas& atlas = *getResources().atlases[static_cast<size_t>(index)];
+    ImageData image = SDL2_0ImageLoader().loadImageFromMemory(atlas.data, atlas.dataSize);
+    drawer.loadTextureAtlas(image.pixels, image.width, image.height, atlas);
 }
 
+void LoadingScreen::loadEffect(Drawer& drawer, int index) {
+    const BuiltInImage& effect = *getResources().effects[static_cast<size_t>(index)];
+    ImageData image = SDL2_0ImageLoader().loadImageFromMemory(effect.getData(), effect.getDataSize());
+    drawer.loadSingleImage(image.pixels, image.width, image.height, effect.getName());
+}
+
+void LoadingScreen::loadImageFromFolder(Drawer& drawer, int folder, int child) {
+    FilePath file = getResources().imageFolders[static_cast<size_t>(folder)].getChild(child);
+    ImageData image = SDL2_0ImageLoader().loadImageFromFile(file.getPath());
+    drawer.loadSingleImage(image.pixels, image.width, image.height, file.getFileNameWithoutExtension());
+}
+
+// Sound files reach the mixer once it exists.
 void LoadingScreen::loadSoundFile(int index) { (void)index; }

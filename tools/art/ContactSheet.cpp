@@ -15,12 +15,10 @@
 
 #include "ArtCatalogue.h"
 #include "PngSource.h"
+#include "Scenes.h"
+#include "SheetPainting.h"
 
 namespace {
-
-struct Tint {
-    double r = 1, g = 1, b = 1, a = 1;
-};
 
 // The colours the game draws each picture in (white shows the picture's own colours).
 const Tint player{1, 0.95, 0.45};
@@ -93,46 +91,6 @@ cairo_surface_t* crop(cairo_surface_t* atlas, const PictureRect& r) {
     return out;
 }
 
-/// A copy with every premultiplied pixel multiplied by the tint, as the renderers draw it.
-cairo_surface_t* tinted(cairo_surface_t* in, const Tint& t) {
-    const int w = cairo_image_surface_get_width(in), h = cairo_image_surface_get_height(in);
-    cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cairo_surface_flush(in);
-    const int inStride = cairo_image_surface_get_stride(in), outStride = cairo_image_surface_get_stride(out);
-    const unsigned char* src = cairo_image_surface_get_data(in);
-    unsigned char* dst = cairo_image_surface_get_data(out);
-    for (int y = 0; y < h; ++y) {
-        const auto* s = reinterpret_cast<const uint32_t*>(src + y * inStride);
-        auto* d = reinterpret_cast<uint32_t*>(dst + y * outStride);
-        for (int x = 0; x < w; ++x) {
-            const uint32_t p = s[x];
-            const auto scale = [](uint32_t c, double k) { return static_cast<uint32_t>(std::min(255.0, c * k)); };
-            d[x] = scale(p >> 24, t.a) << 24 | scale((p >> 16) & 255, t.r * t.a) << 16 |
-                   scale((p >> 8) & 255, t.g * t.a) << 8 | scale(p & 255, t.b * t.a);
-        }
-    }
-    cairo_surface_mark_dirty(out);
-    return out;
-}
-
-void paintScaled(cairo_t* cr, cairo_surface_t* s, double x, double y, double scale) {
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, scale, scale);
-    cairo_set_source_surface(cr, s, 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-    cairo_paint(cr);
-    cairo_restore(cr);
-}
-
-void label(cairo_t* cr, double x, double y, const std::string& text) {
-    cairo_set_source_rgb(cr, 0.85, 0.85, 0.85);
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, 12);
-    cairo_move_to(cr, x, y);
-    cairo_show_text(cr, text.c_str());
-}
-
 int enlargement(int width, int height) { return std::clamp(160 / std::max(width, height), 1, 8); }
 
 const int sheetWidth = 1900;
@@ -199,7 +157,7 @@ int main(int argc, char** argv) {
         for (const Picture& p : pictures) {
             const int w = cairo_image_surface_get_width(p.surface), h = cairo_image_surface_get_height(p.surface);
             const int k = enlargement(w, h);
-            const int cellW = std::max(150, w + gap + w * k + 12), cellH = 22 + std::max(h, h * k) + 12;
+            const int cellW = std::max(150, k > 1 ? w + gap + w * k + 12 : w + 12), cellH = 22 + std::max(h, h * k) + 12;
             auto [x, y] = flow.place(cellW, cellH);
             if (!cr) continue;
             cairo_set_source_rgb(cr, 0.125, 0.125, 0.125);
@@ -230,6 +188,13 @@ int main(int argc, char** argv) {
                     cairo_surface_destroy(coloured);
                 }
             }
+        }
+        flow.newSection();
+        for (int i = 0; i < sceneCount(); ++i) {
+            auto [x, y] = flow.place(sceneWidth, 22 + sceneHeight);
+            if (!cr) continue;
+            label(cr, x + 6, y + 15, sceneTitle(i));
+            drawScene(i, cr, x, y + 22, [&](const std::string& name) { return byName.at(name); });
         }
         flow.newSection();
         height = flow.y;

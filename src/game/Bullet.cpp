@@ -1,0 +1,99 @@
+#include "Bullet.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Puddle.h"
+#include "Vector2.h"
+#include "drawing/Drawer.h"
+
+namespace {
+constexpr float kBulletSpeed = 6.0f;
+constexpr int kHeadTrailPoint = 9;
+
+/// The comet trail's shape is the same for every bullet, so it is built once.
+struct TrailShape {
+    std::vector<float> widths;
+    std::vector<float> alphas;
+    TrailShape() {
+        for (int i = 0; i < Bullet::kTrailLength; ++i) {
+            const float t = static_cast<float>(i) / 12.0f;
+            widths.push_back(6.0f * t / (0.66666663f * t + 0.33333337f));
+            alphas.push_back(static_cast<float>(i) / 12.0f);
+        }
+    }
+};
+
+const TrailShape& trailShape() {
+    static const TrailShape shape;
+    return shape;
+}
+}  // namespace
+
+Bullet::Bullet(TwoFloats position, TwoFloats baseDirection, const ThreeFloats& ownerColour, const std::wstring& owner)
+    : Collidable(EntityName::Bullet, position),
+      direction(baseDirection),
+      colour(ownerColour),
+      ownerName(owner),
+      heading(baseDirection),
+      trailPoints(kTrailLength, position),
+      trailWidths(trailShape().widths),
+      trailColours(kTrailLength, ownerColour),
+      trailAlphas(trailShape().alphas) {}
+
+void Bullet::update(TwoFloats topLeft, TwoFloats bottomRight, GamePlayState& state) {
+    heading = direction;
+    for (const auto& modifier : directionModifiers) modifier->steer(heading, *this, state);
+    x += heading.x * kBulletSpeed * speedFactor;
+    y += heading.y * kBulletSpeed * speedFactor;
+
+    std::rotate(trailPoints.begin(), trailPoints.begin() + 1, trailPoints.end());
+    trailPoints.back() = {x, y};
+
+    const float r = game::kBulletRadius;
+    if (x - r < topLeft.x || x + r > bottomRight.x || y - r < topLeft.y || y + r > bottomRight.y) spent = true;
+
+    if (noCollideTimer > 0) noCollideTimer -= 1;
+    age += 1.0f;
+    speedFactor = 1.0f;
+}
+
+bool Bullet::collide(std::shared_ptr<Collidable>& other, GamePlayState& state) {
+    if (noCollideTimer == 0) spent = true;
+    const std::wstring& kind = other->typeName;
+    if (kind == EntityName::Wall) {
+        for (const auto& modifier : collisionModifiers) modifier->onWallHit(*this, state, other);
+    } else if (kind == EntityName::Shockwave) {
+        // Shockwaves push bullets out along the line between the centres instead of stopping them.
+        const TwoFloats apart = vec::sub(getPosition(), other->getPosition());
+        const TwoFloats u = vec::unit(apart);
+        const float overlap = other->getRadius() + getRadius() - vec::length(apart);
+        x += u.x * overlap;
+        y += u.y * overlap;
+        spent = false;
+    } else if (kind == EntityName::Puddle) {
+        spent = false;
+        static_cast<Puddle&>(*other).onBullet(*this, state);
+    } else if (kind == EntityName::Zombie) {
+        killedByZombie = true;
+    }
+    return false;
+}
+
+void Bullet::die(GamePlayState& state) {
+    if (silent) return;
+    for (const auto& modifier : std::vector<std::shared_ptr<BulletDeathModifier>>(deathModifiers)) {
+        modifier->onDeath(*this, state);
+    }
+}
+
+void Bullet::drawTrail(Drawer& drawer) {
+    drawer.drawConnectedLines(L"", trailPoints, trailWidths, trailColours, trailAlphas);
+}
+
+void Bullet::drawHead(Drawer& drawer) {
+    const TwoFloats p = trailPoints[kHeadTrailPoint];
+    const float angle = -std::atan2(heading.x, heading.y);
+    drawer.drawRotatedImage(L"Bullet", {p.x - 6.0f, p.y - 10.0f}, angle, {6.0f, 10.0f}, {1.0f, 1.0f},
+                            vec::times(colour, 1.33f), 1.0f);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Collidable.h"
+#include "EntityNames.h"
+#include "GameConstants.h"
+#include "hooks/ModifierHooks.h"
+
+/// A primary shot: flies straight unless steered, is spent by its first contact (except
+/// shockwaves and fields) or near the arena edge, and draws a short comet trail.
+class Bullet : public Collidable {
+public:
+    static constexpr int kTrailLength = 12;
+
+    Bullet(TwoFloats position, TwoFloats baseDirection, const ThreeFloats& ownerColour, const std::wstring& owner);
+
+    bool canCollideWith(const std::wstring& otherTypeName) const override {
+        return noCollideTimer <= 0 && otherTypeName != EntityName::Bullet;
+    }
+    bool collide(std::shared_ptr<Collidable>& other, GamePlayState& state) override;
+    float getRadius() const override { return game::kBulletRadius; }
+    const ThreeFloats& getColour() const override { return colour; }
+
+    void update(TwoFloats topLeft, TwoFloats bottomRight, GamePlayState& state);
+    /// Runs the death effects, unless a field spent the bullet silently.
+    void die(GamePlayState& state);
+    void spendSilently() {
+        spent = true;
+        silent = true;
+    }
+    void drawTrail(Drawer& drawer);
+    void drawHead(Drawer& drawer);
+
+    void addCollisionModifier(std::shared_ptr<BulletCollisionModifier> m) { collisionModifiers.push_back(std::move(m)); }
+    void addDeathModifier(std::shared_ptr<BulletDeathModifier> m) { deathModifiers.push_back(std::move(m)); }
+    void addDirectionModifier(std::shared_ptr<BulletDirectionModifier> m) { directionModifiers.push_back(std::move(m)); }
+
+    TwoFloats direction;
+    ThreeFloats colour;
+    std::wstring ownerName;
+    float speedFactor = 1.0f;
+    bool spent = false;
+    bool silent = false;
+    float age = 0.0f;
+    TwoFloats heading;
+    std::vector<TwoFloats> trailPoints;
+    std::vector<float> trailWidths;
+    std::vector<ThreeFloats> trailColours;
+    std::vector<float> trailAlphas;
+    int noCollideTimer = 0;
+    bool killedByZombie = false;
+    std::vector<std::shared_ptr<BulletCollisionModifier>> collisionModifiers;
+    std::vector<std::shared_ptr<BulletDeathModifier>> deathModifiers;
+    std::vector<std::shared_ptr<BulletDirectionModifier>> directionModifiers;
+};

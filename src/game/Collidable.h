@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "helper/Types.h"
+
+class Drawer;
+class GamePlayState;
+
+/// Everything that occupies space in the arena: a circle with a kind name. Contacts are
+/// decided by circle overlap; what happens is decided by each side comparing the other's kind.
+class Collidable {
+public:
+    Collidable(const std::wstring& kind, TwoFloats position) : typeName(kind), x(position.x), y(position.y) {}
+    virtual ~Collidable() = default;
+
+    /// Whether this entity takes part in a contact with an entity of that kind.
+    virtual bool canCollideWith(const std::wstring& otherTypeName) const {
+        (void)otherTypeName;
+        return false;
+    }
+    /// This entity's reaction to touching other; true asks the play state for a collision flash.
+    virtual bool collide(std::shared_ptr<Collidable>& other, GamePlayState& state) {
+        (void)other, (void)state;
+        return false;
+    }
+    TwoFloats getPosition() const { return {x, y}; }
+    /// Collision radius in pixels.
+    virtual float getRadius() const = 0;
+    virtual const ThreeFloats& getColour() const = 0;
+    /// While true, other entities do not react to this one.
+    virtual bool isIntangible() const { return false; }
+
+    void setPosition(TwoFloats position) {
+        x = position.x;
+        y = position.y;
+    }
+
+    const std::wstring typeName;
+    float x;
+    float y;
+};
+
+/// A computer-controlled creature: updated, drawn and removed by the play state through this interface.
+class NPC : public Collidable {
+public:
+    using Collidable::Collidable;
+    virtual void update(GamePlayState& state) = 0;
+    virtual void draw(Drawer& drawer, float interpolation) = 0;
+    virtual bool isDead() const = 0;
+};

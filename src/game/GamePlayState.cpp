@@ -1,0 +1,329 @@
+#include "GamePlayState.h"
+
+#include "Bullet.h"
+#include "MADButton.h"
+#include "Mine.h"
+#include "Puddle.h"
+#include "RumblorGlobalData.h"
+#include "ShockwaveEntity.h"
+#include "Tank.h"
+#include "Wall.h"
+#include "helper/Application.h"
+#include "helper/DebugLog.h"
+#include "helper/Random.h"
+
+namespace {
+constexpr int kTurnUpdates = 45;
+constexpr int kTurnPauseUpdates = 15;
+}  // namespace
+
+GamePlayState::GamePlayState(Application* application, std::shared_ptr<Sounder> theSounder)
+    : GameState(application), areaSize(getDrawingSize()), sounder(std::move(theSounder)) {
+    const float h = areaSize.y;
+    resultPosition = {-1000.0f, h / 2.0f + 32.0f};
+    resultTween.start = resultPosition;
+    resultTween.end = {0.0f, h / 2.0f + 32.0f};
+
+    globalData = RumblorGlobalData::from(getGlobalData());
+    if (!globalData) {
+        DEBUG_LOG(L"src/game/GamePlayState.cpp", 31, L"GamePlayState: No game data; playing with the defaults.");
+        globalData = std::make_shared<RumblorGlobalData>();
+    }
+
+    snowflakes.initialise();
+    if (snowflakes.isEnabled()) snowflakes.setDensity(globalData->snowflakeDensity);
+    buildDecoration();
+    buildWalls();
+    borderWall = std::make_shared<Wall>(TwoFloats{0.0f, 0.0f});
+    buildTanks(globalData->numPlayers);
+    startMusic();
+}
+
+GamePlayState::~GamePlayState() = default;
+
+void GamePlayState::buildWalls() {
+    const float w = areaSize.x;
+    const float h = areaSize.y;
+    const float x1 = 192.0f;
+    const float dx = (w - 384.0f) / 3.0f;
+    // Two columns hang from the top, two stand on the bottom, and a row crosses the middle.
+    for (int i = 0; i < 6; ++i) addWallToList({x1, 64.0f + 32.0f * static_cast<float>(i)});
+    for (int i = 0; i < 6; ++i) addWallToList({x1 + dx, h - 192.0f + 32.0f * static_cast<float>(i)});
+    for (int i = 0; i < 6; ++i) addWallToList({x1 + 2.0f * dx, 64.0f + 32.0f * static_cast<float>(i)});
+    for (int i = 0; i < 6; ++i) addWallToList({x1 + 3.0f * dx, h - 192.0f + 32.0f * static_cast<float>(i)});
+    const float rowY = (h - 96.0f) / 2.0f + 64.0f;
+    for (int i = 0; i < 6; ++i) addWallToList({320.0f + 32.0f * static_cast<float>(i), rowY});
+    for (int i = 0; i < 6; ++i) addWallToList({w - 320.0f - 32.0f * static_cast<float>(i), rowY});
+    for (const auto& wall : walls) collidables.push_back(wall);
+}
+
+void GamePlayState::buildTanks(int players) {
+    const float w = areaSize.x;
+    const float h = areaSize.y;
+    struct Start {
+        TwoFloats centre;
+        float hudX;
+    };
+    std::vector<Start> starts{{{96.0f, h - 96.0f}, 46.0f}};
+    if (players <= 2) {
+        starts.push_back({{w - 96.0f, 128.0f}, 362.0f});
+    } else if (players == 3) {
+        starts.push_back({{w / 2.0f, 128.0f}, 362.0f});
+        starts.push_back({{w - 96.0f, h - 96.0f}, 683.0f});
+    } else {
+        const float s = (w - 192.0f) / 3.0f;
+        starts.push_back({{96.0f + s, 128.0f}, 362.0f});
+        starts.push_back({{96.0f + 2.0f * s, h - 96.0f}, 683.0f});
+        starts.push_back({{96.0f + 3.0f * s, 128.0f}, 1002.0f});
+    }
+    for (size_t i = 0; i < starts.size(); ++i) {
+        tanks.push_back(std::make_shared<Tank>(starts[i].centre, game::kPlayerColours[i], static_cast<int>(i)));
+        hudEntries.push_back(HudEntry{L"", TextCache{}, {starts[i].hudX, 96.0f}, game::kWhite});
+    }
+    for (const auto& tank : tanks) collidables.push_back(tank);
+    tankForgotten.assign(tanks.size(), false);
+}
+
+void GamePlayState::buildDecoration() {
+    const float w = areaSize.x;
+    const float h = areaSize.y;
+    auto edge = [w](float y) {
+        return std::vector<TwoFloats>{{42.0f, y}, {42.0f, y}, {42.0f, y}, {w - 44.0f, y}, {w - 42.0f, y}, {w - 42.0f, y}};
+    };
+    topEdgePoints = edge(64.0f);
+    bottomEdgePoints = edge(h - 32.0f);
+    edgeWidths.assign(6, 4.0f);
+    edgeAlphas.assign(6, 1.0f);
+    edgeColours.assign(6, accentColourA);
+}
+
+void GamePlayState::startMusic() {
+    // The mixer's music voice is wired here once the mixer is on main.
+}
+
+TwoFloats GamePlayState::getTopLeft() const { return {game::kArenaLeft, game::kArenaTop}; }
+
+TwoFloats GamePlayState::getBottomRight() const {
+    return {areaSize.x - game::kArenaRightMargin, areaSize.y - game::kArenaBottomMargin};
+}
+
+void GamePlayState::update() {
+    const TwoFloats topLeft = getTopLeft();
+    const TwoFloats bottomRight = getBottomRight();
+    globalData->oscOutput.update(getApplication()->getTicks());
+    consoleKeyAllowed = true;
+    if (snowflakes.isEnabled()) snowflakes.update();
+
+    updateBudgets();
+    sparks.update();
+    updateColours();
+    if (gameOver && !resultTween.isFinished()) resultTween.update(1.0f);
+    if (shakeAmount > 0.0f) {
+        shakeAmount -= 0.05f;
+        shakePhase += 0.1f;
+        if (shakePhase > 1.0f) shakePhase -= 1.0f;
+    }
+    if (gameOver) return;
+
+    const bool running = !turnBased || turnTime > 0;
+    if (running) advanceEntities();
+    driveTanks();
+    if (madButton) madButton->update(topLeft, bottomRight);
+    if (running) settleUpdate();
+    if (turnBased) advanceTurns();
+}
+
+void GamePlayState::updateBudgets() {
+    const size_t liveBullets = bullets.size();
+    bulletBudget = liveBullets < 200 ? 32 : liveBullets < 400 ? 16 : liveBullets < 450 ? 8 : 1;
+    const size_t liveShockwaves = shockwaves.size();
+    // Beyond 200 shockwaves the budget stays where the last update left it.
+    if (liveShockwaves < 50) {
+        shockwaveBudget = 16;
+    } else if (liveShockwaves < 100) {
+        shockwaveBudget = 8;
+    } else if (liveShockwaves < 200) {
+        shockwaveBudget = 1;
+    }
+    flashesLeft = 1;
+}
+
+void GamePlayState::updateColours() {
+    if (!backgroundTween.isFinished()) backgroundTween.update(1.0f);
+    if (!borderTween.isFinished()) borderTween.update(1.0f);
+
+    if (accentTweenB.isFinished()) {
+        // Each channel full or dim, never white and never the colour it already has.
+        ThreeFloats next;
+        auto channel = [] { return randomUnit() > 0.5f ? 1.0f : 0.33f; };
+        do {
+            next.x = channel();
+            next.y = channel();
+            next.z = channel();
+        } while ((next.x == 1.0f && next.y == 1.0f && next.z == 1.0f) ||
+                 (next.x == accentColourB.x && next.y == accentColourB.y && next.z == accentColourB.z));
+        accentTweenB.tweenTo(next);
+    } else {
+        accentTweenB.update(1.0f);
+    }
+    if (accentTweenA.isFinished()) {
+        accentTweenA.tweenTo(accentColourB);
+    } else {
+        accentTweenA.update(1.0f);
+    }
+}
+
+void GamePlayState::advanceEntities() {
+    const TwoFloats topLeft = getTopLeft();
+    const TwoFloats bottomRight = getBottomRight();
+    for (size_t i = shockwaves.size(); i-- > 0;) {
+        if (shockwaves[i]->grow()) shockwaves.erase(shockwaves.begin() + static_cast<long>(i));
+    }
+    for (size_t i = 0; i < bullets.size(); ++i) {
+        std::shared_ptr<Bullet> bullet = bullets[i];
+        bullet->update(topLeft, bottomRight, *this);
+    }
+    for (const auto& puddle : puddles) puddle->update();
+    for (size_t i = mines.size(); i-- > 0;) {
+        std::shared_ptr<Mine> mine = mines[i];
+        if (mine->update()) {
+            explodeMine(mine);
+            // Triggers only append, so the mine is still at index i.
+            mines.erase(mines.begin() + static_cast<long>(i));
+            sendOscEvent(L"/mine", 0.5f);
+        }
+    }
+    for (size_t i = 0; i < creatures.size(); ++i) {
+        std::shared_ptr<NPC> creature = creatures[i];
+        creature->update(*this);
+    }
+}
+
+void GamePlayState::driveTanks() {
+    // In turn-based mode only the player whose turn it is drives, and only during the turn.
+    if (turnBased && turnTime < 1) return;
+    const TwoFloats topLeft = getTopLeft();
+    const TwoFloats bottomRight = getBottomRight();
+    for (size_t i = 0; i < tanks.size(); ++i) {
+        Tank& tank = *tanks[i];
+        if (tank.isDead()) continue;
+        if (!turnBased || static_cast<int>(i) == currentTurn) tank.updateMovement(*this, topLeft, bottomRight);
+        if (!tank.isDead()) tank.updateWeapons(*this, topLeft, bottomRight);
+    }
+}
+
+void GamePlayState::settleUpdate() {
+    // Tanks killed outside the collision pass (by their own effects) must not be met in it.
+    for (size_t i = 0; i < tanks.size(); ++i) {
+        if (tanks[i]->isDead() && !tankForgotten[i]) {
+            forgetCollidable(tanks[i].get());
+            tankForgotten[i] = true;
+        }
+    }
+    resolveCollisions();
+    resolveTankDeaths();
+    detectEndOfMatch();
+    // Collected pickups are applied here once pickups are on main.
+    if (madButton && madButton->pressed) {
+        // The pickup generator's chaos mode and the banner line plug in here.
+        madButton.reset();
+    }
+    removeSpentBullets();
+    removeDeadCreatures();
+    pruneCollidables();
+}
+
+void GamePlayState::resolveTankDeaths() {
+    for (size_t i = 0; i < tanks.size(); ++i) {
+        Tank& tank = *tanks[i];
+        if (tank.isDead() || tank.armour > 0.0f) continue;
+        addShockwave(tank.getPosition(), tank.colour);
+        tank.die();
+        collisionFlash(tank.getPosition());
+        forgetCollidable(&tank);
+        tankForgotten[i] = true;
+    }
+}
+
+void GamePlayState::detectEndOfMatch() {
+    if (!resultText.empty()) return;
+    int alive = 0;
+    int firstAlive = -1;
+    for (size_t i = 0; i < tanks.size(); ++i) {
+        if (tanks[i]->isDead()) continue;
+        if (firstAlive < 0) firstAlive = static_cast<int>(i);
+        ++alive;
+    }
+    if (alive > 1) return;
+    gameOver = true;
+    if (alive == 1) {
+        resultText = L"Player" + std::to_wstring(firstAlive + 1) + L" Wins!";
+        resultColour = tanks[static_cast<size_t>(firstAlive)]->colour;
+    } else {
+        resultText = L"Humiliating Draw!";
+        resultColour = game::kDrawColour;
+    }
+}
+
+void GamePlayState::removeSpentBullets() {
+    for (size_t i = bullets.size(); i-- > 0;) {
+        std::shared_ptr<Bullet> bullet = bullets[i];
+        if (!bullet->spent) continue;
+        collisionFlash(bullet->getPosition());
+        bullet->die(*this);
+        // Death effects only append, so the bullet is still at index i.
+        bullets.erase(bullets.begin() + static_cast<long>(i));
+        sendOscEvent(L"/bulletDeath", 0.5f);
+    }
+}
+
+void GamePlayState::removeDeadCreatures() {
+    for (size_t i = creatures.size(); i-- > 0;) {
+        if (!creatures[i]->isDead()) continue;
+        collisionFlash(creatures[i]->getPosition());
+        creatures.erase(creatures.begin() + static_cast<long>(i));
+    }
+}
+
+void GamePlayState::advanceTurns() {
+    if (turnTime < 1) {
+        if (turnPause > 0) {
+            turnPause -= 1;
+            if (turnPause == 0) {
+                currentTurn = nextLivingTank(currentTurn);
+                tanks[static_cast<size_t>(currentTurn)]->clearTargetSpeed();
+            }
+        }
+        if (turnPause == 0 && tanks[static_cast<size_t>(currentTurn)]->hasInput()) turnTime = kTurnUpdates;
+    } else {
+        turnTime -= 1;
+        if (turnTime == 0) turnPause = kTurnPauseUpdates;
+    }
+    turnMarkerPhase += 0.01f;
+    if (turnMarkerPhase > 1.0f) turnMarkerPhase -= 1.0f;
+}
+
+int GamePlayState::nextLivingTank(int from) const {
+    const int n = static_cast<int>(tanks.size());
+    for (int step = 1; step <= n; ++step) {
+        const int candidate = (from + step) % n;
+        if (!tanks[static_cast<size_t>(candidate)]->isDead()) return candidate;
+    }
+    return from;
+}
+
+void GamePlayState::startTurnBasedMode() {
+    int i = randomInt(static_cast<int>(tanks.size()));
+    turnBased = true;
+    if (tanks[static_cast<size_t>(i)]->isDead()) i = nextLivingTank(i);
+    turnTime = 0;
+    turnPause = kTurnPauseUpdates;
+    currentTurn = i;
+    tanks[static_cast<size_t>(i)]->clearTargetSpeed();
+}
+
+std::wstring GamePlayState::applyModifierByName(const std::wstring& name) {
+    // The effect registry answers here once it is on main; until then no name matches.
+    (void)name;
+    return L"";
+}

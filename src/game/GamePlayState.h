@@ -1,0 +1,184 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BulletFactory.h"
+#include "DebugConsole.h"
+#include "GameConstants.h"
+#include "widgets/Tweener.h"
+#include "SparkEmitter.h"
+#include "TextCache.h"
+#include "effects/Snowfall.h"
+#include "helper/GameState.h"
+#include "hooks/ModifierHooks.h"
+
+class Bullet;
+class Collidable;
+class MADButton;
+class Mine;
+class NPC;
+class Pickup;
+class PickupGenerator;
+class Puddle;
+class RumblorGlobalData;
+class ShockwaveEntity;
+class Sounder;
+class Tank;
+class Wall;
+
+/// One match: builds the arena and the tanks, owns every entity, advances the simulation once
+/// per fixed update, resolves collisions, detects the end of the match and reacts to the players.
+class GamePlayState : public GameState {
+public:
+    /// One "Killed by" line under a player's HUD.
+    struct HudEntry {
+        std::wstring text;
+        TextCache layout;
+        TwoFloats position;
+        ThreeFloats colour;
+    };
+
+    GamePlayState(Application* application, std::shared_ptr<Sounder> sounder);
+    ~GamePlayState() override;
+
+    void update() override;
+    void draw(Drawer& drawer, float interpolation) override;
+    void keyPressed(const std::wstring& action, const std::wstring& keyName, int modifier) override;
+    void keyReleased(const std::wstring& action, const std::wstring& keyName, int modifier) override;
+    void joystickAxis(const std::wstring& action, float value, int joystick, int axisIndex) override;
+    std::wstring getName() override { return L"GamePlayState"; }
+
+    // Creation: each appends to its typed list and then to the collision list.
+    void addWall(TwoFloats position);
+    /// A primary shot, carrying the bullet effects collected so far.
+    void firePrimary(TwoFloats position, TwoFloats direction, const ThreeFloats& colour, const std::wstring& ownerName);
+    /// An extra bullet of an explosion or a field; within the per-update budget.
+    void addBullet(TwoFloats position, TwoFloats direction, const ThreeFloats& colour, const std::wstring& ownerName);
+    /// Refused while the arena holds its maximum of mines.
+    void addMine(TwoFloats position, const std::wstring& ownerName, const ThreeFloats& colour);
+    /// Within the per-update budget.
+    void addShockwave(TwoFloats position, const ThreeFloats& colour);
+    void addNPC(std::shared_ptr<NPC> creature);
+    void addMADButton(TwoFloats position);
+
+    /// Sparks, shake and (once per update) a flash of the arena colours.
+    void collisionFlash(TwoFloats point);
+    /// What an exploding mine leaves besides its shockwave: triggers, then a field if any field effect is on.
+    void explodeMine(const std::shared_ptr<Mine>& mine);
+    void setHudText(int playerIndex, const std::wstring& text, const ThreeFloats& colour);
+
+    void enableShotsCollectPickups();
+    void enableBulletsTriggerMines();
+    void enableCamouflageMines();
+    void startTurnBasedMode();
+
+    /// A random place at least 64 units clear of every entity, or false after a bounded number of tries.
+    bool findFreePlace(TwoFloats& place);
+
+    TwoFloats getAreaSize() const { return areaSize; }
+    TwoFloats getTopLeft() const;
+    TwoFloats getBottomRight() const;
+    const std::shared_ptr<RumblorGlobalData>& getGlobalDataPtr() const { return globalData; }
+    const std::shared_ptr<Sounder>& getSounder() const { return sounder; }
+    bool isGameOver() const { return gameOver; }
+    const std::wstring& getResultText() const { return resultText; }
+    const ThreeFloats& getResultColour() const { return resultColour; }
+    const DebugConsole& getConsole() const { return console; }
+    /// The effect typed at the console or collected; empty when no effect has that name.
+    std::wstring applyModifierByName(const std::wstring& name);
+
+    ThreeFloats backgroundColour = game::kBackgroundColour;
+    ThreeFloats borderColour = game::kBorderColour;
+    float shakeAmount = 0.0f;
+    float shakePhase = 0.0f;  ///< 0..1
+    ThreeFloats accentColourA = game::kAccentColourA;
+    ThreeFloats accentColourB = game::kAccentColourB;
+    STweener<ThreeFloats> backgroundTween{&backgroundColour, 0.2f};
+    STweener<ThreeFloats> borderTween{&borderColour, 0.2f};
+    STweener<ThreeFloats> accentTweenA{&accentColourA, 0.005f};
+    STweener<ThreeFloats> accentTweenB{&accentColourB, 0.005f};
+
+    std::vector<TwoFloats> topEdgePoints;
+    std::vector<TwoFloats> bottomEdgePoints;
+    std::vector<float> edgeWidths;
+    std::vector<ThreeFloats> edgeColours;
+    std::vector<float> edgeAlphas;
+
+    std::vector<std::weak_ptr<Collidable>> collidables;
+    std::vector<std::shared_ptr<Tank>> tanks;
+    std::vector<std::shared_ptr<Bullet>> bullets;
+    std::vector<std::shared_ptr<Wall>> walls;
+    std::vector<std::shared_ptr<Pickup>> pickups;
+    std::vector<std::shared_ptr<ShockwaveEntity>> shockwaves;
+    std::vector<std::shared_ptr<Mine>> mines;
+    std::vector<std::shared_ptr<Puddle>> puddles;
+    std::vector<std::shared_ptr<NPC>> creatures;
+    std::shared_ptr<MADButton> madButton;
+    std::vector<std::shared_ptr<MineTrigger>> mineTriggers;
+    std::vector<PuddleCollisionCreatorBase*> fieldCreators;
+    std::shared_ptr<Wall> borderWall;
+
+    std::vector<HudEntry> hudEntries;
+    BulletFactory bulletFactory;
+    bool shotsCollectPickups = false;
+    bool bulletsTriggerMines = false;
+    bool camouflageMines = false;
+    bool recursiveShots = false;
+    int bulletBudget = 32;
+    int shockwaveBudget = 16;
+    bool turnBased = false;
+    int turnTime = 0;
+    int turnPause = 0;
+    int currentTurn = 0;
+    float turnMarkerPhase = 0.0f;
+    std::shared_ptr<PickupGenerator> pickupGenerator;
+    SparkEmitter sparks;
+    int flashesLeft = 1;
+    bool gameOver = false;
+    std::wstring resultText;
+    TextCache resultLayout;
+    ThreeFloats resultColour;
+    TwoFloats resultPosition;
+    STweener<TwoFloats> resultTween{&resultPosition, 0.01f};
+    DebugConsole console;
+    bool consoleKeyAllowed = true;
+    Snowfall snowflakes;
+
+private:
+    void buildWalls();
+    /// A wall in the typed list only; the constructor adds all walls to the collision list at once.
+    void addWallToList(TwoFloats position);
+    void buildTanks(int players);
+    void buildDecoration();
+    void startMusic();
+    void updateColours();
+    void updateBudgets();
+    void advanceEntities();
+    void driveTanks();
+    void settleUpdate();
+    void resolveTankDeaths();
+    void detectEndOfMatch();
+    void removeSpentBullets();
+    void removeDeadCreatures();
+    void advanceTurns();
+    /// The next living tank after index `from` in list order, wrapping; `from` itself when there is none.
+    int nextLivingTank(int from) const;
+    void forgetCollidable(const Collidable* entity);
+    void pruneCollidables();
+    void resolveCollisions();
+    void checkArenaBounds(std::shared_ptr<Collidable>& entity);
+    /// The tank an action's player number names, or null.
+    Tank* tankForAction(const std::wstring& action);
+    void handleConsoleKey(const std::wstring& keyName, int modifier);
+    void sendOscEvent(const wchar_t* address, float seconds);
+    void drawArenaFrame(Drawer& drawer);
+    void drawHud(Drawer& drawer);
+
+    TwoFloats areaSize;
+    /// Which dead tanks have left the collision list.
+    std::vector<bool> tankForgotten;
+    std::shared_ptr<Sounder> sounder;
+    std::shared_ptr<RumblorGlobalData> globalData;
+};

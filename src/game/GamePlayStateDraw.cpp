@@ -1,0 +1,132 @@
+#include <cmath>
+
+#include "Bullet.h"
+#include "GamePlayState.h"
+#include "MADButton.h"
+#include "Mine.h"
+#include "Puddle.h"
+#include "RumblorGlobalData.h"
+#include "ShockwaveEntity.h"
+#include "Tank.h"
+#include "Wall.h"
+#include "drawing/Drawer.h"
+
+namespace {
+const wchar_t* const kPlayerLabels[4] = {L"Player1Text", L"Player2Text", L"Player3Text", L"Player4Text"};
+constexpr float kHudFrameX[4] = {134.0f, 454.0f, 773.0f, 1092.0f};
+constexpr ThreeFloats kArmourColour{1.0f, 0.45f, 0.45f};
+constexpr ThreeFloats kMineBarColour{0.43f, 0.76f, 0.41f};
+constexpr float kBarLength = 108.0f;
+// The arena turns about the middle of the 1280 × 720 layout when it shakes.
+constexpr TwoFloats kShakeCentre{640.0f, 360.0f};
+}  // namespace
+
+void GamePlayState::draw(Drawer& drawer, float interpolation) {
+    const float* area = drawer.getDrawingAreaSize();
+    const float w = area[0];
+    const float h = area[1];
+    drawer.fillRect({0.0f, 0.0f}, {w, h}, backgroundColour, 1.0f);
+
+    float shake = 0.0f;
+    if (shakeAmount > 0.0f) {
+        shake = globalData->screenShake * std::sin(game::kTwoPi * shakePhase) * 16.0f * shakeAmount * 0.25f;
+        drawer.translate({shake, 0.0f});
+        drawer.rotate(shake * 0.001f, kShakeCentre);
+    }
+
+    for (const auto& tank : tanks) {
+        if (!tank->isDead()) tank->drawUnderLayer(drawer, interpolation);
+    }
+    if (madButton) madButton->draw(drawer, interpolation, accentColourA, accentColourB, borderColour, backgroundColour);
+    for (const auto& puddle : puddles) puddle->draw(drawer, interpolation);
+    for (const auto& shockwave : shockwaves) shockwave->draw(drawer, interpolation);
+    for (const auto& mine : mines) mine->draw(drawer);
+    // Pickups are drawn here (with the accent and border colours) once pickups are on main.
+    for (const auto& wall : walls) wall->drawBack(drawer, interpolation, accentColourA, accentColourB);
+    for (const auto& bullet : bullets) bullet->drawTrail(drawer);
+    for (const auto& bullet : bullets) bullet->drawHead(drawer);
+    for (const auto& creature : creatures) creature->draw(drawer, interpolation);
+    for (const auto& tank : tanks) {
+        if (!tank->isDead()) tank->drawBody(drawer, interpolation);
+    }
+    sparks.draw(drawer);
+
+    drawArenaFrame(drawer);
+    for (const auto& wall : walls) wall->drawTop(drawer, interpolation, borderColour);
+    drawHud(drawer);
+
+    // The pickup banner is drawn here once it is on main.
+    if (gameOver) {
+        drawCachedText(drawer, resultText, L"BigFont", resultLayout, {resultPosition.x + 8.0f, resultPosition.y + 8.0f},
+                       w, 1, game::kBlack);
+        drawCachedText(drawer, resultText, L"BigFont", resultLayout, resultPosition, w, 1, resultColour);
+    }
+
+    if (shakeAmount > 0.0f) {
+        drawer.translate({-shake, 0.0f});
+        drawer.rotate(-shake * 0.001f, kShakeCentre);
+    }
+
+    if (console.isOpen()) {
+        drawer.drawText(console.getText(), L"KilledByFont", {64.0f, 128.0f}, 512.0f, 0, 1.0f, game::kWhite, 1.0f);
+    }
+    if (snowflakes.isEnabled()) snowflakes.draw(drawer);
+}
+
+void GamePlayState::drawArenaFrame(Drawer& drawer) {
+    const float* area = drawer.getDrawingAreaSize();
+    const float w = area[0];
+    const float h = area[1];
+    // The border reaches 64 units past the window so the shake never shows an edge.
+    drawer.fillRect({-64.0f, -64.0f}, {w + 128.0f, 128.0f}, borderColour, 1.0f);
+    drawer.fillRect({-64.0f, h - 32.0f}, {w + 128.0f, 96.0f}, borderColour, 1.0f);
+    drawer.fillRect({-64.0f, -64.0f}, {96.0f, h + 128.0f}, borderColour, 1.0f);
+    drawer.fillRect({w - 32.0f, -64.0f}, {96.0f, h + 128.0f}, borderColour, 1.0f);
+
+    for (size_t i = 0; i < edgeColours.size(); ++i) edgeColours[i] = i < 3 ? accentColourA : accentColourB;
+    drawer.drawConnectedLines(L"", topEdgePoints, edgeWidths, edgeColours, edgeAlphas);
+    drawer.drawConnectedLines(L"", bottomEdgePoints, edgeWidths, edgeColours, edgeAlphas);
+
+    drawer.fillRect({30.0f, 74.0f}, {4.0f, h - 116.0f}, accentColourA, 1.0f);
+    drawer.fillRect({w - 34.0f, 74.0f}, {4.0f, h - 116.0f}, accentColourB, 1.0f);
+
+    drawer.drawImage(L"ArenaCornerBack", {28.0f, 60.0f}, {1.0f, 1.0f}, borderColour, 1.0f);
+    drawer.drawImage(L"ArenaCornerBack", {w - 28.0f, 60.0f}, {-1.0f, 1.0f}, borderColour, 1.0f);
+    drawer.drawImage(L"ArenaCornerBack", {28.0f, h - 28.0f}, {1.0f, -1.0f}, borderColour, 1.0f);
+    drawer.drawImage(L"ArenaCornerBack", {w - 28.0f, h - 28.0f}, {-1.0f, -1.0f}, borderColour, 1.0f);
+    drawer.drawImage(L"ArenaCornerLine", {30.0f, 62.0f}, {1.0f, 1.0f}, accentColourA, 1.0f);
+    drawer.drawImage(L"ArenaCornerLine", {w - 30.0f, 62.0f}, {-1.0f, 1.0f}, accentColourB, 1.0f);
+    drawer.drawImage(L"ArenaCornerLine", {30.0f, h - 30.0f}, {1.0f, -1.0f}, accentColourA, 1.0f);
+    drawer.drawImage(L"ArenaCornerLine", {w - 30.0f, h - 30.0f}, {-1.0f, -1.0f}, accentColourB, 1.0f);
+}
+
+void GamePlayState::drawHud(Drawer& drawer) {
+    static const float kLabelX[4] = {46.0f, 362.0f, 683.0f, 1002.0f};
+    for (int k = 0; k < 4; ++k) {
+        drawer.drawImage(kPlayerLabels[k], {kLabelX[k], 14.0f}, {1.0f, 1.0f}, game::kWhite, 1.0f);
+    }
+    for (int k = 0; k < 4; ++k) {
+        drawer.drawImage(L"ArmourSecondaryBars", {kHudFrameX[k], 10.0f}, {1.0f, 1.0f}, game::kPlayerColours[k], 1.0f);
+    }
+    for (size_t k = 0; k < tanks.size() && k < 4; ++k) {
+        const Tank& tank = *tanks[k];
+        const float x = kHudFrameX[k];
+        drawer.fillRect({x + 29.0f, 16.0f}, {tank.armour * kBarLength, 8.0f}, kArmourColour, 1.0f);
+        const float loaded = 1.0f - tank.secondaryTimer / tank.secondaryInterval;
+        drawer.fillRect({x + 29.0f, 38.0f}, {loaded * kBarLength, 8.0f}, kMineBarColour, 1.0f);
+    }
+
+    if (turnBased && currentTurn >= 0 && currentTurn < static_cast<int>(tanks.size())) {
+        const Tank& tank = *tanks[static_cast<size_t>(currentTurn)];
+        const float my = tank.y - (tank.radius + 47.0f) - (std::sin(game::kTwoPi * turnMarkerPhase) + 1.0f) * 8.0f;
+        drawer.drawImage(L"TurnMarkerBottom", {tank.x - 18.5f + 5.0f, my + 4.0f}, {1.0f, 1.0f}, game::kShadowGrey, 1.0f);
+        drawer.drawImage(L"TurnMarkerTop", {tank.x - 18.5f, my}, {1.0f, 1.0f}, tank.colour, 1.0f);
+    }
+
+    for (HudEntry& entry : hudEntries) {
+        if (entry.text.empty()) continue;
+        drawCachedText(drawer, entry.text, L"KilledByFont", entry.layout, {entry.position.x + 2.0f, entry.position.y + 2.0f},
+                       240.0f, 1, game::kBlack);
+        drawCachedText(drawer, entry.text, L"KilledByFont", entry.layout, entry.position, 240.0f, 1, entry.colour);
+    }
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "Collidable.h"
+#include "EntityNames.h"
+#include "GameConstants.h"
+
+/// What the secondary weapon lays: arms for two seconds, then explodes on contact.
+class Mine : public Collidable {
+public:
+    static constexpr int kArmingUpdates = 120;
+
+    Mine(TwoFloats position, const std::wstring& owner, const ThreeFloats& ownerColour)
+        : Collidable(EntityName::Mine, position), ownerName(owner), colour(ownerColour) {}
+
+    bool canCollideWith(const std::wstring& otherTypeName) const override {
+        return otherTypeName == EntityName::Tank || otherTypeName == EntityName::Zombie ||
+               (triggeredByBullets && otherTypeName == EntityName::Bullet);
+    }
+    bool collide(std::shared_ptr<Collidable>& other, GamePlayState& state) override;
+    float getRadius() const override { return radius; }
+    const ThreeFloats& getColour() const override { return colour; }
+    /// Nothing reacts to a mine that is still arming.
+    bool isIntangible() const override { return armingTimer > 0; }
+
+    /// One update of arming and blinking; true once the mine has exploded.
+    bool update();
+    void draw(Drawer& drawer);
+    void setTriggeredByBullets() { triggeredByBullets = true; }
+    /// Makes the mine look like a pickup (or, in December, a present).
+    void camouflage(bool asPresent) {
+        radius = game::kCamouflagedMineRadius;
+        camouflaged = true;
+        presentLook = asPresent;
+    }
+
+    std::wstring ownerName;
+    ThreeFloats colour;
+    float radius = game::kMineRadius;
+    int blinkCounter = 0;
+    int armingTimer = kArmingUpdates;
+    bool exploded = false;
+    bool triggeredByBullets = false;
+    bool camouflaged = false;
+    bool presentLook = false;
+};

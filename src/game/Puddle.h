@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "Collidable.h"
+#include "EntityNames.h"
+#include "GameConstants.h"
+#include "hooks/ModifierHooks.h"
+
+/// A field left by an exploding mine while field effects are active. It cycles through its
+/// behaviours, 22 updates each; the tanks, bullets and zombies touching it apply the current one.
+class Puddle : public Collidable {
+public:
+    explicit Puddle(TwoFloats centre) : Collidable(EntityName::Puddle, centre) {}
+
+    bool canCollideWith(const std::wstring& otherTypeName) const override {
+        return otherTypeName == EntityName::Tank || otherTypeName == EntityName::Bullet ||
+               otherTypeName == EntityName::Zombie;
+    }
+    float getRadius() const override { return game::kPuddleRadius; }
+    const ThreeFloats& getColour() const override { return colour; }
+
+    void addModifier(std::shared_ptr<PuddleCollisionModifier> modifier) { modifiers.push_back(std::move(modifier)); }
+    void update();
+    void draw(Drawer& drawer, float interpolation);
+    void onTank(Tank& tank, GamePlayState& state);
+    void onBullet(Bullet& bullet, GamePlayState& state);
+    void onZombie(NPC& zombie, GamePlayState& state);
+
+    ThreeFloats colour{0.53f, 0.45f, 1.0f};
+    float phase = 0.0f;
+    std::vector<std::shared_ptr<PuddleCollisionModifier>> modifiers;
+    int current = 0;
+    int switchTimer = 22;
+};

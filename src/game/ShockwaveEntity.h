@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Collidable.h"
+#include "EntityNames.h"
+#include "GameConstants.h"
+
+/// The expanding ring left by explosions and dying tanks: hurts and pushes while it grows, then fades.
+class ShockwaveEntity : public Collidable {
+public:
+    ShockwaveEntity(TwoFloats centre, const ThreeFloats& ringColour)
+        : Collidable(EntityName::Shockwave, centre), colour(ringColour) {}
+
+    bool canCollideWith(const std::wstring& otherTypeName) const override {
+        return otherTypeName == EntityName::Tank || otherTypeName == EntityName::Bullet;
+    }
+    float getRadius() const override { return growth * game::kShockwaveRadius; }
+    const ThreeFloats& getColour() const override { return colour; }
+    bool isIntangible() const override { return growth >= game::kShockwaveTangibleGrowth; }
+
+    /// One update of growth; true once the ring has faded out.
+    bool grow();
+    void draw(Drawer& drawer, float interpolation);
+
+    ThreeFloats colour;
+    float growth = 0.0f;
+};

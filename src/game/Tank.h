@@ -1,0 +1,113 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Collidable.h"
+#include "EntityNames.h"
+#include "SparkEmitter.h"
+#include "hooks/ModifierHooks.h"
+
+class PrimaryDispenser;
+
+/// A player's vehicle: drives and turns under its controls, fires through its dispensers,
+/// lays mines, loses armour on contact and leaves a fading trail.
+class Tank : public Collidable {
+public:
+    static constexpr int kTrailLength = 64;
+
+    Tank(TwoFloats centre, const ThreeFloats& playerColour, int index);
+
+    bool canCollideWith(const std::wstring&) const override { return true; }
+    bool collide(std::shared_ptr<Collidable>& other, GamePlayState& state) override;
+    float getRadius() const override { return radius; }
+    const ThreeFloats& getColour() const override { return colour; }
+
+    /// Controls, named by the action without its "P<n>" prefix ("Forward", "Primary", ...).
+    void keyDown(const std::wstring& control);
+    void keyUp(const std::wstring& control);
+    void axis(const std::wstring& control, float value);
+
+    /// The driving step: turn, ease the speed, move, fire and lay mines.
+    void updateMovement(GamePlayState& state, TwoFloats topLeft, TwoFloats bottomRight);
+    /// The rest of the update: turbo, knockback, trail, arena clamp, weapon timers, regeneration.
+    void updateWeapons(GamePlayState& state, TwoFloats topLeft, TwoFloats bottomRight);
+    /// Whether any control is active (turn-based mode waits for this).
+    bool hasInput() const;
+    void clearTargetSpeed() { targetSpeed = 0.0f; }
+    /// Marks the tank dead and moves it out of the arena.
+    void die();
+
+    /// The trail, drawn under every tank.
+    void drawUnderLayer(Drawer& drawer, float interpolation);
+    /// Body, outline and exhaust.
+    void drawBody(Drawer& drawer, float interpolation);
+
+    // For the effects that change tanks.
+    void changeArmour(float delta);
+    void multiplySpeed(float k) { speedMultiplier *= k; }
+    void startTurbo() { turboTimer = 30; }
+    void addKnockback(TwoFloats v);
+    void setPosition(TwoFloats p, bool resetTrail);
+    void raisePrimaryRate();
+    void raiseSecondaryRate();
+    void raiseSpeed();
+    void makeGiant();
+    void addDispenser(std::shared_ptr<PrimaryDispenser> d) { dispensers.push_back(std::move(d)); }
+    void addCollisionModifier(std::shared_ptr<TankCollisionModifier> m) { collisionModifiers.push_back(std::move(m)); }
+    void addSecondaryModifier(std::shared_ptr<SecondaryModifier> m) { secondaryModifiers.push_back(std::move(m)); }
+    void setArmourRegeneration(float perUpdate) { armourRegeneration = perUpdate; }
+    void setNoRecoil(bool on) { noRecoil = on; }
+    void setBulletsHeal(bool on) { bulletsHeal = on; }
+    void setMineDiarrhea(bool on) { mineDiarrhea = on; }
+    void setKamikaze(bool on) { kamikaze = on; }
+    bool isDead() const { return dead; }
+
+    float radius = 16.0f;
+    ThreeFloats colour;
+    float armour = 1.0f;
+    float angle = 0.0f;
+    float speed = 0.0f;
+    float maxSpeed = 2.0f;
+    float speedMultiplier = 1.0f;
+    int turboTimer = 0;
+    std::wstring backImage = L"TankBack";
+    std::wstring lineImage = L"TankLine";
+    std::wstring playerName;
+    int playerIndex;
+    std::vector<std::shared_ptr<PrimaryDispenser>> dispensers;
+    std::vector<std::shared_ptr<TankCollisionModifier>> collisionModifiers;
+    std::vector<std::shared_ptr<SecondaryModifier>> secondaryModifiers;
+    float armourRegeneration = 0.0f;
+    bool noRecoil = false;
+    bool bulletsHeal = false;
+    bool mineDiarrhea = false;
+    bool kamikaze = false;
+    int kamikazeCooldown = 0;
+    TwoFloats knockback{0.0f, 0.0f};
+    TwoFloats push{0.0f, 0.0f};
+    float targetSpeed = 0.0f;
+    float turnSpeed = 0.0f;
+    float turnFactor = 0.02f;
+    bool primaryHeld = false;
+    float primaryTimer = 0.0f;
+    float primaryInterval = 20.0f;
+    bool secondaryHeld = false;
+    float secondaryTimer = 0.0f;
+    float secondaryInterval = 192.0f;
+    SparkEmitter exhaust;
+    bool leftHeld = false;
+    bool rightHeld = false;
+    bool dead = false;
+    int trailCountdown = 1;
+    std::vector<TwoFloats> trailPoints;
+    std::vector<float> trailWidths;
+    std::vector<ThreeFloats> trailColours;
+    std::vector<float> trailAlphas;
+
+private:
+    void recordTrailPoint();
+    /// Takes armour off; below 0 it stops at 0 and the HUD says who did it.
+    void takeDamage(float amount, const std::wstring& killedBy, const ThreeFloats& killerColour, GamePlayState& state);
+};

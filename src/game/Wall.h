@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Collidable.h"
+#include "EntityNames.h"
+#include "GameConstants.h"
+
+/// A 32-pixel block. Walls never react themselves; what touches them pushes itself out.
+class Wall : public Collidable {
+public:
+    explicit Wall(TwoFloats centre) : Collidable(EntityName::Wall, centre) {}
+
+    /// Wall mines may overlap existing walls, so walls ignore each other.
+    bool canCollideWith(const std::wstring& otherTypeName) const override { return otherTypeName != EntityName::Wall; }
+    float getRadius() const override { return game::kWallRadius; }
+    const ThreeFloats& getColour() const override { return colour; }
+
+    void moveTo(TwoFloats position) { setPosition(position); }
+    /// The outline, shaded from accent A on the arena's left to accent B on its right.
+    void drawBack(Drawer& drawer, float interpolation, const ThreeFloats& accentColourA, const ThreeFloats& accentColourB);
+    void drawTop(Drawer& drawer, float interpolation, const ThreeFloats& borderColour);
+
+    ThreeFloats colour = game::kShadowGrey;
+};

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "ArenaFrame.h"
+#include "effects/Snowfall.h"
+#include "helper/GameState.h"
+#include "widgets/Callbacks.h"
+#include "widgets/WidgetContainer.h"
+
+class Button;
+class HorizontalSlider;
+class RadioButtons;
+class RumblorGlobalData;
+class Sounder;
+
+/// The screen before a match: sliders and radio groups that write the game data's
+/// settings at once, a start button, and the arena's animated frame behind them.
+/// "Escape" quits the program; the start button asks for "GamePlayState".
+class OptionsScreen : public GameState, public ChangeCallback, public TriggerCallback {
+public:
+    OptionsScreen(Application* application, std::shared_ptr<Sounder> sounder);
+
+    void update() override;
+    void draw(Drawer& drawer, float interpolation) override;
+    void keyPressed(const std::wstring& action, const std::wstring& keyName, int modifier) override;
+    void mouseButtonPressed(int button, const TwoFloats& position) override;
+    void mouseButtonReleased(int button, const TwoFloats& position) override;
+    void mouseMoved(const TwoFloats& position) override;
+    std::wstring getName() override { return L"OptionsScreen"; }
+
+    void onChange(Widget* sender, float value, const std::wstring& text) override;
+    /// A slider was let go: the arena flashes and shakes with the new strengths.
+    void onChangeFinished(Widget* sender) override;
+    void onTrigger(Widget* sender, int value, const std::wstring& text) override;
+
+    // For tests and tools: the widgets and the animated frame.
+    bool isDecember() const { return snowflakes.isEnabled(); }
+    const Snowfall& getSnowfall() const { return snowflakes; }
+    const ArenaFrame& getArena() const { return arena; }
+    HorizontalSlider* getSnowflakeSlider() const { return snowflakeSlider.get(); }
+    RadioButtons* getGeneratorButtons() const { return generatorButtons.get(); }
+    RadioButtons* getMaxPickupsButtons() const { return maxPickupsButtons.get(); }
+    RadioButtons* getPlayersButtons() const { return playersButtons.get(); }
+    RadioButtons* getMusicButtons() const { return musicButtons.get(); }
+
+private:
+    void buildWidgets();
+    void takeOscDestination();
+    void stopMusic();
+
+    std::shared_ptr<Sounder> sounder;
+    std::shared_ptr<RumblorGlobalData> globalData;
+    WidgetContainer widgets;
+    ArenaFrame arena;
+    Snowfall snowflakes;
+    std::shared_ptr<HorizontalSlider> shakeSlider;
+    std::shared_ptr<HorizontalSlider> backgroundSlider;
+    std::shared_ptr<HorizontalSlider> borderSlider;
+    std::shared_ptr<HorizontalSlider> snowflakeSlider;  ///< December only
+    std::shared_ptr<RadioButtons> generatorButtons;
+    std::shared_ptr<RadioButtons> maxPickupsButtons;
+    std::shared_ptr<RadioButtons> playersButtons;
+    std::shared_ptr<RadioButtons> musicButtons;
+    std::shared_ptr<Button> startButton;
+    bool startRequested = false;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+#include "RumblorGlobalData.h"
+#include "effects/Snowfall.h"
+#include "game/GamePlayState.h"
+#include "game/Tank.h"
+#include "helper/Random.h"
+#include "support/FakeApplication.h"
+
+/// A match on a fake application with a fixed random counter.
+struct MatchFixture {
+    explicit MatchFixture(int players = 4, int32_t seed = 7) {
+        data = std::make_shared<RumblorGlobalData>();
+        data->setNumPlayers(players);
+        data->setMusicOn(false);
+        application = std::make_unique<FakeApplication>(data);
+        Snowfall::setMonthSource(+[] { return 1; });
+        setRandomCounter(seed);
+        state = std::make_shared<GamePlayState>(application.get(), nullptr);
+    }
+
+    Tank& tank(size_t index) { return *state->tanks.at(index); }
+    void updates(int count) {
+        for (int i = 0; i < count; ++i) state->update();
+    }
+
+    std::shared_ptr<RumblorGlobalData> data;
+    std::unique_ptr<FakeApplication> application;
+    std::shared_ptr<GamePlayState> state;
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <istream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/FakeApplication.h"
+
+class GamePlayState;
+class RecordingDrawer;
+class RumblorGlobalData;
+
+/// Plays a match without window or sound: a fake application, a seeded random counter and a
+/// scripted input sequence, one fixed update at a time. The world hash shows any change in behaviour.
+class MatchRunner {
+public:
+    /// One press or release of an action ("P3Primary") before the given update.
+    struct Input {
+        int update = 0;
+        std::wstring action;
+        bool pressed = true;
+    };
+
+    MatchRunner(int32_t seed, int players);
+    ~MatchRunner();
+
+    /// Reads "update action down|up" lines; false on a malformed line.
+    static bool parseScript(std::istream& in, std::vector<Input>& script);
+    /// A busy match: every player drives, turns, fires and lays mines in a pattern drawn from the seed.
+    static std::vector<Input> generateScript(uint32_t seed, int players, int updates);
+
+    void setScript(std::vector<Input> inputs);
+    /// Runs updates; with a drawer, draws after every update too.
+    void run(int updates, RecordingDrawer* drawer = nullptr);
+    /// FNV-1a over the tanks, bullets, mines, shockwaves, colours, result and random counter.
+    uint64_t worldHash() const;
+    GamePlayState& state() { return *playState; }
+    int updatesDone() const { return updateCount; }
+
+private:
+    std::shared_ptr<RumblorGlobalData> data;
+    std::unique_ptr<FakeApplication> application;
+    std::shared_ptr<GamePlayState> playState;
+    std::vector<Input> script;
+    size_t nextInput = 0;
+    int updateCount = 0;
+};

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "helper/DebugLog.h"
+#include "helper/FilePath.h"
+#include "helper/UTF8File.h"
+#include "support/TempFolder.h"
+
+namespace {
+std::vector<std::wstring> entries;
+void collect(const std::wstring& entry) { entries.push_back(entry); }
+
+struct LogCapture {
+    LogCapture() {
+        entries.clear();
+        DebugLog::instance().setListener(&collect);
+    }
+    ~LogCapture() { DebugLog::instance().setListener(nullptr); }
+    bool saw(const std::wstring& text) const {
+        for (const auto& e : entries)
+            if (e.find(text) != std::wstring::npos) return true;
+        return false;
+    }
+};
+}  // namespace
+
+TEST(DebugLog, EntryIsMessageTenTabsSourceLineAndAnEmptyLine) {
+    LogCapture capture;
+    DEBUG_LOG(L"SDL2.0Backend/SDL2.0Application.cpp", 208, L"SDL2.0Application: Window constructed.");
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0], L"SDL2.0Application: Window constructed.\n\t\t\t\t\t\t\t\t\t\t"
+                          L"(SDL2.0Backend/SDL2.0Application.cpp  line:208)\n\n");
+}
+
+TEST(DebugLog, WritesTheFileOnlyWhenEnabled) {
+    TempFolder folder;
+    FilePath logFile = DebugLog::instance().getFilePath();
+    bool existedBefore = logFile.exists();
+    DEBUG_LOG(L"t.cpp", 1, L"not written");
+    EXPECT_EQ(logFile.exists(), existedBefore);
+    EXPECT_FALSE(DebugLog::instance().isEnabled());
+    EXPECT_TRUE(DebugLog::instance().stream().str().empty()) << "nothing accumulates while logging is off";
+}
+
+TEST(UTF8File, WritesAByteOrderMarkAndReadsWithOrWithoutOne) {
+    TempFolder folder;
+    {
+        UTF8File out(FilePath(folder.wfile("a.txt")));
+        out.writeString(L"Grüße Ω\nzwei\n", true);
+    }
+    EXPECT_EQ(TempFolder::read(folder.file("a.txt")), "\xEF\xBB\xBFGrüße Ω\nzwei\n");
+
+    UTF8File in(FilePath(folder.wfile("a.txt")));
+    std::wstring line;
+    EXPECT_FALSE(in.readLine(line));
+    EXPECT_EQ(line, L"Grüße Ω");
+    EXPECT_FALSE(in.readLine(line));
+    EXPECT_EQ(line, L"zwei");
+    EXPECT_TRUE(in.readLine(line));
+
+    TempFolder::write(folder.file("plain.txt"), "first\n\nlast");
+    UTF8File plain(FilePath(folder.wfile("plain.txt")));
+    std::vector<std::wstring> lines;
+    while (!plain.readLine(line)) lines.push_back(line);
+    EXPECT_EQ(lines, (std::vector<std::wstring>{L"first", L"", L"last"}));
+}
+
+TEST(UTF8File, EmptyStringAndMissingFileAreReportedNotThrown) {
+    TempFolder folder;
+    LogCapture capture;
+    {
+        UTF8File out(FilePath(folder.wfile("empty.txt")));
+        out.writeString(L"");
+    }
+    EXPECT_TRUE(capture.saw(L"UTF8File: wstringToChar(); string is empty"));
+    EXPECT_EQ(TempFolder::read(folder.file("empty.txt")), "\xEF\xBB\xBF");
+
+    UTF8File missing(FilePath(folder.wfile("nope.txt")));
+    std::wstring line;
+    EXPECT_TRUE(missing.readLine(line));
+    EXPECT_TRUE(missing.hasFailed());
+    EXPECT_TRUE(capture.saw(L"UTF8File: Could not open file: "));
+
+    UTF8File file(FilePath(L"x"));
+    file.setFilePath(FilePath(L"y"));
+    EXPECT_TRUE(capture.saw(L"filePath is not empty"));
+    EXPECT_EQ(file.getFilePath().getPath(), L"y");
+}
+
+TEST(UTF8File, CreatesMissingSettingsFolders) {
+    TempFolder folder;
+    {
+        UTF8File out(FilePath(folder.wfile("new/deeper/file.txt")));
+        out.writeString(L"x", true);
+    }
+    EXPECT_EQ(TempFolder::read(folder.file("new/deeper/file.txt")), "\xEF\xBB\xBFx");
+}
+
+TEST(FilePath, NamesAndExtensions) {
+    FilePath font = FilePath(L"fonts").append(L"LeagueGothic-Italic.otf");
+    EXPECT_EQ(font.getPath(), L"fonts/LeagueGothic-Italic.otf");
+    EXPECT_EQ(font.getExtension(), L"otf");
+    EXPECT_EQ(font.getFileName(), L"LeagueGothic-Italic.otf");
+    EXPECT_EQ(font.getFileNameWithoutExtension(), L"LeagueGothic-Italic");
+    EXPECT_EQ(font.getParent().getPath(), L"fonts");
+    EXPECT_EQ(FilePath(L"noDot").getExtension(), L"noDot");
+    EXPECT_EQ(FilePath(L"").getExtension(), L"");
+    EXPECT_FALSE(FilePath(L"").exists());
+}
+
+TEST(FilePath, ChildrenOfFoldersAndFiles) {
+    TempFolder folder;
+    FilePath root(folder.wfile("kids"));
+    ASSERT_TRUE(root.createDirectory());
+    EXPECT_EQ(root.getNumChildren(), 0);
+    TempFolder::write(folder.file("kids/a.png"), "x");
+    EXPECT_EQ(root.getNumChildren(), 1);
+    EXPECT_EQ(root.getChild(0).getPath(), root.getPath() + L"/a.png");
+    EXPECT_TRUE(root.getChild(1).empty());
+    EXPECT_EQ(root.getChild(0).getNumChildren(), 0);
+    EXPECT_TRUE(root.isDirectory());
+}
+
+TEST(FilePath, FoldersComeFromTheEnvironment) {
+    TempFolder folder;
+    EXPECT_EQ(FilePath::getHomeDirectory().getPath(), folder.wfile("home"));
+    EXPECT_EQ(FilePath::getApplicationDataDirectory().getPath(), folder.wfile("config"));
+    unsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(FilePath::getApplicationDataDirectory().getPath(), folder.wfile("home") + L"/.config");
+    EXPECT_TRUE(FilePath::getExecutableDirectory().isDirectory());
+    EXPECT_GE(FilePath::getFontDirectories().size(), 2u);
+}

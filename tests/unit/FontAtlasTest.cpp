@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "drawing/FontAtlas.h"
+#include "drawing/FreetypeFontAtlas.h"
+#include "drawing/GlyphBitmap.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Debian's fonts-bebas-neue, which the build also installs beside the program.
+const wchar_t* const kFontFile = L"/usr/share/fonts/opentype/bebas-neue/BebasNeue-Regular.otf";
+
+TEST(FontAtlasSize, TenCellsASideRoundedUpToAPowerOfTwo) {
+    const int cases[][2] = {{30, 512}, {51, 512}, {52, 1024}, {1, 16}, {145, 2048}};
+    for (const auto& c : cases) EXPECT_EQ(fontAtlasSizeForCell(c[0]), c[1]) << c[0];
+}
+
+class FindFontFile : public testing::Test {
+protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() / ("rumblor-fonts-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                            "-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+        for (const char* folder : {"system1", "system2", "program/fonts"}) fs::create_directories(root / folder);
+    }
+    void TearDown() override { fs::remove_all(root); }
+    void touch(const std::string& relative) { std::ofstream(root / relative) << "font"; }
+    std::wstring path(const std::string& relative) { return (root / relative).wstring(); }
+    std::wstring find(const std::wstring& name) {
+        return findFontFile(name, {FilePath(path("system1")), FilePath(path("system2"))}, FilePath(path("program/fonts")));
+    }
+    fs::path root;
+};
+
+TEST_F(FindFontFile, TrueTypeBeforeOpenTypeAndSystemFoldersBeforeTheProgramsOwn) {
+    touch("program/fonts/Face.otf");
+    EXPECT_EQ(find(L"Face"), path("program/fonts/Face.otf"));
+    touch("system2/Face.otf");
+    EXPECT_EQ(find(L"Face"), path("system2/Face.otf"));
+    touch("program/fonts/Face.ttf");
+    EXPECT_EQ(find(L"Face"), path("program/fonts/Face.ttf"));
+    touch("system2/Face.ttf");
+    EXPECT_EQ(find(L"Face"), path("system2/Face.ttf"));
+    touch("system1/Face.ttf");
+    EXPECT_EQ(find(L"Face"), path("system1/Face.ttf"));
+}
+
+TEST_F(FindFontFile, APathIsReducedToItsFontName) {
+    touch("system1/Face.ttf");
+    touch("program/fonts/Face.otf");
+    EXPECT_EQ(find(path("program/fonts/Face.otf")), path("system1/Face.ttf"));
+    touch("elsewhere.otf");
+    EXPECT_EQ(find(path("elsewhere.otf")), path("elsewhere.otf"));  // found nowhere else: the file itself
+    EXPECT_EQ(find(L"Missing"), L"");
+    EXPECT_EQ(find(path("nowhere/Missing.otf")), L"");
+}
+
+TEST(GlyphBitmap, MonoAndGreyBitmapsBecomeEightBitCoverage) {
+    // 10 × 2 mono bitmap, rows 2 bytes apart: row 0 = 1000 0000 01, row 1 = 0111 1111 10.
+    unsigned char mono[] = {0x80, 0x40, 0x7F, 0x80};
+    FT_Bitmap bitmap{};
+    bitmap.rows = 2;
+    bitmap.width = 10;
+    bitmap.pitch = 2;
+    bitmap.buffer = mono;
+    bitmap.pixel_mode = FT_PIXEL_MODE_MONO;
+    std::vector<uint8_t> rgba(12 * 3 * 4, 0);
+    copyGlyphBitmap(bitmap, rgba.data(), 12, 3, 1, 1);  // placed at (1, 1) in a 12 × 3 picture
+    auto at = [&](int x, int y, int channel) { return rgba[(y * 12 + x) * 4 + channel]; };
+    const char* expected[] = {"1000000001", "0111111110"};
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < 10; ++column)
+            for (int channel = 0; channel < 4; ++channel)
+                EXPECT_EQ(at(column + 1, row + 1, channel), expected[row][column] == '1' ? 255 : 0)
+                    << row << "," << column;
+    EXPECT_EQ(at(0, 1, 3), 0);
+
+    // Grey rows with padding bytes, stored bottom-up (negative pitch), clipped at the picture's edge.
+    unsigned char grey[] = {30, 40, 99, 10, 20, 99};
+    bitmap = FT_Bitmap{};
+    bitmap.rows = 2;
+    bitmap.width = 2;
+    bitmap.pitch = -3;
+    bitmap.buffer = grey;
+    bitmap.num_grays = 256;
+    bitmap.pixel_mode = FT_PIXEL_MODE_GRAY;
+    std::fill(rgba.begin(), rgba.end(), 0);
+    copyGlyphBitmap(bitmap, rgba.data(), 12, 3, 11, 1);
+    EXPECT_EQ(at(11, 1, 0), 10);
+    EXPECT_EQ(at(11, 2, 3), 30);
+}
+
+TEST(FreetypeFontAtlas, PreloadsTheNinetySevenCharactersIntoOneSquarePicture) {
+    GlyphMap glyphs;
+    FreetypeFontAtlas atlas(kFontFile, 32.0f, glyphs, L"Small");
+    ASSERT_EQ(glyphs.size(), 97u);
+    EXPECT_EQ(FreetypeFontAtlas::preloadedCharacters().size(), 97u);
+    int side = atlas.getAtlasSize();
+    EXPECT_EQ(side & (side - 1), 0);
+    EXPECT_EQ(atlas.numImages, 97);
+    EXPECT_EQ(atlas.dataSize, side * side * 4);
+    ASSERT_NE(atlas.data, nullptr);
+    EXPECT_EQ(atlas.images[0].atlasName, L"BebasNeue-Regular");
+    EXPECT_EQ(glyphs[L'A'].imageName, L"SmallA");
+    EXPECT_GT(glyphs[L'A'].advance, 0.0f);
+    EXPECT_GT(glyphs[L'A'].bearingTop, 0.0f);
+    EXPECT_TRUE(glyphs.count(0x00C2) && glyphs.count(0x00A3));
+    for (int i = 0; i < atlas.numImages; ++i) {
+        const AtlasImage& entry = atlas.images[i];
+        EXPECT_LE(entry.x + entry.width, 1.0f) << i;
+        EXPECT_LE(entry.y + entry.height, 1.0f) << i;
+    }
+    // Some coverage was written, and as premultiplied white.
+    int lit = 0;
+    for (int i = 0; i < atlas.dataSize; i += 4) {
+        if (atlas.data[i + 3] != 0) ++lit;
+        ASSERT_EQ(atlas.data[i], atlas.data[i + 3]);
+    }
+    EXPECT_GT(lit, 1000);
+
+    uint8_t* pixels = atlas.takePixels();
+    EXPECT_NE(pixels, nullptr);
+    EXPECT_EQ(atlas.data, nullptr);
+    delete[] pixels;
+}
+
+TEST(FreetypeFontAtlas, MissingGlyphsFillThePageThenStartANewOne) {
+    GlyphMap glyphs;
+    FreetypeFontAtlas atlas(kFontFile, 32.0f, glyphs, L"Small");
+    int side = atlas.getAtlasSize();
+    MissingGlyph first = atlas.loadMissingGlyph(L'\u00e9', glyphs);
+    ASSERT_NE(first.entry, nullptr);
+    EXPECT_FALSE(first.newTexture);
+    EXPECT_TRUE(glyphs.count(L'\u00e9'));
+    EXPECT_EQ(first.entry->name, L"Small\u00e9");
+    EXPECT_EQ(first.width * first.height, static_cast<int>(first.entry->width * side) *
+                                              static_cast<int>(first.entry->height * side));
+
+    bool sawNewPage = false;
+    std::set<std::pair<float, float>> cells;
+    for (wchar_t c = 0x0100; c < 0x0600 && !sawNewPage; ++c) {
+        MissingGlyph glyph = atlas.loadMissingGlyph(c, glyphs);
+        ASSERT_NE(glyph.entry, nullptr);
+        EXPECT_TRUE(cells.insert({glyph.entry->x, glyph.entry->y}).second) << "cell used twice";
+        EXPECT_LE(glyph.entry->y + glyph.entry->height, 1.0f);
+        if (glyph.newTexture) {
+            sawNewPage = true;
+            EXPECT_EQ(glyph.width, side);
+            EXPECT_EQ(glyph.height, side);
+            EXPECT_FLOAT_EQ(glyph.entry->x, 0.0f);
+            EXPECT_FLOAT_EQ(glyph.entry->y, 0.0f);
+        }
+    }
+    EXPECT_TRUE(sawNewPage);
+}
+
+TEST(FreetypeFontAtlas, UnreadableFilesLeaveTheGlyphMapEmpty) {
+    GlyphMap glyphs;
+    FreetypeFontAtlas missing(L"/nonexistent/Nothing.otf", 32.0f, glyphs, L"X");
+    EXPECT_TRUE(glyphs.empty());
+    EXPECT_EQ(missing.loadMissingGlyph(L'A', glyphs).entry, nullptr);
+
+    fs::path text = fs::temp_directory_path() / "rumblor-not-a-font.otf";
+    std::ofstream(text) << "this is not a font";
+    FreetypeFontAtlas unknown(text.wstring(), 32.0f, glyphs, L"X");
+    EXPECT_TRUE(glyphs.empty());
+    fs::remove(text);
+}
+
+}  // namespace

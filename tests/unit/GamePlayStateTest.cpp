@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include "game/Bullet.h"
+#include "game/Mine.h"
+#include "game/ShockwaveEntity.h"
+#include "game/Wall.h"
+#include "support/MatchFixture.h"
+
+TEST(GamePlayState, BuildsThirtySixWallsAndOneTankPerPlayer) {
+    for (int players = 2; players <= 4; ++players) {
+        MatchFixture match(players);
+        EXPECT_EQ(match.state->walls.size(), 36u);
+        EXPECT_EQ(match.state->tanks.size(), static_cast<size_t>(players));
+        EXPECT_EQ(match.state->collidables.size(), 36u + static_cast<size_t>(players));
+        EXPECT_EQ(match.state->hudEntries.size(), static_cast<size_t>(players));
+    }
+    MatchFixture three(3);
+    EXPECT_FLOAT_EQ(three.tank(1).x, 640.0f);
+    EXPECT_FLOAT_EQ(three.tank(2).x, 1184.0f);
+    EXPECT_FLOAT_EQ(three.tank(2).angle, 3.1415927f);
+}
+
+TEST(GamePlayState, TwoTanksDyingTogetherIsAHumiliatingDraw) {
+    MatchFixture match(2);
+    match.tank(0).armour = 0.0f;
+    match.tank(1).armour = 0.0f;
+    match.state->update();
+    EXPECT_TRUE(match.state->isGameOver());
+    EXPECT_EQ(match.state->getResultText(), L"Humiliating Draw!");
+    EXPECT_FLOAT_EQ(match.state->getResultColour().x, 0.66f);
+    // Dead tanks leave the arena and the collision list, and each leaves a shockwave.
+    EXPECT_FLOAT_EQ(match.tank(0).x, -512.0f);
+    EXPECT_EQ(match.state->shockwaves.size(), 2u);
+    EXPECT_EQ(match.state->collidables.size(), 36u + 2u);
+}
+
+TEST(GamePlayState, WinnerIsNamedByListPosition) {
+    MatchFixture match(3);
+    match.tank(0).armour = 0.0f;
+    match.tank(1).armour = 0.0f;
+    match.state->update();
+    EXPECT_EQ(match.state->getResultText(), L"Player3 Wins!");
+    EXPECT_FLOAT_EQ(match.state->getResultColour().x, 0.53f);
+}
+
+TEST(GamePlayState, AfterGameOverNothingMovesAndRestartWorks) {
+    MatchFixture match(2);
+    auto& state = *match.state;
+    state.keyPressed(L"Restart", L"r", 0);
+    EXPECT_TRUE(match.application->requestedStates.empty());
+    match.tank(1).armour = 0.0f;
+    state.update();
+    ASSERT_TRUE(state.isGameOver());
+    const float y = match.tank(0).y;
+    state.keyPressed(L"P1Forward", L"w", 0);
+    match.updates(30);
+    EXPECT_EQ(match.tank(0).targetSpeed, -2.0f);
+    EXPECT_EQ(match.tank(0).y, y);
+    // The result slides in from the left over 100 updates.
+    match.updates(70);
+    EXPECT_FLOAT_EQ(state.resultPosition.x, 0.0f);
+    state.keyPressed(L"Restart", L"r", 0);
+    ASSERT_EQ(match.application->requestedStates.size(), 1u);
+    EXPECT_EQ(match.application->requestedStates[0], L"GamePlayState");
+}
+
+TEST(GamePlayState, EscapeReturnsToTheOptionsScreenUnlessTheConsoleIsOpen) {
+    MatchFixture match;
+    match.state->keyPressed(L"Console", L"`", 0);
+    match.state->keyPressed(L"Escape", L"Escape", 0);
+    EXPECT_TRUE(match.application->requestedStates.empty());
+    EXPECT_FALSE(match.state->getConsole().isOpen());
+    match.state->keyPressed(L"Escape", L"Escape", 0);
+    ASSERT_EQ(match.application->requestedStates.size(), 1u);
+    EXPECT_EQ(match.application->requestedStates[0], L"OptionsScreen");
+}
+
+TEST(GamePlayState, PlayerActionsReachOnlyTanksThatExist) {
+    MatchFixture match(2);
+    match.state->keyPressed(L"P2Left", L"Left", 0);
+    EXPECT_TRUE(match.tank(1).leftHeld);
+    match.state->keyReleased(L"P2Left", L"Left", 0);
+    EXPECT_FALSE(match.tank(1).leftHeld);
+    match.state->joystickAxis(L"P1Forward", -1.0f, 0, 1);
+    EXPECT_FLOAT_EQ(match.tank(0).targetSpeed, -2.0f);
+    // Players 3 and 4 have no tank in a two-player match; odd actions are ignored.
+    match.state->keyPressed(L"P3Primary", L"c", 0);
+    match.state->keyPressed(L"P", L"p", 0);
+    match.state->keyPressed(L"", L"q", 0);
+}
+
+TEST(GamePlayState, OneColourFlashPerUpdateButSparksAndShakeForEveryCollision) {
+    MatchFixture match;
+    auto& state = *match.state;
+    match.data->setBorderFlash(1.0f);
+    match.data->setBackgroundFlash(0.0f);
+    state.collisionFlash({100, 100});
+    const ThreeFloats afterFirst = state.borderColour;
+    const float brightened = afterFirst.x + afterFirst.y + afterFirst.z;
+    EXPECT_FLOAT_EQ(brightened, 3 * 0.1875f + 2 * 0.125f);
+    EXPECT_FLOAT_EQ(state.backgroundColour.x, 0.125f);
+    state.collisionFlash({100, 100});
+    state.collisionFlash({100, 100});
+    EXPECT_EQ(state.borderColour.x, afterFirst.x);
+    EXPECT_EQ(state.borderColour.y, afterFirst.y);
+    EXPECT_EQ(state.sparks.sparks.size(), 24u);
+    EXPECT_FLOAT_EQ(state.shakeAmount, 2.0f);
+    // The next update allows one more flash; the border eases back at rate 0.2.
+    state.update();
+    state.collisionFlash({100, 100});
+    EXPECT_EQ(state.flashesLeft, 0);
+}
+
+TEST(GamePlayState, ShockwaveAndBulletBudgetsCapChainReactions) {
+    MatchFixture match;
+    auto& state = *match.state;
+    for (int i = 0; i < 40; ++i) state.addShockwave({640, 400}, {1, 1, 1});
+    EXPECT_EQ(state.shockwaves.size(), 16u);
+    for (int i = 0; i < 40; ++i) state.addBullet({640, 400}, {1, 0}, {1, 1, 1}, L"Player1");
+    EXPECT_EQ(state.bullets.size(), 32u);
+    for (int i = 0; i < 300; ++i) state.addMine({640, 400}, L"Player1", {1, 1, 1});
+    EXPECT_EQ(state.mines.size(), 256u);
+}
+
+TEST(GamePlayState, TurnBasedModeWaitsRunsPausesAndHandsOver) {
+    MatchFixture match(3);
+    auto& state = *match.state;
+    state.startTurnBasedMode();
+    EXPECT_EQ(state.turnPause, 15);
+    // Skip the opening pause and give player 1 the turn.
+    state.turnPause = 0;
+    state.currentTurn = 0;
+    state.firePrimary({640, 300}, {1, 0}, {1, 1, 1}, L"Player2");
+    const float bulletX = state.bullets[0]->x;
+    match.updates(40);
+    EXPECT_EQ(state.bullets[0]->x, bulletX) << "the world waits for the player";
+    EXPECT_EQ(state.turnTime, 0);
+
+    state.keyPressed(L"P2Forward", L"Up", 0);
+    match.updates(5);
+    EXPECT_EQ(match.tank(1).speed, 0.0f) << "only the player whose turn it is drives";
+    EXPECT_EQ(state.turnTime, 0);
+    state.keyReleased(L"P2Forward", L"Up", 0);
+
+    state.keyPressed(L"P1Left", L"a", 0);
+    state.update();
+    EXPECT_EQ(state.turnTime, 45);
+    state.keyReleased(L"P1Left", L"a", 0);
+    match.updates(45);
+    EXPECT_EQ(state.turnTime, 0);
+    EXPECT_EQ(state.turnPause, 15);
+    match.updates(15);
+    EXPECT_EQ(state.currentTurn, 1);
+
+    // A dead player's turn is skipped.
+    state.currentTurn = 0;
+    match.tank(1).die();
+    state.turnPause = 1;
+    state.turnTime = 0;
+    state.update();
+    EXPECT_EQ(state.currentTurn, 2);
+}
+
+TEST(GamePlayState, TurnHandOverWithNobodyLeftStops) {
+    MatchFixture match(2);
+    match.tank(0).die();
+    match.tank(1).die();
+    match.state->startTurnBasedMode();
+    EXPECT_TRUE(match.state->turnBased);
+    EXPECT_GE(match.state->currentTurn, 0);
+    EXPECT_LT(match.state->currentTurn, 2);
+}
+
+TEST(GamePlayState, ConsoleTakesOneKeyPerUpdate) {
+    MatchFixture match;
+    auto& state = *match.state;
+    auto type = [&](const std::wstring& key, int modifier = 0) {
+        state.keyPressed(L"", key, modifier);
+        state.update();
+    };
+    state.keyPressed(L"Console", L"`", 0);
+    ASSERT_TRUE(state.getConsole().isOpen());
+    type(L"Backspace");
+    EXPECT_EQ(state.getConsole().getText(), L">");
+    type(L"G");
+    type(L"O", 2);
+    type(L"Space");
+    type(L"1", 2);
+    type(L"1");
+    type(L"");
+    EXPECT_EQ(state.getConsole().getText(), L">gO !1");
+    state.keyPressed(L"", L"X", 0);
+    state.keyPressed(L"", L"Y", 0);
+    EXPECT_EQ(state.getConsole().getText(), L">gO !1x");
+    // While open, player actions edit the line instead of driving.
+    state.update();
+    state.keyPressed(L"P1Forward", L"w", 0);
+    EXPECT_EQ(match.tank(0).targetSpeed, 0.0f);
+    state.update();
+    type(L"Return");
+    EXPECT_FALSE(state.getConsole().isOpen());
+}
+
+TEST(GamePlayState, FreePlaceSearchGivesUpInAFullArena) {
+    MatchFixture match;
+    auto& state = *match.state;
+    TwoFloats place;
+    ASSERT_TRUE(state.findFreePlace(place));
+    for (float x = 40; x < 1280; x += 60) {
+        for (float y = 70; y < 720; y += 60) state.addWall({x, y});
+    }
+    EXPECT_FALSE(state.findFreePlace(place));
+}

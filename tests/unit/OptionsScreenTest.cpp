@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "RumblorGlobalData.h"
+#include "effects/Snowfall.h"
+#include "options/OptionsScreen.h"
+#include "support/FakeApplication.h"
+#include "support/RecordingDrawer.h"
+#include "widgets/HorizontalSlider.h"
+#include "widgets/MouseCursor.h"
+#include "widgets/RadioButtons.h"
+
+namespace {
+int june() { return 6; }
+int december() { return 12; }
+
+struct OptionsScreenTest : ::testing::Test {
+    std::shared_ptr<RumblorGlobalData> data = std::make_shared<RumblorGlobalData>();
+    FakeApplication app{data};
+    RecordingDrawer drawer;
+
+    void SetUp() override {
+        Snowfall::setMonthSource(&june);
+        // The options atlas's picture sizes, as the loading screen would have registered them.
+        drawer.images[L"OptionsRadioUp"] = ImageInfo{44, 44};
+        drawer.images[L"OptionsRadioDown"] = ImageInfo{44, 44};
+        drawer.images[L"OptionsHoriSliderTick"] = ImageInfo{30, 30};
+        drawer.images[L"OptionsRumblor"] = ImageInfo{265, 81};
+    }
+    void TearDown() override {
+        Snowfall::setMonthSource(nullptr);
+        MouseCursor::instance().setHand(false);
+        MouseCursor::instance().setGrabbing(false);
+    }
+    static void click(OptionsScreen& screen, TwoFloats at) {
+        screen.mouseMoved(at);
+        screen.mouseButtonPressed(1, at);
+        screen.mouseButtonReleased(1, at);
+    }
+    /// Positions at which a radio group's pictures were drawn with the "down" look.
+    std::vector<float> selectedRows() const {
+        std::vector<float> ys;
+        for (const auto& call : drawer.calls)
+            if (call.name == L"OptionsRadioDown") ys.push_back(call.position.y);
+        return ys;
+    }
+};
+}  // namespace
+
+TEST_F(OptionsScreenTest, ShowsTheDefaultSettingsSelected) {
+    OptionsScreen screen(&app, nullptr);
+    screen.draw(drawer, 0.0f);
+    EXPECT_EQ(screen.getGeneratorButtons()->getSelected(), 1);
+    EXPECT_EQ(screen.getMaxPickupsButtons()->getSelected(), 1);
+    EXPECT_EQ(screen.getPlayersButtons()->getSelected(), 2);
+    EXPECT_EQ(screen.getMusicButtons()->getSelected(), 1);
+    // Generator row 1, max pickups row 1, players row 2, music row 1.
+    std::vector<float> expected{128 + 44, 372 + 44, 128 + 88, 320 + 44};
+    EXPECT_EQ(selectedRows(), expected);
+    for (const wchar_t* panel : {L"OptionsTitle", L"OptionsSlidersBack", L"OptionsPickupGenBack",
+                                 L"OptionsMaxPickupsBack", L"OptionsNumPlayersBack", L"OptionsMusicBack"})
+        EXPECT_EQ(drawer.count("drawImage", panel), 1) << panel;
+    // The cursor comes last so nothing covers it.
+    EXPECT_EQ(drawer.calls.back().name, L"guiDefaultCursor");
+}
+
+TEST_F(OptionsScreenTest, RadioGroupsWriteTheSettings) {
+    OptionsScreen screen(&app, nullptr);
+    screen.draw(drawer, 0.0f);
+    click(screen, {830, 140});  // two players
+    EXPECT_EQ(data->numPlayers, 2);
+    click(screen, {830, 128 + 88 + 20});  // the third button
+    EXPECT_EQ(data->numPlayers, 4);
+    click(screen, {420, 128 + 132 + 5});
+    EXPECT_EQ(data->pickupGeneratorName, L"MADGenerator");
+    click(screen, {420, 130});
+    EXPECT_EQ(data->pickupGeneratorName, L"NullGenerator");
+    click(screen, {420, 372 + 176 - 1});
+    EXPECT_EQ(data->maxPickups, 4);
+    click(screen, {830, 330});  // music: the first button is "off"
+    EXPECT_FALSE(data->musicOn);
+    click(screen, {830, 370});
+    EXPECT_TRUE(data->musicOn);
+}
+
+TEST_F(OptionsScreenTest, DraggingTheShakeSliderPastItsEndGivesOneAndShakes) {
+    OptionsScreen screen(&app, nullptr);
+    screen.draw(drawer, 0.0f);
+    screen.mouseMoved({100, 110});
+    screen.mouseButtonPressed(1, {100, 110});
+    EXPECT_TRUE(MouseCursor::instance().isGrabbing());
+    screen.mouseMoved({200, 115});
+    screen.mouseMoved({700, 300});
+    EXPECT_EQ(data->screenShake, 1.0f);
+    EXPECT_EQ(screen.getArena().shakeAmount, 0.0f);  // the preview waits for the release
+    screen.mouseButtonReleased(1, {700, 300});
+    EXPECT_EQ(screen.getArena().shakeAmount, 1.0f);
+    screen.update();
+    drawer.clear();
+    screen.draw(drawer, 0.0f);
+    ASSERT_GE(drawer.count("translate"), 2);
+    EXPECT_EQ(drawer.calls[1].op, "translate");  // moved right after the background
+    EXPECT_NE(drawer.calls[1].size.x, 0.0f);
+}
+
+TEST_F(OptionsScreenTest, StartButtonAsksForTheMatchOnce) {
+    OptionsScreen screen(&app, nullptr);
+    screen.draw(drawer, 0.0f);
+    click(screen, {640, 720 - 145 + 40});
+    EXPECT_TRUE(app.requestedStates.empty());  // the switch waits for the update
+    screen.update();
+    screen.update();
+    ASSERT_EQ(app.requestedStates.size(), 1u);
+    EXPECT_EQ(app.requestedStates[0], L"GamePlayState");
+}
+
+TEST_F(OptionsScreenTest, EscapeQuits) {
+    OptionsScreen screen(&app, nullptr);
+    screen.keyPressed(L"", L"q", 0);
+    EXPECT_FALSE(app.quitRequested);
+    screen.keyPressed(L"Escape", L"Escape", 0);
+    EXPECT_TRUE(app.quitRequested);
+}
+
+TEST_F(OptionsScreenTest, OutsideDecemberThereIsNoSnow) {
+    OptionsScreen screen(&app, nullptr);
+    EXPECT_FALSE(screen.isDecember());
+    EXPECT_EQ(screen.getSnowflakeSlider(), nullptr);
+    for (int i = 0; i < 10; ++i) screen.update();
+    screen.draw(drawer, 0.0f);
+    EXPECT_EQ(drawer.count("drawImage", L"OptionsSnowflakesBack"), 0);
+    EXPECT_EQ(drawer.count("drawRotatedImage"), 0);
+    // Nothing answers where the slider would be.
+    click(screen, {200, 430});
+    EXPECT_EQ(data->snowflakeDensity, 0.125f);
+}
+
+TEST_F(OptionsScreenTest, InDecemberTheSnowSliderSetsTheFlakesWithoutAFlash) {
+    Snowfall::setMonthSource(&december);
+    OptionsScreen screen(&app, nullptr);
+    ASSERT_NE(screen.getSnowflakeSlider(), nullptr);
+    EXPECT_EQ(screen.getSnowfall().getVisibleCount(), 256);
+    screen.draw(drawer, 0.0f);
+    EXPECT_EQ(drawer.count("drawImage", L"OptionsSnowflakesBack"), 1);
+    EXPECT_EQ(drawer.count("drawRotatedImage"), 256);
+
+    const ThreeFloats background = screen.getArena().backgroundColour;
+    screen.mouseButtonPressed(1, {65 + 10, 420});
+    screen.mouseMoved({65 + 127, 420});
+    screen.mouseButtonReleased(1, {65 + 127, 420});
+    EXPECT_FLOAT_EQ(data->snowflakeDensity, 0.5f);
+    EXPECT_EQ(screen.getSnowfall().getVisibleCount(), 1024);
+    EXPECT_EQ(screen.getArena().shakeAmount, 0.0f);
+    EXPECT_EQ(screen.getArena().backgroundColour.x, background.x);
+    drawer.clear();
+    screen.draw(drawer, 0.0f);
+    EXPECT_EQ(drawer.count("drawRotatedImage"), 1024);
+}
+
+TEST_F(OptionsScreenTest, OscDestinationFromTheCommandLine) {
+    struct Case {
+        const wchar_t* value;  ///< null: the parameter is absent
+        bool on;
+    };
+    const Case cases[] = {{nullptr, false},          {L"-1", false},           {L"localhost:9000", true},
+                          {L"127.0.0.1:65535", true}, {L"localhost", false},    {L"localhost:0", false},
+                          {L"localhost:65536", false}, {L"localhost:9x", false}, {L"localhost:", false}};
+    for (const Case& c : cases) {
+        auto fresh = std::make_shared<RumblorGlobalData>();
+        FakeApplication application(fresh);
+        if (c.value) application.settings.values[L"oscOutput"] = c.value;
+        OptionsScreen screen(&application, nullptr);
+        EXPECT_EQ(fresh->oscEnabled, c.on) << (c.value ? c.value : L"(absent)");
+    }
+}

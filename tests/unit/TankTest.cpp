@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "game/Bullet.h"
+#include "game/PrimaryDispensers.h"
+#include "support/MatchFixture.h"
+
+namespace {
+/// One update of a single tank without the rest of the world.
+void step(MatchFixture& match, Tank& tank) {
+    tank.updateMovement(*match.state, match.state->getTopLeft(), match.state->getBottomRight());
+    tank.updateWeapons(*match.state, match.state->getTopLeft(), match.state->getBottomRight());
+}
+}  // namespace
+
+TEST(Tank, ReachesFullSpeedAfterSeventyFiveUpdates) {
+    MatchFixture match;
+    Tank& tank = match.tank(0);
+    tank.keyDown(L"Forward");
+    // 25 steps of 0.04 while the gap exceeds 1, then 50 of 0.02; the single-precision sum
+    // falls a hair short, and the next update lands exactly on the target.
+    for (int update = 0; update < 25; ++update) step(match, tank);
+    EXPECT_NEAR(tank.speed, -1.0f, 1e-5f);
+    for (int update = 0; update < 50; ++update) step(match, tank);
+    EXPECT_NEAR(tank.speed, -2.0f, 1e-5f);
+    step(match, tank);
+    EXPECT_EQ(tank.speed, -2.0f);
+    EXPECT_LT(tank.y, 624.0f) << "forward drives up the screen from the bottom row";
+}
+
+TEST(Tank, HeldPrimaryFiresOnceEveryTwentyOneUpdates) {
+    MatchFixture match;
+    Tank& tank = match.tank(0);
+    tank.keyDown(L"Primary");
+    std::vector<int> shots;
+    for (int update = 0; update < 64; ++update) {
+        const size_t before = match.state->bullets.size();
+        step(match, tank);
+        if (match.state->bullets.size() > before) shots.push_back(update);
+    }
+    EXPECT_EQ(shots, (std::vector<int>{0, 21, 42, 63}));
+    const Bullet& bullet = *match.state->bullets.front();
+    EXPECT_EQ(bullet.ownerName, L"Player1");
+    EXPECT_FLOAT_EQ(bullet.y, 624.0f - 22.0f) << "the shot leaves the tank's rim";
+}
+
+TEST(Tank, DispensersAddUpAndCardinalOrEightWayStopTheRecoil) {
+    MatchFixture match;
+    Tank& tank = match.tank(0);
+    tank.addDispenser(std::make_shared<ThreeWayDispenser>());
+    tank.keyDown(L"Primary");
+    step(match, tank);
+    EXPECT_EQ(match.state->bullets.size(), 3u);
+    EXPECT_NE(tank.push.y, 0.0f);
+
+    MatchFixture other;
+    Tank& many = other.tank(0);
+    many.addDispenser(std::make_shared<ThreeWayDispenser>());
+    many.addDispenser(std::make_shared<EightWayDispenser>());
+    many.keyDown(L"Primary");
+    step(other, many);
+    EXPECT_EQ(other.state->bullets.size(), 11u);
+    EXPECT_EQ(many.push.x, 0.0f);
+    EXPECT_EQ(many.push.y, 0.0f);
+}
+
+TEST(Tank, TouchingTanksArePushedApartWithAFlash) {
+    MatchFixture match;
+    Tank& a = match.tank(0);
+    Tank& b = match.tank(1);
+    a.setPosition({400, 400}, true);
+    b.setPosition({420, 400}, true);
+    std::shared_ptr<Collidable> other = match.state->tanks[1];
+    EXPECT_TRUE(a.collide(other, *match.state));
+    EXPECT_FLOAT_EQ(a.x, 420.0f - 33.5f);
+    EXPECT_FLOAT_EQ(a.knockback.x, -6.0f);
+
+    a.setPosition({400, 400}, true);
+    a.knockback = {0, 0};
+    a.setNoRecoil(true);
+    EXPECT_FALSE(a.collide(other, *match.state));
+    EXPECT_FLOAT_EQ(a.x, 420.0f - 32.0f);
+    EXPECT_FLOAT_EQ(a.knockback.x, 0.0f);
+}
+
+TEST(Tank, ArmourReachingExactlyZeroWritesNoKilledByLine) {
+    MatchFixture match;
+    Tank& tank = match.tank(0);
+    std::shared_ptr<Collidable> bullet = std::make_shared<Bullet>(TwoFloats{0, 0}, TwoFloats{1, 0},
+                                                                  ThreeFloats{1, 0.45f, 0.45f}, L"Player2");
+    tank.armour = 0.02f;
+    tank.collide(bullet, *match.state);
+    EXPECT_EQ(tank.armour, 0.0f);
+    EXPECT_TRUE(match.state->hudEntries[0].text.empty());
+    tank.collide(bullet, *match.state);
+    EXPECT_EQ(match.state->hudEntries[0].text, L"Killed by Player2");
+    EXPECT_FLOAT_EQ(match.state->hudEntries[0].colour.y, 0.45f);
+}
+
+TEST(Tank, ControlsSteerAndTheJoystickHasADeadZone) {
+    MatchFixture match;
+    Tank& tank = match.tank(0);
+    tank.keyDown(L"Left");
+    tank.keyDown(L"Right");
+    EXPECT_FLOAT_EQ(tank.turnSpeed, 0.04f);
+    tank.keyUp(L"Right");
+    EXPECT_FLOAT_EQ(tank.turnSpeed, -0.04f);
+    tank.keyUp(L"Left");
+    EXPECT_EQ(tank.turnSpeed, 0.0f);
+    EXPECT_FALSE(tank.hasInput());
+    tank.axis(L"Forward", 0.15f);
+    EXPECT_EQ(tank.targetSpeed, 0.0f);
+    tank.axis(L"Forward", 1.0f);
+    EXPECT_FLOAT_EQ(tank.targetSpeed, 2.0f);
+    tank.setMineDiarrhea(true);
+    tank.axis(L"Forward", 0.0f);
+    tank.keyDown(L"Secondary");
+    EXPECT_FALSE(tank.hasInput()) << "with mine diarrhea the secondary control does not count";
+}
