@@ -16,6 +16,7 @@
 #include "drawing/TextLayout.h"
 #include "drawing/TextureAtlas.h"
 #include "helper/AppSettings.h"
+#include "support/DrawerCapture.h"
 #include "support/GLTestWindow.h"
 
 namespace {
@@ -158,7 +159,7 @@ void drawScene(Drawer& drawer, TextLayout& fixedLayout, TextLayout& changingLayo
 }
 
 /// Two frames of the scene (the second with changed words), read back after the second.
-std::vector<uint8_t> captureScene(Drawer& drawer) {
+Capture captureScene(Drawer& drawer) {
     AppSettings settings;
     settings.drawingWidth = 1280;
     settings.drawingHeight = 720;
@@ -167,16 +168,14 @@ std::vector<uint8_t> captureScene(Drawer& drawer) {
     loadResources(drawer);
     TextLayout fixedLayout;
     TextLayout changingLayout;
-    std::vector<uint8_t> pixels;
-    for (int phase = 0; phase < 2; ++phase) {
-        drawer.beginFrame();
-        drawScene(drawer, fixedLayout, changingLayout, phase);
-        if (phase == 1) {
-            drawer.captureScreen(pixels);
-        }
-        drawer.endFrame();
-    }
-    return pixels;
+    drawer.beginFrame();
+    drawScene(drawer, fixedLayout, changingLayout, 0);
+    drawer.endFrame();
+    drawer.beginFrame();
+    drawScene(drawer, fixedLayout, changingLayout, 1);
+    Capture capture(drawer);
+    drawer.endFrame();
+    return capture;
 }
 
 /// The shader renderer leaves its program and vertex array bound; later tests expect neither.
@@ -199,10 +198,6 @@ void writePpm(const std::string& path, const std::vector<uint8_t>& rgbBottomUp) 
     std::fclose(file);
 }
 
-const uint8_t* pixelAt(const std::vector<uint8_t>& capture, int x, int y) {
-    return capture.data() + (static_cast<size_t>(kHeight - 1 - y) * kWidth + x) * 3;
-}
-
 class GLESDrawerTest : public testing::Test {
 protected:
     void TearDown() override { restoreFixedFunctionState(); }
@@ -210,33 +205,27 @@ protected:
 
 TEST_F(GLESDrawerTest, DrawsTheSamePictureAsTheImmediateRenderer) {
     ASSERT_TRUE(GLESDrawer::isSupported());
-    std::vector<uint8_t> immediate;
-    {
-        GLImmediateDrawer drawer;
-        immediate = captureScene(drawer);
-    }
-    std::vector<uint8_t> shader;
-    {
-        GLESDrawer drawer;
-        shader = captureScene(drawer);
-    }
-    ASSERT_EQ(immediate.size(), static_cast<size_t>(kWidth) * kHeight * 3);
-    ASSERT_EQ(shader.size(), immediate.size());
+    GLImmediateDrawer immediateDrawer;
+    const Capture immediate = captureScene(immediateDrawer);
+    restoreFixedFunctionState();
+    GLESDrawer shaderDrawer;
+    const Capture shader = captureScene(shaderDrawer);
+    ASSERT_EQ(immediate.bytes.size(), static_cast<size_t>(kWidth) * kHeight * 3);
+    ASSERT_EQ(shader.bytes.size(), immediate.bytes.size());
 
-    // The scene really is drawn: the background, the viewport's fill and the text show.
-    const uint8_t* background = pixelAt(immediate, 1250, 400);
-    EXPECT_NEAR(background[2], 38, 2);
-    const uint8_t* viewportFill = pixelAt(immediate, 710, 390);
-    EXPECT_GT(viewportFill[0], 200);
-    EXPECT_LT(viewportFill[2], 80);
+    // The scene really is drawn: background, viewport fill, text and the frame buffer's image show.
+    EXPECT_TRUE(immediate.near(1250, 400, {13, 20, 38}, 2));
+    EXPECT_TRUE(immediate.near(710, 390, {230, 230, 51}, 3));
+    EXPECT_GT(immediate.litPixels(40, 440, 480, 490), 500);
+    EXPECT_TRUE(immediate.near(1030, 690, {77, 26, 26}, 3));
 
     int worst = 0;
     int differing = 0;
     int worstX = 0, worstY = 0;
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) {
-            const uint8_t* a = pixelAt(immediate, x, y);
-            const uint8_t* b = pixelAt(shader, x, y);
+            const uint8_t* a = immediate.at(x, y);
+            const uint8_t* b = shader.at(x, y);
             int pixelWorst = 0;
             for (int c = 0; c < 3; ++c) {
                 pixelWorst = std::max(pixelWorst, std::abs(a[c] - b[c]));
@@ -253,8 +242,8 @@ TEST_F(GLESDrawerTest, DrawsTheSamePictureAsTheImmediateRenderer) {
     }
     if (differing > 0) {
         const std::string folder = testing::TempDir();
-        writePpm(folder + "scene-immediate.ppm", immediate);
-        writePpm(folder + "scene-shader.ppm", shader);
+        writePpm(folder + "scene-immediate.ppm", immediate.bytes);
+        writePpm(folder + "scene-shader.ppm", shader.bytes);
         ADD_FAILURE() << differing << " pixels differ by more than " << kChannelTolerance << "; worst " << worst
                       << " at (" << worstX << ", " << worstY << "); captures written to " << folder;
     }
