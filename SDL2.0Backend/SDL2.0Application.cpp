@@ -4,11 +4,14 @@
 
 #include <cwchar>
 
+#include "SDL2.0Backend/SDL2.0AudioDevice.h"
 #include "SDL2.0Backend/SDL2.0Screen.h"
 #include "drawing/Drawer.h"
 #include "helper/DebugLog.h"
 #include "helper/GameState.h"
 #include "helper/GlobalData.h"
+#include "sound/PortAudioDevice.h"
+#include "sound/Sounder.h"
 #include "states/LoadingScreen.h"
 
 namespace {
@@ -227,19 +230,52 @@ void SDL2_0Application::openJoysticks() {
                                                                 << L" joysticks.");
 }
 
-void SDL2_0Application::stopAudio() {}
+void SDL2_0Application::stopAudio() {
+    if (audioDevice) audioDevice->stop();
+}
 
 void SDL2_0Application::setUpAudio() {
-    // The audio device and the mixer are set up here (device, mixer, start, format).
+    if (audioApiName == L"SDL") {
+        audioDevice = std::make_shared<SDL2_0AudioDevice>();
+        DEBUG_LOG(kSource, 258, L"SDL2.0Application: Using SDL2.0AudioDevice for sound");
+    } else {
+        audioDevice = std::make_shared<PortAudioDevice>();
+        DEBUG_LOG(kSource, 264, L"SDL2.0Application: Using PortAudioDevice for sound");
+    }
+    audioDevice->setApi(audioApiName);
+    audioDevice->setCallback(this);
+
     sounder = settings.createSounder();
+    if (sounder) {
+        sounder->setNumChannels(audioDevice->getNumInputChannels(), audioDevice->getNumOutputChannels());
+        sounder->setSampleRate(audioDevice->getSampleRate());
+        sounder->setMuted(muted);  // "--mute": the mixer writes silence
+    }
+    DEBUG_LOG(kSource, 275, L"SDL2.0Application: Sounder initialised.");
+
+    if (audioDevice->start()) {
+        DEBUG_LOG(kSource, 283, L"SDL2.0Application: Audio device started.");
+    } else {
+        DEBUG_LOG(kSource, 280, L"SDL2.0Application: Could not start audio device.");
+    }
+    // The SDL device learns its real format only when it opens.
+    if (audioApiName == L"SDL" && sounder) {
+        sounder->setNumChannels(audioDevice->getNumInputChannels(), audioDevice->getNumOutputChannels());
+        sounder->setSampleRate(audioDevice->getSampleRate());
+    }
+    DEBUG_LOG(kSource, 293, L"SDL2.0Application: Audio device num channels: " << audioDevice->getNumInputChannels()
+                                << L"(in) " << audioDevice->getNumOutputChannels() << L"(out)");
+    DEBUG_LOG(kSource, 294, L"SDL2.0Application: Audio device samplerate: " << audioDevice->getSampleRate());
 }
 
 void SDL2_0Application::processAudio(float* inputs, float* outputs, unsigned long frameCount) {
-    (void)inputs, (void)outputs, (void)frameCount;
+    if (sounder) sounder->process(inputs, outputs, frameCount);
 }
 
 void SDL2_0Application::setAudioDevice(AudioDevice* device) {
-    (void)device;
+    stopAudio();
+    audioDevice.reset(device);
+    if (audioDevice) audioDevice->setCallback(this);
 }
 
 void SDL2_0Application::run() {

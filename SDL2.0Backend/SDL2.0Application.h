@@ -12,18 +12,11 @@
 #include "helper/Application.h"
 #include "helper/FrameClock.h"
 #include "helper/ResourceStore.h"
+#include "sound/AudioDevice.h"
 
-class AudioDevice;
 class Drawer;
 class GameState;
 class Sounder;
-
-/// Called by an audio device on its own thread with buffers to fill.
-class AudioDeviceCallback {
-public:
-    virtual ~AudioDeviceCallback() = default;
-    virtual void processAudio(float* inputs, float* outputs, unsigned long frameCount) = 0;
-};
 
 /// The application on SDL: window, GL context, renderer, joysticks, audio, and
 /// the main loop that routes events to the current state.

@@ -1,3 +1,8 @@
 #include "helper/ResourceStore.h"
 
-ResourceStore::ResourceStore() { declareGameResources(*this); }
+#include "sound/VorbisfileLoader.h"
+
+ResourceStore::ResourceStore() {
+    soundLoaders[L"ogg"] = VorbisfileLoader::getCreator();
+    declareGameResources(*this);
+}

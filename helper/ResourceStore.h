@@ -7,6 +7,7 @@
 
 #include "helper/BuiltInImage.h"
 #include "helper/FilePath.h"
+#include "sound/SoundFileLoader.h"
 
 class TextureAtlas;
 
@@ -36,6 +37,8 @@ public:
     std::vector<std::shared_ptr<ShaderDescription>> shaders;
     std::vector<std::shared_ptr<FontDescription>> fonts;
     std::vector<FilePath> soundFiles;
+    /// Sound loaders by exact file extension.
+    SoundFileLoader::Creators soundLoaders;
 };
 
 /// The game's own list of resources; called by the store's constructor.

@@ -6,6 +6,7 @@
 #include "helper/DebugLog.h"
 #include "DefaultKeys.h"
 #include "helper/GameState.h"
+#include "sound/GenericFileSounder.h"
 #include "options/OptionsScreen.h"
 #include "RumblorGlobalData.h"
 #include "game/GamePlayState.h"
@@ -39,4 +40,4 @@ std::shared_ptr<Drawer> AppSettings::createDrawer(const std::wstring& drawerName
     return std::make_shared<GLImmediateDrawer>();
 }
 
-std::shared_ptr<Sounder> AppSettings::createSounder() { return nullptr; }
+std::shared_ptr<Sounder> AppSettings::createSounder() { return std::make_shared<GenericFileSounder>(); }

@@ -9,6 +9,7 @@
 #include "helper/DebugLog.h"
 #include "options/OptionsLayout.h"
 #include "options/OscDestination.h"
+#include "sound/GenericFileSounder.h"
 #include "widgets/Button.h"
 #include "widgets/HorizontalSlider.h"
 #include "widgets/MouseCursor.h"
@@ -171,5 +172,6 @@ void OptionsScreen::onTrigger(Widget* sender, int, const std::wstring&) {
     MouseCursor::instance().setGrabbing(false);
 }
 
-// The mixer's music control arrives with the sound subsystem.
-void OptionsScreen::stopMusic() {}
+void OptionsScreen::stopMusic() {
+    if (auto mixer = std::dynamic_pointer_cast<GenericFileSounder>(sounder)) mixer->stopMusic();
+}

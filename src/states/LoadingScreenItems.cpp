@@ -3,6 +3,7 @@
 #include "drawing/Drawer.h"
 #include "drawing/TextureAtlas.h"
 #include "helper/ResourceStore.h"
+#include "sound/Sounder.h"
 #include "states/LoadingScreen.h"
 
 void LoadingScreen::loadAtlas(Drawer& drawer, int index) {
@@ -23,5 +24,9 @@ void LoadingScreen::loadImageFromFolder(Drawer& drawer, int folder, int child) {
     drawer.loadSingleImage(image.pixels, image.width, image.height, file.getFileNameWithoutExtension());
 }
 
-// Sound files reach the mixer once it exists.
-void LoadingScreen::loadSoundFile(int index) { (void)index; }
+// A file with an unregistered extension yields no loader and is skipped.
+void LoadingScreen::loadSoundFile(int index) {
+    const ResourceStore& store = getResources();
+    auto loader = SoundFileLoader::create(store.soundLoaders, store.soundFiles[static_cast<size_t>(index)]);
+    if (loader && sounder) sounder->addSound(loader);
+}

@@ -1,0 +1,127 @@
+#include "sound/GenericFileSounder.h"
+
+#include <algorithm>
+
+#include "helper/DebugLog.h"
+#include "sound/SoundFileLoader.h"
+
+using namespace sound;
+
+namespace {
+const wchar_t* const kSource = L"sound/GenericFileSounder.cpp";
+
+/// Decodes into buffer frames [0, frames) from file frame `position`; returns the frames decoded.
+int readFrames(SoundFileLoader& loader, float* buffer, std::int64_t position, int frames) {
+    int reached = 0;
+    while (reached < frames) {
+        int next = loader.read(buffer, position, 2 * frames, reached);
+        if (next <= reached) break;  // a broken file: keep what came
+        reached = next;
+    }
+    return reached;
+}
+}  // namespace
+
+GenericFileSounder::GenericFileSounder(bool startLoaderThread) : Thread("GenericFileSounder") {
+    if (startLoaderThread) start();
+}
+
+GenericFileSounder::~GenericFileSounder() {
+    stopRequested.store(true, std::memory_order_release);
+    // The loader thread reads the voices: it must be gone before they are.
+    waitToFinish();
+}
+
+void GenericFileSounder::addSound(std::shared_ptr<SoundFileLoader> loader) {
+    if (!loader) return;
+    const std::wstring name = loader->getName();
+    if (streamedSounds.count(name)) return;  // a name keeps its first sound
+    streamedSounds.emplace(name, loader);
+    const std::int64_t frames = loader->getFrameCount();
+    if (frames >= kStreamingThresholdFrames)
+        decodeStreamCache(*loader);
+    else
+        memorySounds.emplace(name, decodeWhole(*loader, frames));
+}
+
+void GenericFileSounder::decodeStreamCache(SoundFileLoader& loader) {
+    loader.cache.assign(kBlockCount, std::vector<float>(kBlockFloats, 0.0f));
+    for (int b = 0; b < kBlockCount; ++b) {
+        float* block = loader.cache[static_cast<size_t>(b)].data();
+        int reached = readFrames(loader, block, std::int64_t(b) * kBlockFrames, kBlockFrames);
+        if (loader.getNumChannels() < 2) SoundFileLoader::widenMonoToStereo(block, reached);
+    }
+}
+
+std::vector<float> GenericFileSounder::decodeWhole(SoundFileLoader& loader, std::int64_t frames) {
+    std::vector<float> data(static_cast<size_t>(std::max<std::int64_t>(frames, 0)) * 2, 0.0f);
+    if (data.empty()) return data;
+    int reached = readFrames(loader, data.data(), 0, static_cast<int>(frames));
+    if (loader.getNumChannels() < 2) SoundFileLoader::widenMonoToStereo(data.data(), reached);
+    return data;
+}
+
+int GenericFileSounder::findFreeVoice() const {
+    for (int i = 0; i < kVoiceCount; ++i) {
+        if (!voices[static_cast<size_t>(i)].isActive()) return i;
+    }
+    return -1;
+}
+
+int GenericFileSounder::startVoice(const std::wstring& name, bool looping, bool fades) {
+    auto memory = memorySounds.find(name);
+    if (memory != memorySounds.end() && memory->second.empty()) {
+        DEBUG_LOG(kSource, 231, L"GenericFileSounder: Sound " << name << L" has no frames to play.");
+        return -1;
+    }
+    int index = findFreeVoice();
+    if (index < 0) return -1;
+    SoundVoice& voice = voices[static_cast<size_t>(index)];
+    if (memory != memorySounds.end())
+        voice.startFromMemory(memory->second.data(), static_cast<int>(memory->second.size()), name, looping, fades);
+    else
+        voice.startStreamed(streamedSounds.at(name), looping, fades);
+    return index;
+}
+
+void GenericFileSounder::playMusic(const std::wstring& name) {
+    if (!streamedSounds.count(name)) {
+        DEBUG_LOG(kSource, 226, L"GenericFileSounder: Could not find sound " << name << L" to play as music.");
+        return;
+    }
+    stopMusic();
+    musicVoice = startVoice(name, true, true);
+}
+
+void GenericFileSounder::stopMusic() {
+    if (musicVoice < 0) return;
+    voices[static_cast<size_t>(musicVoice)].stop();
+    musicVoice = -1;
+}
+
+int GenericFileSounder::playSound(const std::wstring& name, bool looping) {
+    if (!streamedSounds.count(name)) {
+        DEBUG_LOG(kSource, 241, L"GenericFileSounder: Could not find sound " << name << L" to play.");
+        return -1;
+    }
+    return startVoice(name, looping, false);
+}
+
+void GenericFileSounder::process(float* inputs, float* outputs, unsigned long frameCount) {
+    (void)inputs;
+    std::fill(outputs, outputs + 2 * frameCount, 0.0f);
+    if (isMuted()) return;
+    for (SoundVoice& voice : voices) voice.mix(outputs, frameCount);
+}
+
+void GenericFileSounder::refillVoices() {
+    for (SoundVoice& voice : voices) voice.refillIfActive();
+}
+
+bool GenericFileSounder::run() {
+    while (!stopRequested.load(std::memory_order_acquire)) {
+        refillVoices();
+        Thread::sleep(kRefillPeriodMs);
+    }
+    return true;
+}
