@@ -85,6 +85,8 @@ void OptionsScreen::takeOscDestination() {
     if (!OscDestination::parse(value, destination)) return;
     DEBUG_LOG(L"src/options/OptionsScreen.cpp", 97,
               L"OptionsScreen: Sending OSC to " << destination.host << L":" << destination.port);
+    globalData->oscOutput.setHost(destination.host);
+    globalData->oscOutput.setPort(destination.port);
     globalData->setOscEnabled(true);
 }
 
@@ -151,24 +153,35 @@ void OptionsScreen::onChange(Widget* sender, float value, const std::wstring&) {
         data.setSnowflakeDensity(value);
     } else if (sender == generatorButtons.get()) {
         data.setPickupGeneratorName(kGenerators[static_cast<size_t>(std::clamp(index, 0, 3))]);
+        DEBUG_LOG(L"src/options/OptionsScreen.cpp", 182, L"OptionsScreen: Pickup generator " << data.pickupGeneratorName);
     } else if (sender == maxPickupsButtons.get()) {
         data.setMaxPickups(index + 1);
+        DEBUG_LOG(L"src/options/OptionsScreen.cpp", 186, L"OptionsScreen: Maximum pickups " << data.maxPickups);
     } else if (sender == playersButtons.get()) {
         data.setNumPlayers(index + 2);
+        DEBUG_LOG(L"src/options/OptionsScreen.cpp", 190, L"OptionsScreen: Number of players " << data.numPlayers);
     } else if (sender == musicButtons.get()) {
         data.setMusicOn(index > 0);
+        DEBUG_LOG(L"src/options/OptionsScreen.cpp", 194, L"OptionsScreen: Music " << (data.musicOn ? L"on" : L"off"));
         if (index == 0) stopMusic();
     }
 }
 
 void OptionsScreen::onChangeFinished(Widget* sender) {
+    // Sliders report every step of a drag; the settings are logged once, when it ends.
+    const RumblorGlobalData& data = *globalData;
+    DEBUG_LOG(L"src/options/OptionsScreen.cpp", 203,
+              L"OptionsScreen: Screen shake " << data.screenShake << L", background flash " << data.backgroundFlash
+                                              << L", border flash " << data.borderFlash << L", snowflakes "
+                                              << data.snowflakeDensity);
     if (snowflakeSlider && sender == snowflakeSlider.get()) return;
-    arena.flash(ArenaFrame::kPreviewFlash, globalData->backgroundFlash, globalData->borderFlash);
+    arena.flash(ArenaFrame::kPreviewFlash, data.backgroundFlash, data.borderFlash);
 }
 
 void OptionsScreen::onTrigger(Widget* sender, int, const std::wstring&) {
     if (sender != startButton.get()) return;
     startRequested = true;
+    DEBUG_LOG(L"src/options/OptionsScreen.cpp", 214, L"OptionsScreen: Start requested.");
     MouseCursor::instance().setGrabbing(false);
 }
 

@@ -6,7 +6,9 @@
 #include "effects/Snowfall.h"
 #include "options/OptionsScreen.h"
 #include "support/FakeApplication.h"
+#include "sound/GenericFileSounder.h"
 #include "support/RecordingDrawer.h"
+#include "support/SyntheticSoundLoader.h"
 #include "widgets/HorizontalSlider.h"
 #include "widgets/MouseCursor.h"
 #include "widgets/RadioButtons.h"
@@ -82,6 +84,20 @@ TEST_F(OptionsScreenTest, RadioGroupsWriteTheSettings) {
     EXPECT_FALSE(data->musicOn);
     click(screen, {830, 370});
     EXPECT_TRUE(data->musicOn);
+}
+
+TEST_F(OptionsScreenTest, TheFirstMusicButtonStopsTheMusicAtOnce) {
+    auto mixer = std::make_shared<GenericFileSounder>(false);
+    mixer->addSound(std::make_shared<SyntheticSoundLoader>(L"Music", 1000));
+    mixer->playMusic(L"Music");
+    ASSERT_TRUE(mixer->isMusicPlaying());
+    OptionsScreen screen(&app, mixer);
+    screen.draw(drawer, 0.0f);
+    click(screen, {830, 370});  // "on" again: nothing changes
+    EXPECT_TRUE(mixer->isMusicPlaying());
+    click(screen, {830, 330});
+    EXPECT_FALSE(mixer->isMusicPlaying());
+    EXPECT_FALSE(data->musicOn);
 }
 
 TEST_F(OptionsScreenTest, DraggingTheShakeSliderPastItsEndGivesOneAndShakes) {
@@ -162,15 +178,20 @@ TEST_F(OptionsScreenTest, OscDestinationFromTheCommandLine) {
     struct Case {
         const wchar_t* value;  ///< null: the parameter is absent
         bool on;
+        int port;
     };
-    const Case cases[] = {{nullptr, false},          {L"-1", false},           {L"localhost:9000", true},
-                          {L"127.0.0.1:65535", true}, {L"localhost", false},    {L"localhost:0", false},
-                          {L"localhost:65536", false}, {L"localhost:9x", false}, {L"localhost:", false}};
+    const Case cases[] = {{nullptr, false, 0},           {L"-1", false, 0},           {L"127.0.0.1:9000", true, 9000},
+                          {L"127.0.0.1:65535", true, 65535}, {L"127.0.0.1", false, 0},  {L"127.0.0.1:0", false, 0},
+                          {L"127.0.0.1:65536", false, 0}, {L"127.0.0.1:9x", false, 0}, {L"127.0.0.1:", false, 0}};
     for (const Case& c : cases) {
         auto fresh = std::make_shared<RumblorGlobalData>();
         FakeApplication application(fresh);
         if (c.value) application.settings.values[L"oscOutput"] = c.value;
         OptionsScreen screen(&application, nullptr);
         EXPECT_EQ(fresh->oscEnabled, c.on) << (c.value ? c.value : L"(absent)");
+        EXPECT_EQ(fresh->oscOutput.getPort(), c.port) << (c.value ? c.value : L"(absent)");
+        if (c.on) {
+            EXPECT_EQ(fresh->oscOutput.getHost(), "127.0.0.1");
+        }
     }
 }

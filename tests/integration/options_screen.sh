@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# The options screen driven with the mouse as a player would: after the loading screen,
+# dragging the shake slider past its end gives exactly 1, the players and music buttons
+# write their settings, "Escape" ends the program cleanly, and the start button asks for
+# the match. SCREENSHOT=<file.png> keeps a picture of the screen after the clicks.
+set -euo pipefail
+game="$1"
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" SDL_AUDIODRIVER=dummy
+mkdir -p "$HOME"
+[ -n "${DISPLAY:-}" ] || { echo "needs a display (run under xvfb-run)"; exit 1; }
+
+log=""
+wait_for() {  # wait_for <text>: until the log holds the text (10 s at most)
+  for _ in $(seq 1 100); do
+    log=$(ls "$HOME"/ZelkinDebugFile-*.txt 2>/dev/null | tail -1 || true)
+    [ -n "$log" ] && grep -qF -- "$1" "$log" && return 0
+    sleep 0.1
+  done
+  echo "the log never showed: $1"
+  [ -n "$log" ] && grep -v $'^\t' "$log" | grep -v '^$' | tail -15
+  return 1
+}
+start_game() {
+  rm -f "$HOME"/ZelkinDebugFile-*.txt
+  "$game" --window --width 1280 --height 720 --debug &
+  pid=$!
+  wait_for "New state created: OptionsScreen"
+  sleep 0.3
+}
+click() { xdotool mousemove "$1" "$2"; sleep 0.1; xdotool click 1; sleep 0.2; }
+finish() {  # finish: the program must have ended by itself, cleanly
+  for _ in $(seq 1 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+  if kill -0 $pid 2>/dev/null; then echo "still running"; kill $pid; exit 1; fi
+  status=0
+  wait $pid || status=$?
+  [ $status -eq 0 ] || { echo "exit status $status"; exit 1; }
+  last=$(grep -v $'^\t' "$log" | grep -v '^$' | tail -1)
+  [ "$last" = "SDL2.0Main: Quitting." ] || { echo "log ends with: $last"; exit 1; }
+}
+
+start_game
+# The shake slider runs from x 65 to 319 at y 101..133; let go far to its right.
+xdotool mousemove 150 117; sleep 0.1
+xdotool mousedown 1; sleep 0.1
+xdotool mousemove 250 117; sleep 0.1
+xdotool mousemove 700 300; sleep 0.1
+xdotool mouseup 1
+wait_for "OptionsScreen: Screen shake 1,"
+click 836 150  # players: the first button, 2 players
+wait_for "OptionsScreen: Number of players 2"
+click 836 238  # the third button
+wait_for "OptionsScreen: Number of players 4"
+click 836 342  # music: the first button is "off"
+wait_for "OptionsScreen: Music off"
+xdotool mousemove 640 400; sleep 0.3
+if [ -n "${SCREENSHOT:-}" ]; then import -window root "$SCREENSHOT"; fi
+xdotool key Escape
+finish
+
+start_game
+click 640 615  # the start button, 145 above the bottom
+wait_for "OptionsScreen: Start requested."
+wait_for "GamePlayState"
+# The match (if there is one) goes back to the options screen on "Escape"; a second one quits.
+for _ in 1 2 3; do
+  kill -0 $pid 2>/dev/null || break
+  xdotool key Escape
+  sleep 0.5
+done
+finish
+echo "options screen: ok"
