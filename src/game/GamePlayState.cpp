@@ -264,13 +264,19 @@ void GamePlayState::advanceTurns() {
     if (turnMarkerPhase > 1.0f) turnMarkerPhase -= 1.0f;
 }
 
-int GamePlayState::nextLivingTank(int from) const {
+int GamePlayState::livingTankFrom(int start, const Tank* excluded) const {
     const int n = static_cast<int>(tanks.size());
-    for (int step = 1; step <= n; ++step) {
-        const int candidate = (from + step) % n;
-        if (!tanks[static_cast<size_t>(candidate)]->isDead()) return candidate;
+    for (int step = 0; step < n; ++step) {
+        const int candidate = (start + step) % n;
+        const Tank* tank = tanks[static_cast<size_t>(candidate)].get();
+        if (!tank->isDead() && tank != excluded) return candidate;
     }
-    return from;
+    return -1;
+}
+
+int GamePlayState::nextLivingTank(int from) const {
+    const int next = livingTankFrom(from + 1, nullptr);
+    return next < 0 ? from : next;
 }
 
 void GamePlayState::startTurnBasedMode() {

@@ -161,14 +161,21 @@ TEST(GamePlayState, TurnBasedModeWaitsRunsPausesAndHandsOver) {
     EXPECT_EQ(state.currentTurn, 2);
 }
 
-TEST(GamePlayState, TurnHandOverWithNobodyLeftStops) {
-    MatchFixture match(2);
-    match.tank(0).die();
+TEST(GamePlayState, SearchesForAnotherLivingTankStopWhenThereIsNone) {
+    MatchFixture match(3);
+    auto& state = *match.state;
     match.tank(1).die();
-    match.state->startTurnBasedMode();
-    EXPECT_TRUE(match.state->turnBased);
-    EXPECT_GE(match.state->currentTurn, 0);
-    EXPECT_LT(match.state->currentTurn, 2);
+    EXPECT_EQ(state.livingTankFrom(1, nullptr), 2);
+    EXPECT_EQ(state.livingTankFrom(2, &match.tank(2)), 0);
+    match.tank(0).die();
+    // A swap by the last tank standing finds no partner.
+    EXPECT_EQ(state.livingTankFrom(0, &match.tank(2)), -1);
+    // Turn-based mode started with everybody dead (the console works after the end) stops too.
+    match.tank(2).die();
+    state.startTurnBasedMode();
+    EXPECT_TRUE(state.turnBased);
+    EXPECT_GE(state.currentTurn, 0);
+    EXPECT_LT(state.currentTurn, 3);
 }
 
 TEST(GamePlayState, ConsoleTakesOneKeyPerUpdate) {
