@@ -38,6 +38,7 @@ GamePlayState::GamePlayState(Application* application, std::shared_ptr<Sounder> 
     buildWalls();
     borderWall = std::make_shared<Wall>(TwoFloats{0.0f, 0.0f});
     buildTanks(globalData->numPlayers);
+    // The pickup generator is made here, and places its first pickups, once pickups are on main.
     startMusic();
 }
 
@@ -109,6 +110,7 @@ void GamePlayState::update() {
     arena.updateColours();
     if (gameOver && !resultTween.isFinished()) resultTween.update(1.0f);
     arena.updateShake();
+    // The pickup banner slides on here once it is on main.
     if (gameOver) return;
 
     const bool running = !turnBased || turnTime > 0;
