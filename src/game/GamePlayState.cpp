@@ -11,6 +11,7 @@
 #include "helper/Application.h"
 #include "helper/DebugLog.h"
 #include "helper/Random.h"
+#include "sound/GenericFileSounder.h"
 
 namespace {
 constexpr int kTurnUpdates = 45;
@@ -98,7 +99,8 @@ void GamePlayState::buildDecoration() {
 }
 
 void GamePlayState::startMusic() {
-    // The mixer's music voice is wired here once the mixer is on main.
+    auto mixer = std::dynamic_pointer_cast<GenericFileSounder>(sounder);
+    if (mixer && !mixer->isMusicPlaying() && globalData->musicOn) mixer->playMusic(L"Music");
 }
 
 TwoFloats GamePlayState::getTopLeft() const { return {game::kArenaLeft, game::kArenaTop}; }
