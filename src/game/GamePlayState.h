@@ -63,7 +63,8 @@ public:
     void addMine(TwoFloats position, const std::wstring& ownerName, const ThreeFloats& colour);
     /// Within the per-update budget.
     void addShockwave(TwoFloats position, const ThreeFloats& colour);
-    /// A bee hovering near home (in the creature list like every creature).
+    /// A bee hovering near home. The returned pointer is for a first adjustment only: the creature
+    /// list must stay its owner, or the creature outlives its removal and keeps colliding.
     std::shared_ptr<Bee> addBee(TwoFloats home, const ThreeFloats& colour);
     std::shared_ptr<Zombie> addZombie(TwoFloats position, const ThreeFloats& colour);
     /// A turret, dressed as a snowman in December.

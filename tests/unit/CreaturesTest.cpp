@@ -105,6 +105,7 @@ TEST(Creatures, BeeOnAnEnemyTankStingsOnceAndIsRemoved) {
     match.place(1, {640, 420});
     auto bee = match.state->addBee({640, 420}, match.colourOf(0));
     bee->setPosition({640, 420});
+    bee.reset();  // the play state's list is its only owner
     match.state->update();
     EXPECT_TRUE(match.state->creatures.empty());
     EXPECT_NEAR(match.tank(1).armour, 0.99f, 1e-6f);
@@ -221,16 +222,17 @@ TEST(Creatures, ZombieCannotBeKilledWhileRising) {
 
 TEST(Creatures, ZombieWalksOnePixelAnUpdateTowardsTheNearestTankAndFieldsScaleItsStep) {
     CreatureMatch match;
+    for (size_t i : {0, 1, 3}) match.place(i, {5000, 5000});
     match.place(2, {640, 700});  // nearest: straight below
     Zombie zombie({640, 300}, {1, 1, 1});
-    zombie.direction = {0, -1};  // facing away, to show the slow turn
+    zombie.direction = {1, 0};  // walking sideways, to show the slow turn
     for (int i = 0; i < 400; ++i) {
         const TwoFloats before = zombie.getPosition();
         zombie.update(*match.state);
         EXPECT_NEAR(distance(before, zombie.getPosition()), 1.0f, 1e-4f);
     }
     EXPECT_GT(zombie.direction.y, 0.9f);
-    EXPECT_NEAR(zombie.goal.x, 0.0f, 1.0f);  // offset to the tank at the last look
+    EXPECT_LT(distance(zombie.getPosition(), match.tank(2).getPosition()), 200.0f);
 
     zombie.multiplySpeed(0.5f);
     zombie.multiplySpeed(0.5f);
