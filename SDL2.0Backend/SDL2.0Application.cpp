@@ -6,6 +6,7 @@
 
 #include "SDL2.0Backend/SDL2.0AudioDevice.h"
 #include "SDL2.0Backend/SDL2.0Screen.h"
+#include "SDL2.0Backend/SDL2.0WindowIcon.h"
 #include "drawing/Drawer.h"
 #include "helper/DebugLog.h"
 #include "helper/GameState.h"
@@ -122,6 +123,7 @@ void SDL2_0Application::initialise(CmdLineParams& params) {
         return;
     }
     DEBUG_LOG(kSource, 208, L"SDL2.0Application: Window constructed.");
+    setWindowIcon(window);
 
     if (settings.grabMouse) {
         setMouseGrab(true);

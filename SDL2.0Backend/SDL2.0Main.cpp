@@ -13,8 +13,10 @@
 
 namespace {
 const wchar_t* const kSource = L"SDL2.0Backend/SDL2.0Main.cpp";
-SDL2_0Thread::SDL2_0Creator threadCreator;
-SDL2_0CriticalSection::SDL2_0Creator lockCreator;
+// Never destroyed: a thread still sleeping through the thread creator when the process
+// exits abnormally must not find it gone.
+SDL2_0Thread::SDL2_0Creator& threadCreator = *new SDL2_0Thread::SDL2_0Creator;
+SDL2_0CriticalSection::SDL2_0Creator& lockCreator = *new SDL2_0CriticalSection::SDL2_0Creator;
 }  // namespace
 
 int main(int argc, char* argv[]) {

@@ -1,7 +1,9 @@
 #include "helper/AppSettings.h"
 
+#include "drawing/GLESDrawer.h"
 #include "drawing/GLImmediateDrawer.h"
 #include "helper/Application.h"
+#include "helper/DebugLog.h"
 #include "DefaultKeys.h"
 #include "helper/GameState.h"
 #include "sound/GenericFileSounder.h"
@@ -27,8 +29,14 @@ void AppSettings::initialise(CmdLineParams& params, Application& application, Ke
 std::shared_ptr<GlobalData> AppSettings::createGlobalData() { return std::make_shared<RumblorGlobalData>(); }
 
 std::shared_ptr<Drawer> AppSettings::createDrawer(const std::wstring& drawerName) {
-    // The immediate renderer serves every name until the shader renderer lands.
-    (void)drawerName;
+    if (drawerName == L"GLImmediateDrawer") {
+        return std::make_shared<GLImmediateDrawer>();
+    }
+    // Any other name, the empty one and the "0" of "config.txt" included, asks for the shader renderer.
+    if (GLESDrawer::isSupported()) {
+        return std::make_shared<GLESDrawer>();
+    }
+    DEBUG_LOG(L"src/AppSettings.cpp", 143, L"GLESDrawer not supported. Falling back to GLImmediateDrawer");
     return std::make_shared<GLImmediateDrawer>();
 }
 

@@ -1,6 +1,7 @@
 #include "ArenaFrame.h"
 
 #include <cmath>
+#include <vector>
 
 #include "drawing/Drawer.h"
 #include "helper/Random.h"
@@ -29,9 +30,6 @@ ThreeFloats towards(const ThreeFloats& from, const ThreeFloats& to, float fracti
 
 bool sameColour(const ThreeFloats& a, const ThreeFloats& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 }  // namespace
-
-ArenaFrame::ArenaFrame()
-    : lineWidths(6, kLineHalfWidth), lineColours(6), lineAlphas(6, 1.0f) {}
 
 void ArenaFrame::updateColours() {
     if (!backgroundTween.isFinished()) backgroundTween.update(1.0f);
@@ -109,7 +107,8 @@ void ArenaFrame::shakeOff(Drawer& drawer, float offset) const {
     drawer.rotate(-offset * kShakeTurn, kShakeCentre);
 }
 
-void ArenaFrame::drawFrame(Drawer& drawer) {
+void drawArenaFrame(Drawer& drawer, const ThreeFloats& borderColour, const ThreeFloats& accentColourA,
+                    const ThreeFloats& accentColourB) {
     const float* area = drawer.getDrawingAreaSize();
     const float w = area[0];
     const float h = area[1];
@@ -125,11 +124,12 @@ void ArenaFrame::drawFrame(Drawer& drawer) {
     auto linePoints = [w](float y) {
         return std::vector<TwoFloats>{{42, y}, {42, y}, {42, y}, {w - 44, y}, {w - 42, y}, {w - 42, y}};
     };
-    topLine = linePoints(64);
-    bottomLine = linePoints(h - 32);
-    for (int i = 0; i < 6; ++i) lineColours[static_cast<size_t>(i)] = i < 3 ? accentColourA : accentColourB;
-    drawer.drawConnectedLines(L"", topLine, lineWidths, lineColours, lineAlphas);
-    drawer.drawConnectedLines(L"", bottomLine, lineWidths, lineColours, lineAlphas);
+    const std::vector<float> widths(6, kLineHalfWidth);
+    const std::vector<ThreeFloats> colours{accentColourA, accentColourA, accentColourA,
+                                           accentColourB, accentColourB, accentColourB};
+    const std::vector<float> alphas(6, 1.0f);
+    drawer.drawConnectedLines(L"", linePoints(64), widths, colours, alphas);
+    drawer.drawConnectedLines(L"", linePoints(h - 32), widths, colours, alphas);
 
     // Side bars.
     drawer.fillRect({30, 74}, {4, h - 116}, accentColourA, 1.0f);

@@ -1,11 +1,15 @@
 #pragma once
 
-#include <vector>
-
 #include "helper/Types.h"
 #include "widgets/Tweener.h"
 
 class Drawer;
+
+/// The frame over the arena, drawn after the entities: the border outside the arena,
+/// the two edge lines shading from accent A to accent B, the side bars and the corners.
+/// For owners that keep their colours themselves; ArenaFrame::drawFrame calls it too.
+void drawArenaFrame(Drawer& drawer, const ThreeFloats& borderColour, const ThreeFloats& accentColourA,
+                    const ThreeFloats& accentColourB);
 
 /// The animated arena backdrop shared by the play state and the options screen: the
 /// background and border colours that flash and ease back, the two accent colours that
@@ -13,7 +17,7 @@ class Drawer;
 /// arena (border, edge lines, side bars, corners). Embed one by value; it is not copied.
 class ArenaFrame {
 public:
-    ArenaFrame();
+    ArenaFrame() = default;
     ArenaFrame(const ArenaFrame&) = delete;
     ArenaFrame& operator=(const ArenaFrame&) = delete;
 
@@ -34,8 +38,8 @@ public:
     float shakeOn(Drawer& drawer, float screenShake) const;
     /// Undoes shakeOn with the offset it returned.
     void shakeOff(Drawer& drawer, float offset) const;
-    /// The frame over the arena: border, edge lines, side bars and corners.
-    void drawFrame(Drawer& drawer);
+    /// The frame over the arena in this object's colours (see drawArenaFrame).
+    void drawFrame(Drawer& drawer) const { drawArenaFrame(drawer, borderColour, accentColourA, accentColourB); }
 
     static constexpr ThreeFloats kRestingBackground{0.125f, 0.125f, 0.125f};
     static constexpr ThreeFloats kRestingBorder{0.1875f, 0.1875f, 0.1875f};
@@ -57,11 +61,4 @@ public:
 private:
     /// A random colour of 1 and 0.33 channels, neither white nor the current accent B.
     ThreeFloats nextAccent() const;
-
-    // The two edge lines, kept between frames: their points, half-widths, colours, alphas.
-    std::vector<TwoFloats> topLine;
-    std::vector<TwoFloats> bottomLine;
-    std::vector<float> lineWidths;
-    std::vector<ThreeFloats> lineColours;
-    std::vector<float> lineAlphas;
 };

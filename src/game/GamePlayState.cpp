@@ -13,6 +13,7 @@
 #include "helper/Application.h"
 #include "helper/DebugLog.h"
 #include "helper/Random.h"
+#include "sound/GenericFileSounder.h"
 
 namespace {
 constexpr int kTurnUpdates = 45;
@@ -20,7 +21,9 @@ constexpr int kTurnPauseUpdates = 15;
 }  // namespace
 
 GamePlayState::GamePlayState(Application* application, std::shared_ptr<Sounder> theSounder)
-    : GameState(application), areaSize(getDrawingSize()), sounder(std::move(theSounder)) {
+    : GameState(application),
+      areaSize(getDrawingSize()),
+      sounder(std::dynamic_pointer_cast<GenericFileSounder>(theSounder)) {
     const float h = areaSize.y;
     resultPosition = {-1000.0f, h / 2.0f + 32.0f};
     resultTween.start = resultPosition;
@@ -35,7 +38,6 @@ GamePlayState::GamePlayState(Application* application, std::shared_ptr<Sounder> 
 
     snowflakes.initialise();
     if (snowflakes.isEnabled()) snowflakes.setDensity(globalData->snowflakeDensity);
-    buildDecoration();
     buildWalls();
     borderWall = std::make_shared<Wall>(TwoFloats{0.0f, 0.0f});
     buildTanks(globalData->numPlayers);
@@ -89,21 +91,9 @@ void GamePlayState::buildTanks(int players) {
     tankForgotten.assign(tanks.size(), false);
 }
 
-void GamePlayState::buildDecoration() {
-    const float w = areaSize.x;
-    const float h = areaSize.y;
-    auto edge = [w](float y) {
-        return std::vector<TwoFloats>{{42.0f, y}, {42.0f, y}, {42.0f, y}, {w - 44.0f, y}, {w - 42.0f, y}, {w - 42.0f, y}};
-    };
-    topEdgePoints = edge(64.0f);
-    bottomEdgePoints = edge(h - 32.0f);
-    edgeWidths.assign(6, 4.0f);
-    edgeAlphas.assign(6, 1.0f);
-    edgeColours.assign(6, accentColourA);
-}
-
 void GamePlayState::startMusic() {
-    // The mixer's music voice is wired here once the mixer is on main.
+    // A restart keeps the music that is already playing.
+    if (sounder && !sounder->isMusicPlaying() && globalData->musicOn) sounder->playMusic(L"Music");
 }
 
 TwoFloats GamePlayState::getTopLeft() const { return {game::kArenaLeft, game::kArenaTop}; }
@@ -121,13 +111,9 @@ void GamePlayState::update() {
 
     updateBudgets();
     sparks.update();
-    updateColours();
+    arena.updateColours();
     if (gameOver && !resultTween.isFinished()) resultTween.update(1.0f);
-    if (shakeAmount > 0.0f) {
-        shakeAmount -= 0.05f;
-        shakePhase += 0.1f;
-        if (shakePhase > 1.0f) shakePhase -= 1.0f;
-    }
+    arena.updateShake();
     pickupBanner.update();
     if (gameOver) return;
 
@@ -152,31 +138,6 @@ void GamePlayState::updateBudgets() {
         shockwaveBudget = 1;
     }
     flashesLeft = 1;
-}
-
-void GamePlayState::updateColours() {
-    if (!backgroundTween.isFinished()) backgroundTween.update(1.0f);
-    if (!borderTween.isFinished()) borderTween.update(1.0f);
-
-    if (accentTweenB.isFinished()) {
-        // Each channel full or dim, never white and never the colour it already has.
-        ThreeFloats next;
-        auto channel = [] { return randomUnit() > 0.5f ? 1.0f : 0.33f; };
-        do {
-            next.x = channel();
-            next.y = channel();
-            next.z = channel();
-        } while ((next.x == 1.0f && next.y == 1.0f && next.z == 1.0f) ||
-                 (next.x == accentColourB.x && next.y == accentColourB.y && next.z == accentColourB.z));
-        accentTweenB.tweenTo(next);
-    } else {
-        accentTweenB.update(1.0f);
-    }
-    if (accentTweenA.isFinished()) {
-        accentTweenA.tweenTo(accentColourB);
-    } else {
-        accentTweenA.update(1.0f);
-    }
 }
 
 void GamePlayState::advanceEntities() {

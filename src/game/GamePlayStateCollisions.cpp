@@ -59,15 +59,13 @@ void GamePlayState::resolveCollisions() {
             lockUpTo(collidables.size());
             std::shared_ptr<Collidable>& b = live[j];
             if (!b) continue;
-            const float bx = b->x;
-            const float by = b->y;
-            const float rb = b->getRadius();
-            if (!a->canCollideWith(b->typeName)) continue;
-            const float dx = bx - ax;
-            const float dy = by - ay;
+            const float dx = b->x - ax;
+            const float dy = b->y - ay;
             const float d2 = dx * dx + dy * dy;
+            const float rb = b->getRadius();
+            // Both tests are free of side effects; the cheap distance test goes first.
             const bool touching = fastMode ? ra * ra + rb * rb > d2 : ra + rb > std::sqrt(d2);
-            if (!touching) continue;
+            if (!touching || !a->canCollideWith(b->typeName)) continue;
             if (!b->isIntangible()) a->collide(b, *this);
             if (!a->isIntangible() && b->canCollideWith(a->typeName) && b->collide(a, *this)) {
                 collisionFlash({(a->x + b->x) * 0.5f, (a->y + b->y) * 0.5f});

@@ -1,9 +1,10 @@
-// The mixer's cost: the time `process` takes for one second of 44100 Hz audio with
-// 1, 16 and 128 active voices, from memory and streamed. The iteration time is that
-// cost; "realtime_share" is the same as a fraction of the second of audio produced.
+// The mixer's cost: the processor time `process` takes for one second of 44100 Hz audio
+// with 1, 16 and 128 active voices, from memory and streamed. The iteration time is that
+// cost (processor time, so a busy machine does not inflate it); "realtime_share" is the
+// same as a fraction of the second of audio produced.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -22,17 +23,17 @@ void mixOneSecond(benchmark::State& state, std::int64_t soundFrames) {
     for (int i = 0; i < voices; ++i) mixer->playSound(L"sound", true);
     std::vector<float> out(2 * kBufferFrames);
     for (auto _ : state) {
-        std::chrono::duration<double> spent{0};
+        double spent = 0.0;
         for (int done = 0; done < kSecondFrames; done += kBufferFrames) {
             const auto frames = static_cast<unsigned long>(std::min(kBufferFrames, kSecondFrames - done));
-            auto begin = std::chrono::steady_clock::now();
+            std::clock_t begin = std::clock();
             mixer->process(nullptr, out.data(), frames);
-            spent += std::chrono::steady_clock::now() - begin;
+            spent += double(std::clock() - begin) / CLOCKS_PER_SEC;
             benchmark::DoNotOptimize(out.data());
             mixer->refillVoices();
         }
-        state.SetIterationTime(spent.count());
-        state.counters["realtime_share"] = spent.count();
+        state.SetIterationTime(spent);
+        state.counters["realtime_share"] = spent;
     }
 }
 

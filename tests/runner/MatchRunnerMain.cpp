@@ -1,11 +1,15 @@
 // Plays a match headless and prints the world hash:
-//   match_runner [--seed N] [--players N] [--updates N] [--script FILE] [--draw]
+//   match_runner [--seed N] [--players N] [--updates N] [--script FILE] [--draw] [--trace N]
+// --trace prints every tank's place, heading and armour every N updates; --print-script
+// prints the input script (generated from the seed unless a file is given) and stops.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 
 #include "game/GamePlayState.h"
+#include "game/Tank.h"
 #include "support/MatchRunner.h"
 #include "support/RecordingDrawer.h"
 
@@ -15,6 +19,8 @@ int main(int argc, char** argv) {
     int updates = 3600;
     const char* scriptFile = nullptr;
     bool draw = false;
+    int trace = 0;
+    bool printScript = false;
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
         if (std::strcmp(argv[i], "--seed") == 0 && hasValue) {
@@ -25,10 +31,14 @@ int main(int argc, char** argv) {
             updates = std::atoi(argv[++i]);
         } else if (std::strcmp(argv[i], "--script") == 0 && hasValue) {
             scriptFile = argv[++i];
+        } else if (std::strcmp(argv[i], "--trace") == 0 && hasValue) {
+            trace = std::atoi(argv[++i]);
+        } else if (std::strcmp(argv[i], "--print-script") == 0) {
+            printScript = true;
         } else if (std::strcmp(argv[i], "--draw") == 0) {
             draw = true;
         } else {
-            std::fprintf(stderr, "usage: %s [--seed N] [--players 2..4] [--updates N] [--script FILE] [--draw]\n",
+            std::fprintf(stderr, "usage: %s [--seed N] [--players 2..4] [--updates N] [--script FILE] [--draw] [--trace N] [--print-script]\n",
                          argv[0]);
             return 2;
         }
@@ -49,9 +59,25 @@ int main(int argc, char** argv) {
     } else {
         script = MatchRunner::generateScript(static_cast<uint32_t>(seed), players, updates);
     }
+    if (printScript) {
+        for (const auto& input : script) {
+            std::printf("%d %ls %s\n", input.update, input.action.c_str(), input.pressed ? "down" : "up");
+        }
+        return 0;
+    }
     runner.setScript(std::move(script));
     RecordingDrawer drawer;
-    runner.run(updates, draw ? &drawer : nullptr);
+    const int chunk = trace > 0 ? trace : updates;
+    for (int done = 0; done < updates; done += chunk) {
+        runner.run(std::min(chunk, updates - done), draw ? &drawer : nullptr);
+        if (trace <= 0) continue;
+        std::printf("%6d", runner.updatesDone());
+        for (const auto& tank : runner.state().tanks) {
+            std::printf("  P%d (%.0f, %.0f) %.2f rad %.2f", tank->playerIndex + 1, tank->x, tank->y, tank->angle,
+                        tank->armour);
+        }
+        std::printf("\n");
+    }
 
     const std::wstring& result = runner.state().getResultText();
     std::printf("updates %d\nresult %ls\nhash %016llx\n", runner.updatesDone(), result.empty() ? L"(running)" : result.c_str(),

@@ -1,0 +1,1020 @@
+#include "drawing/GLESDrawer.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "SDL2.0Backend/SDL2.0ImageLoader.h"
+#include "drawing/DrawingMath.h"
+#include "drawing/FreetypeFontAtlas.h"
+#include "drawing/GLESShaderSources.h"
+#include "drawing/TextureAtlas.h"
+#include "helper/AppSettings.h"
+#include "helper/DebugLog.h"
+#include "helper/UTF8File.h"
+#include "src/images/BuiltInImages.h"
+
+namespace {
+
+const wchar_t* const defaultShaderName = L"-default-shader-";
+const wchar_t* const defaultLineName = L"-default-line-";
+
+std::string toUtf8(const std::wstring& text) {
+    std::string bytes;
+    UTF8File::wstringToChar(text, bytes);
+    return bytes;
+}
+
+std::wstring glText(GLenum name) {
+    const GLubyte* text = glGetString(name);
+    std::wstring wide;
+    if (text != nullptr) {
+        UTF8File::charToWstring(reinterpret_cast<const char*>(text), wide);
+    }
+    return wide;
+}
+
+/// Four triangle-strip vertices (top-left, top-right, bottom-left, bottom-right) of a
+/// quad from (0, 0) to (width, height) showing the image's texture rectangle.
+void appendImageQuad(std::vector<float>& vertices, const ImageInfo& image) {
+    const float s0 = image.texX, t0 = image.texY;
+    const float s1 = image.texX + image.texWidth, t1 = image.texY + image.texHeight;
+    vertices.insert(vertices.end(), {0, 0, s0, t0, image.width, 0, s1, t0, 0, image.height, s0, t1,
+                                     image.width, image.height, s1, t1});
+}
+
+/// The four corners of a quad as two triangles, split along the corner 0 – corner 2 diagonal
+/// as Mesa splits fixed-function quads: quads whose colours or texture coordinates are not
+/// affine (connected-line segments) then shade the same with both renderers.
+constexpr int quadTriangleCorners[6] = {0, 1, 2, 0, 2, 3};
+
+// Texture coordinates of the corners of a line quad (Drawer: drawLine, drawConnectedLines).
+constexpr float lineTexCoords[4][2] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+
+}  // namespace
+
+GLESDrawer::GLESDrawer() : fontAtlasCreator(&FreetypeFontAtlas::creator) {}
+
+GLESDrawer::~GLESDrawer() = default;
+
+bool GLESDrawer::initialiseGlew() {
+    static bool tried = false;
+    static bool initialised = false;
+    if (!tried) {
+        tried = true;
+        GLenum result = glewInit();
+        if (result != GLEW_OK) {
+            DEBUG_LOG(L"drawing/GLESDrawer.cpp", 71,
+                      L"GLESDrawer: Could not initialise GLEW: " << reinterpret_cast<const char*>(
+                          glewGetErrorString(result)));
+        } else {
+            initialised = true;
+            DEBUG_LOG(L"drawing/GLESDrawer.cpp", 76,
+                      L"GLESDrawer: GLEW initalised. Using version: " << reinterpret_cast<const char*>(
+                          glewGetString(GLEW_VERSION)));
+        }
+    }
+    return initialised;
+}
+
+bool GLESDrawer::hasOpenGL2() { return initialiseGlew() && GLEW_VERSION_2_0; }
+
+bool GLESDrawer::hasVertexArrayObjects() { return initialiseGlew() && GLEW_ARB_vertex_array_object; }
+
+bool GLESDrawer::isSupported() { return hasOpenGL2() && hasVertexArrayObjects(); }
+
+void GLESDrawer::initialise(int windowWidth, int windowHeight, const AppSettings& settings) {
+    const drawing::Fit fit =
+        drawing::fitDrawingArea(windowWidth, windowHeight, settings.drawingWidth, settings.drawingHeight,
+                                settings.scaleMode);
+    windowSize[0] = static_cast<float>(windowWidth);
+    windowSize[1] = static_cast<float>(windowHeight);
+    drawingArea[0] = fit.area.x;
+    drawingArea[1] = fit.area.y;
+    DEBUG_LOG(L"drawing/GLESDrawer.cpp", 99,
+              L"GLESDrawer: Window dimensions: " << windowSize[0] << L"x" << windowSize[1]);
+    DEBUG_LOG(L"drawing/GLESDrawer.cpp", 101,
+              L"GLESDrawer: Drawing area dimensions: " << drawingArea[0] << L"x" << drawingArea[1]);
+
+    initialiseGlew();
+    DEBUG_LOG(L"drawing/GLESDrawer.cpp", 105,
+              L"GLESDrawer: OpenGL implementation = " << glText(GL_VENDOR) << L" : " << glText(GL_RENDERER)
+                                                      << L" : " << glText(GL_VERSION));
+    GLint maxTextureSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize);
+    DEBUG_LOG(L"drawing/GLESDrawer.cpp", 110, L"GLESDrawer: GL_MAX_TEXTURE_SIZE = " << maxTextureSize);
+
+    glViewport(0, 0, windowWidth, windowHeight);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+
+    viewport[0] = fit.viewport.x;
+    viewport[1] = fit.viewport.y;
+    viewport[2] = fit.viewport.width;
+    viewport[3] = fit.viewport.height;
+    if (fit.letterBoxed) {
+        DEBUG_LOG(L"drawing/GLESDrawer.cpp", 121,
+                  L"GLESDrawer: KeepRatio; setting viewport to: " << viewport[0] << L"x" << viewport[1] << L" : "
+                                                                  << viewport[2] << L"x" << viewport[3]);
+        glViewport(static_cast<GLint>(viewport[0]), static_cast<GLint>(viewport[1]),
+                   static_cast<GLsizei>(viewport[2]), static_cast<GLsizei>(viewport[3]));
+    }
+
+    DEBUG_LOG(L"drawing/GLESDrawer.cpp", 128, L"GLESDrawer: Loading default shader.");
+    loadShader(glesDefaultVertexShader, glesDefaultFragmentShader, defaultShaderName);
+    useShader(defaultShaderName);
+    if (shaders.count(defaultShaderName) != 0) {
+        DEBUG_LOG(L"drawing/GLESDrawer.cpp", 132, L"GLESDrawer: Default shader loaded.");
+    } else {
+        DEBUG_LOG(L"drawing/GLESDrawer.cpp", 134,
+                  L"GLESDrawer: Could not load default shader. Will not be able to draw anything :(");
+    }
+
+    if (hasVertexArrayObjects()) {
+        fillArray = makeFillVertexArray();
+        DEBUG_LOG(L"drawing/GLESDrawer.cpp", 140, L"GLESDrawer: fillRect() VAO initialised.");
+        subImageArray = makeSubImageVertexArray();
+        DEBUG_LOG(L"drawing/GLESDrawer.cpp", 142, L"GLESDrawer: drawSubImage()/drawTiledImage() VAO initialised.");
+        connectedLineArray = makeConnectedLineVertexArray();
+        DEBUG_LOG(L"drawing/GLESDrawer.cpp", 144, L"GLESDrawer: Connected line VAO initialised.");
+    }
+
+    createFrameBuffer();
+
+    setProjection(GLESMatrix::orthographic(0.0f, drawingArea[0], drawingArea[1], 0.0f));
+    modelview = GLESMatrix();
+    glDisable(GL_DEPTH_TEST);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_BLEND);
+
+    if (images.count(defaultLineName) == 0) {
+        loadDefaultLine();
+    }
+}
+
+void GLESDrawer::createFrameBuffer() {
+    const GLsizei width = static_cast<GLsizei>(drawingArea[0]);
+    const GLsizei height = static_cast<GLsizei>(drawingArea[1]);
+    // Without the core frame-buffer entry points (OpenGL 3.0) there is nothing to bind.
+    if (glGenFramebuffers == nullptr || glGenRenderbuffers == nullptr || width <= 0 || height <= 0) {
+        DEBUG_LOG(L"drawing/GLESDrawer.cpp", 165, L"GLESDrawer: Could not create frame buffer.");
+        return;
+    }
+    glGenFramebuffers(1, &frameBuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
+    glGenRenderbuffers(1, &frameBufferDepth);
+    glBindRenderbuffer(GL_RENDERBUFFER, frameBufferDepth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, frameBufferDepth);
+
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+
+    GLESImageInfo image;
+    image.width = drawingArea[0];
+    image.height = drawingArea[1];
+    image.texture = texture;
+    registerImage(getFrameBufferImageName(), image);
+
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+        DEBUG_LOG(L"drawing/GLESDrawer.cpp", 193, L"GLESDrawer: Frame buffer initialised.");
+    } else {
+        DEBUG_LOG(L"drawing/GLESDrawer.cpp", 195, L"GLESDrawer: Could not create frame buffer.");
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
+    boundTexture = 0;
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GLESDrawer::loadDefaultLine() {
+    ImageData line = SDL2_0ImageLoader().loadImageFromMemory(shaderLinePng, shaderLinePngSize);
+    loadSingleImage(line.pixels, line.width, line.height, defaultLineName);
+}
+
+GLuint GLESDrawer::uploadTexture(uint8_t* rgbaPixels, int width, int height, int& textureWidth,
+                                 int& textureHeight) {
+    drawing::PaddedImage padded = drawing::padToPowerOfTwo(rgbaPixels, width, height);
+    textureWidth = padded.textureWidth;
+    textureHeight = padded.textureHeight;
+    const uint8_t* upload = rgbaPixels;
+    if (padded.pixels) {
+        DEBUG_LOG(L"drawing/GLESDrawer.cpp", 215, L"GLESDrawer: Image is not power-of-two. Making it so.");
+        DEBUG_LOG(L"drawing/GLESDrawer.cpp", 216,
+                  L"GLESDrawer: Updated image dimensions: " << width << L"x" << height << L"(image) : "
+                                                            << textureWidth << L"x" << textureHeight
+                                                            << L"(texture)");
+        upload = padded.pixels.get();
+    }
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, textureWidth, textureHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, upload);
+    const GLint filter = smoothTextures ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    // The unbind above leaves no texture bound: the cache must not claim otherwise.
+    boundTexture = 0;
+    delete[] rgbaPixels;
+    return texture;
+}
+
+void GLESDrawer::registerImage(const std::wstring& name, GLESImageInfo image) {
+    if (images.count(name) != 0) {
+        return;
+    }
+    std::vector<float> vertices;
+    appendImageQuad(vertices, image);
+    GLESVertexArray array = makeImageVertexArray(vertices);
+    currentVertexArray = 0;
+    imageVertexArrays[array.vertexArray] = array;
+    image.vertexArray = array.vertexArray;
+    image.firstVertex = 0;
+    images[name] = image;
+}
+
+void GLESDrawer::loadSingleImage(uint8_t* rgbaPixels, int width, int height, const std::wstring& name) {
+    DEBUG_LOG(L"drawing/GLESDrawer.cpp", 250, L"GLESDrawer: Loading single image: " << name);
+    if (rgbaPixels == nullptr) {
+        DEBUG_LOG(L"drawing/GLESDrawer.cpp", 252,
+                  L"GLESDrawer: Could not load image " << name << L" No data passed in!");
+        return;
+    }
+    int textureWidth = 0, textureHeight = 0;
+    GLuint texture = uploadTexture(rgbaPixels, width, height, textureWidth, textureHeight);
+    if (images.count(name) != 0) {
+        // The first registration of a name stays; the new texture would never be drawn.
+        glDeleteTextures(1, &texture);
+    } else {
+        GLESImageInfo image;
+        image.width = static_cast<float>(width);
+        image.height = static_cast<float>(height);
+        image.texWidth = static_cast<float>(width) / static_cast<float>(textureWidth);
+        image.texHeight = static_cast<float>(height) / static_cast<float>(textureHeight);
+        image.texture = texture;
+        registerImage(name, image);
+    }
+    DEBUG_LOG(L"drawing/GLESDrawer.cpp", 269, L"GLESDrawer: Single image " << name << L" loaded.");
+}
+
+void GLESDrawer::loadTextureAtlas(uint8_t* rgbaPixels, int width, int height, const TextureAtlas& atlas) {
+    const std::wstring atlasName = atlas.numImages > 0 ? atlas.images[0].atlasName : std::wstring();
+    DEBUG_LOG(L"drawing/GLESDrawer.cpp", 274, L"GLESDrawer: Loading texture atlas: " << atlasName);
+    DEBUG_LOG(L"drawing/GLESDrawer.cpp", 275, L"GLESDrawer: Atlas num images: " << atlas.numImages);
+    DEBUG_LOG(L"drawing/GLESDrawer.cpp", 276, L"GLESDrawer: Atlas dimensions: " << width << L"x" << height);
+    if (rgbaPixels == nullptr) {
+        DEBUG_LOG(L"drawing/GLESDrawer.cpp", 278,
+                  L"GLESDrawer: Could not load image << " << atlasName << L" No data passed in!");
+        return;
+    }
+    int textureWidth = 0, textureHeight = 0;
+    GLuint texture = uploadTexture(rgbaPixels, width, height, textureWidth, textureHeight);
+    const float fx = static_cast<float>(width) / static_cast<float>(textureWidth);
+    const float fy = static_cast<float>(height) / static_cast<float>(textureHeight);
+
+    // One buffer for the whole atlas, four vertices per entry in entry order.
+    std::vector<float> vertices;
+    std::vector<std::pair<std::wstring, GLESImageInfo>> entries;
+    for (int i = 0; i < atlas.numImages; ++i) {
+        const AtlasImage& entry = atlas.images[i];
+        GLESImageInfo image;
+        image.width = entry.width * static_cast<float>(width);
+        image.height = entry.height * static_cast<float>(height);
+        image.texX = entry.x * fx;
+        image.texY = entry.y * fy;
+        image.texWidth = entry.width * fx;
+        image.texHeight = entry.height * fy;
+        image.texture = texture;
+        image.firstVertex = i * 4;
+        appendImageQuad(vertices, image);
+        if (images.count(entry.name) == 0) {
+            entries.emplace_back(entry.name, image);
+        }
+    }
+    if (entries.empty()) {
+        glDeleteTextures(1, &texture);
+    } else {
+        GLESVertexArray array = makeImageVertexArray(vertices);
+        currentVertexArray = 0;
+        imageVertexArrays[array.vertexArray] = array;
+        for (auto& [name, image] : entries) {
+            image.vertexArray = array.vertexArray;
+            images.emplace(name, image);
+        }
+    }
+    DEBUG_LOG(L"drawing/GLESDrawer.cpp", 315, L"GLESDrawer: TextureAtlas image " << atlasName << L" loaded.");
+}
+
+void GLESDrawer::releaseImage(const std::wstring& name) {
+    DEBUG_LOG(L"drawing/GLESDrawer.cpp", 319, L"GLESDrawer: Releasing image " << name);
+    auto found = images.find(name);
+    if (found == images.end()) {
+        DEBUG_LOG(L"drawing/GLESDrawer.cpp", 322, L"GLESDrawer: Could not find image " << name << L" to release.");
+        return;
+    }
+    GLuint texture = found->second.texture;
+    glDeleteTextures(1, &texture);
+    std::vector<GLuint> vertexArrays;
+    for (auto it = images.begin(); it != images.end();) {
+        if (it->second.texture == texture) {
+            vertexArrays.push_back(it->second.vertexArray);
+            it = images.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (GLuint id : vertexArrays) {
+        auto array = imageVertexArrays.find(id);
+        if (array != imageVertexArrays.end()) {
+            releaseVertexArray(array->second);
+            imageVertexArrays.erase(array);
+        }
+    }
+    textCache.forgetTexture(texture);
+    boundTexture = 0;
+    currentVertexArray = 0;
+    glBindVertexArray(0);
+    DEBUG_LOG(L"drawing/GLESDrawer.cpp", 346, L"GLESDrawer: Image " << name << L" released.");
+}
+
+void GLESDrawer::loadShader(const std::wstring& vertexSource, const std::wstring& fragmentSource,
+                            const std::wstring& name) {
+    DEBUG_LOG(L"drawing/GLESDrawer.cpp", 351, L"GLESDrawer: Loading shader " << name);
+    if (!canSupport(Shaders)) {
+        DEBUG_LOG(L"drawing/GLESDrawer.cpp", 353,
+                  L"GLESDrawer: System does not support shaders. Shader " << name << L" not loaded.");
+        return;
+    }
+    const std::string vertexText = toUtf8(vertexSource);
+    const std::string fragmentText = toUtf8(fragmentSource);
+    const char* vertexPointer = vertexText.c_str();
+    const char* fragmentPointer = fragmentText.c_str();
+    GLuint vertexShader = glCreateShader(GL_VERTEX_SHADER);
+    GLuint fragmentShader = glCreateShader(GL_FRAGMENT_SHADER);
+    glShaderSource(vertexShader, 1, &vertexPointer, nullptr);
+    glShaderSource(fragmentShader, 1, &fragmentPointer, nullptr);
+    glCompileShader(vertexShader);
+    glCompileShader(fragmentShader);
+    GLint status = GL_FALSE;
+    bool usable = true;
+    glGetShaderiv(vertexShader, GL_COMPILE_STATUS, &status);
+    if (status == GL_FALSE) {
+        usable = false;
+        DEBUG_LOG(L"drawing/GLESDrawer.cpp", 371, L"GLESDrawer: loadShader(); Could not compile Vertex shader " << name);
+    }
+    glGetShaderiv(fragmentShader, GL_COMPILE_STATUS, &status);
+    if (status == GL_FALSE) {
+        usable = false;
+        DEBUG_LOG(L"drawing/GLESDrawer.cpp", 376,
+                  L"GLESDrawer: loadShader(); Could not compile Fragment shader " << name);
+    }
+    GLuint program = glCreateProgram();
+    if (program == 0) {
+        DEBUG_LOG(L"drawing/GLESDrawer.cpp", 381, L"GLESDrawer: Could not create shader program for shader " << name);
+        glDeleteShader(vertexShader);
+        glDeleteShader(fragmentShader);
+        return;
+    }
+    glAttachShader(program, vertexShader);
+    glAttachShader(program, fragmentShader);
+    glBindAttribLocation(program, GLESAttribute::position, "avlVertexPosition");
+    glBindAttribLocation(program, GLESAttribute::baseTexCoords, "avlBaseTexCoords");
+    glBindAttribLocation(program, GLESAttribute::vertexColour, "avlVertexColour");
+    glLinkProgram(program);
+    glGetProgramiv(program, GL_LINK_STATUS, &status);
+    if (status == GL_FALSE) {
+        usable = false;
+        DEBUG_LOG(L"drawing/GLESDrawer.cpp", 394, L"GLESDrawer: loadShader(); Could not link shader " << name);
+    }
+
+    // Info logs need the OpenGL 2.0 queries.
+    if (std::atof(toUtf8(glText(GL_VERSION)).c_str()) >= 2.0) {
+        auto logInfo = [](GLuint object, bool isProgram) {
+            GLint length = 0;
+            if (isProgram) {
+                glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length);
+            } else {
+                glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
+            }
+            DEBUG_LOG(L"drawing/GLESDrawer.cpp", 406, L"infologLength = " << length);
+            if (length > 0) {
+                std::string text(static_cast<size_t>(length), '\0');
+                GLsizei written = 0;
+                if (isProgram) {
+                    glGetProgramInfoLog(object, length, &written, text.data());
+                } else {
+                    glGetShaderInfoLog(object, length, &written, text.data());
+                }
+                text.resize(static_cast<size_t>(written));
+                std::wstring wide;
+                UTF8File::charToWstring(text, wide);
+                DEBUG_LOG(L"drawing/GLESDrawer.cpp", 418, wide);
+            }
+        };
+        DEBUG_LOG(L"drawing/GLESDrawer.cpp", 421, L"Vertex shader infolog for " << name);
+        logInfo(vertexShader, false);
+        DEBUG_LOG(L"drawing/GLESDrawer.cpp", 423, L"Fragment shader infolog for " << name);
+        logInfo(fragmentShader, false);
+        DEBUG_LOG(L"drawing/GLESDrawer.cpp", 425, L"Shader program infolog for " << name);
+        logInfo(program, true);
+    }
+    // The program keeps the compiled code; the shader objects go with it.
+    glDeleteShader(vertexShader);
+    glDeleteShader(fragmentShader);
+    if (!usable) {
+        // A program that did not build draws nothing: leave the name unregistered so callers see it.
+        glDeleteProgram(program);
+        return;
+    }
+
+    auto old = shaders.find(name);
+    if (old != shaders.end() && old->second.program != 0) {
+        glDeleteProgram(old->second.program);
+    }
+    Shader& shader = shaders[name];
+    shader = Shader();
+    shader.program = program;
+    shader.projectionMatrix = glGetUniformLocation(program, "avlProjectionMatrix");
+    shader.modelviewMatrix = glGetUniformLocation(program, "avlModelviewMatrix");
+    shader.colour = glGetUniformLocation(program, "avlColour");
+    shader.baseTexture = glGetUniformLocation(program, "avlBaseTexture");
+    shader.textureExists = glGetUniformLocation(program, "avlTextureExists");
+    shader.useVertexColour = glGetUniformLocation(program, "avlUseVertexColour");
+    // Samplers read texture units 0 and 1 for the program's whole life.
+    glUseProgram(program);
+    glUniform1i(shader.baseTexture, 0);
+    glUniform1i(glGetUniformLocation(program, "avlSecondTexture"), 1);
+    glUseProgram(currentShader != nullptr ? currentShader->program : 0);
+    DEBUG_LOG(L"drawing/GLESDrawer.cpp", 454, L"GLESDrawer: Shader " << name << L" loaded.");
+}
+
+void GLESDrawer::addShaderParameter(const std::wstring& parameterName) {
+    Shader& shader = shaders[currentShaderName.empty() ? std::wstring(defaultShaderName) : currentShaderName];
+    shader.parameters[parameterName] =
+        shader.program != 0 ? glGetUniformLocation(shader.program, toUtf8(parameterName).c_str()) : -1;
+}
+
+void GLESDrawer::releaseShader(const std::wstring& name) {
+    DEBUG_LOG(L"drawing/GLESDrawer.cpp", 464, L"GLESDrawer: Releasing shader " << name);
+    auto found = shaders.find(name);
+    if (found == shaders.end()) {
+        DEBUG_LOG(L"drawing/GLESDrawer.cpp", 467, L"GLESDrawer: Could not find shader " << name << L" to release.");
+        return;
+    }
+    const bool wasCurrent = currentShader == &found->second;
+    if (found->second.program != 0) {
+        glDeleteProgram(found->second.program);
+    }
+    shaders.erase(found);
+    if (wasCurrent) {
+        // Drawing goes on with the default program (or nothing, when that was the one released).
+        currentShader = nullptr;
+        useShader(L"");
+    }
+    DEBUG_LOG(L"drawing/GLESDrawer.cpp", 480, L"GLESDrawer: Shader " << name << L" released.");
+}
+
+void GLESDrawer::loadFont(const std::wstring& fileName, float size, const std::wstring& fontName) {
+    DEBUG_LOG(L"drawing/GLESDrawer.cpp", 484, L"GLESDrawer: Loading font face " << fileName << L" to " << fontName);
+    const std::wstring path = findFontFile(fileName);
+    if (path.empty()) {
+        DEBUG_LOG(L"drawing/GLESDrawer.cpp", 487, L"GLESDrawer: Font file " << fileName << L" doesn't exist.");
+        return;
+    }
+    if (fonts.count(fontName) != 0) {
+        // The first load of a name stays, as with images.
+        DEBUG_LOG(L"drawing/GLESDrawer.cpp", 491, L"GLESDrawer: Font " << fontName << L" loaded.");
+        return;
+    }
+    FontEntry& font = fonts[fontName];
+    font.atlas = fontAtlasCreator->create(path, size, font.glyphs, fontName);
+    if (!font.atlas || font.glyphs.empty()) {
+        DEBUG_LOG(L"drawing/GLESDrawer.cpp", 493, L"GLESDrawer: Could not load font file: " << path);
+        fonts.erase(fontName);
+        return;
+    }
+    const int atlasSize = font.atlas->getAtlasSize();
+    loadTextureAtlas(font.atlas->takePixels(), atlasSize, atlasSize, *font.atlas);
+    const GLESImageInfo* first = findImage(font.glyphs.begin()->second.imageName);
+    font.currentTexture = first != nullptr ? first->texture : 0;
+    font.textures.push_back(font.currentTexture);
+    DEBUG_LOG(L"drawing/GLESDrawer.cpp", 502, L"GLESDrawer: Font " << fontName << L" loaded.");
+}
+
+void GLESDrawer::releaseFont(const std::wstring& fontName) {
+    DEBUG_LOG(L"drawing/GLESDrawer.cpp", 506, L"GLESDrawer: Releasing font " << fontName);
+    if (fonts.erase(fontName) == 0) {
+        DEBUG_LOG(L"drawing/GLESDrawer.cpp", 508, L"GLESDrawer: Could not find font " << fontName << L" to release.");
+        return;
+    }
+    DEBUG_LOG(L"drawing/GLESDrawer.cpp", 511, L"GLESDrawer: Font " << fontName << L" released.");
+}
+
+GlyphMap::iterator GLESDrawer::glyphFor(wchar_t character, FontEntry& font, const std::wstring& fontName) {
+    DEBUG_LOG(L"drawing/GLESDrawer.cpp", 515,
+              L"GLESDrawer: Loading missing glyph " << character << L" to font " << fontName);
+    MissingGlyph glyph;
+    if (font.atlas) {
+        glyph = font.atlas->loadMissingGlyph(character, font.glyphs);
+    }
+    if (glyph.entry == nullptr || !glyph.pixels) {
+        DEBUG_LOG(L"drawing/GLESDrawer.cpp", 522,
+                  L"GLESDrawer: Could not load missing glyph: " << character << L" for font: " << fontName);
+        return font.glyphs.end();
+    }
+    const int atlasSize = font.atlas->getAtlasSize();
+    const AtlasImage& entry = *glyph.entry;
+    if (glyph.newTexture) {
+        DEBUG_LOG(L"drawing/GLESDrawer.cpp", 529, L"GLESDrawer: Need new atlas to accommodate missing glyph.");
+        int textureWidth = 0, textureHeight = 0;
+        font.currentTexture = uploadTexture(glyph.pixels.release(), atlasSize, atlasSize, textureWidth, textureHeight);
+        font.textures.push_back(font.currentTexture);
+        DEBUG_LOG(L"drawing/GLESDrawer.cpp", 533, L"GLESDrawer: New atlas initialised.");
+    } else {
+        DEBUG_LOG(L"drawing/GLESDrawer.cpp", 535, L"GLESDrawer: Inserting glyph into existing atlas.");
+        glBindTexture(GL_TEXTURE_2D, font.currentTexture);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(entry.x * atlasSize),
+                        static_cast<GLint>(entry.y * atlasSize), glyph.width, glyph.height, GL_RGBA,
+                        GL_UNSIGNED_BYTE, glyph.pixels.get());
+        glBindTexture(GL_TEXTURE_2D, 0);
+        boundTexture = 0;
+        DEBUG_LOG(L"drawing/GLESDrawer.cpp", 543, L"GLESDrawer: Glyph inserted into existing atlas.");
+    }
+    GLESImageInfo image;
+    image.width = entry.width * static_cast<float>(atlasSize);
+    image.height = entry.height * static_cast<float>(atlasSize);
+    image.texX = entry.x;
+    image.texY = entry.y;
+    image.texWidth = entry.width;
+    image.texHeight = entry.height;
+    image.texture = font.currentTexture;
+    registerImage(entry.name, image);
+    return font.glyphs.find(character);
+}
+
+void GLESDrawer::beginFrame() {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    modelview = GLESMatrix();
+    if (currentShader != nullptr && currentShader->program != 0) {
+        glUniformMatrix4fv(currentShader->modelviewMatrix, 1, GL_FALSE, modelview.data());
+    }
+}
+
+void GLESDrawer::endFrame() {
+    boundTexture = 0;
+    textCache.age();
+}
+
+void GLESDrawer::captureScreen(std::vector<uint8_t>& out) {
+    glFinish();
+    const int width = static_cast<int>(windowSize[0]);
+    const int height = static_cast<int>(windowSize[1]);
+    out.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 3, 0);
+    // Rows of three-byte pixels are packed tightly: the buffer has no room for row padding.
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, out.data());
+}
+
+void GLESDrawer::useShader(const std::wstring& name) {
+    currentShaderName = name;
+    currentShader = &shaders[name.empty() ? std::wstring(defaultShaderName) : name];
+    glUseProgram(currentShader->program);
+}
+
+void GLESDrawer::setShaderParameter(const std::wstring& parameterName, float value) {
+    if (currentShader == nullptr) {
+        return;
+    }
+    auto found = currentShader->parameters.find(parameterName);
+    if (found != currentShader->parameters.end()) {
+        glUniform1f(found->second, value);
+    }
+}
+
+void GLESDrawer::setBlendMode(int mode) {
+    if (mode == 0 || mode == 1) {
+        glBlendFunc(GL_SRC_ALPHA, mode == 0 ? GL_ONE_MINUS_SRC_ALPHA : GL_ONE);
+        glBlendEquation(GL_FUNC_ADD);
+        return;
+    }
+    auto found = customBlendModes.find(mode);
+    if (found == customBlendModes.end()) {
+        DEBUG_LOG(L"drawing/GLESDrawer.cpp", 601, L"GLESDrawer: Could not find custom blend mode: " << mode);
+        return;
+    }
+    found->second->apply();
+}
+
+void GLESDrawer::addCustomBlendMode(int id, CustomBlendMode* mode) { customBlendModes.emplace(id, mode); }
+
+const GLESDrawer::GLESImageInfo* GLESDrawer::findImage(const std::wstring& name) const {
+    auto found = images.find(name);
+    return found == images.end() ? nullptr : &found->second;
+}
+
+const ImageInfo* GLESDrawer::getImage(const std::wstring& name) { return findImage(name); }
+
+const GLESDrawer::GLESImageInfo* GLESDrawer::lineImage(const std::wstring& name) const {
+    const GLESImageInfo* image = findImage(name);
+    return image != nullptr ? image : findImage(defaultLineName);
+}
+
+void GLESDrawer::setProjection(const GLESMatrix& matrix) {
+    projection = matrix;
+    ++projectionVersion;
+}
+
+bool GLESDrawer::prepareDraw(const GLESMatrix& placement, float textureExists, float useVertexColour) {
+    if (currentShader == nullptr || currentShader->program == 0) {
+        return false;
+    }
+    Shader& shader = *currentShader;
+    if (shader.projectionVersion != projectionVersion) {
+        // The built-in vertex shader applies the projection to a row vector: send it transposed.
+        glUniformMatrix4fv(shader.projectionMatrix, 1, GL_FALSE, projection.transposed().data());
+        shader.projectionVersion = projectionVersion;
+    }
+    const GLESMatrix placed = modelview * placement;
+    glUniformMatrix4fv(shader.modelviewMatrix, 1, GL_FALSE, placed.data());
+    if (shader.lastTextureExists != textureExists) {
+        glUniform1f(shader.textureExists, textureExists);
+        shader.lastTextureExists = textureExists;
+    }
+    if (shader.lastUseVertexColour != useVertexColour) {
+        glUniform1f(shader.useVertexColour, useVertexColour);
+        shader.lastUseVertexColour = useVertexColour;
+    }
+    return true;
+}
+
+void GLESDrawer::setColour(const ThreeFloats& colour, float alpha) {
+    glUniform4f(currentShader->colour, colour.x * alpha, colour.y * alpha, colour.z * alpha, alpha);
+}
+
+void GLESDrawer::bindVertexArray(GLuint vertexArray) {
+    if (vertexArray != currentVertexArray) {
+        glBindVertexArray(vertexArray);
+        currentVertexArray = vertexArray;
+    }
+}
+
+bool GLESDrawer::bindTexture(GLuint texture) {
+    if (texture == boundTexture) {
+        return false;
+    }
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    boundTexture = texture;
+    return true;
+}
+
+void GLESDrawer::drawImageQuad(const GLESImageInfo& image, const GLESMatrix& placement, const ThreeFloats& colour,
+                               float alpha) {
+    if (!prepareDraw(placement, 1.0f, 0.0f)) {
+        return;
+    }
+    setColour(colour, alpha);
+    bindVertexArray(image.vertexArray);
+    bindTexture(image.texture);
+    glDrawArrays(GL_TRIANGLE_STRIP, image.firstVertex, 4);
+}
+
+void GLESDrawer::drawImage(const std::wstring& name, const TwoFloats& position, const TwoFloats& scale,
+                           const ThreeFloats& colour, float alpha) {
+    const GLESImageInfo* image = findImage(name);
+    if (image == nullptr) {
+        return;
+    }
+    GLESMatrix placement = GLESMatrix::translation(position.x, position.y);
+    if (scale.x != 1.0f || scale.y != 1.0f) {
+        placement = placement * GLESMatrix::scaling(scale.x, scale.y);
+    }
+    drawImageQuad(*image, placement, colour, alpha);
+}
+
+void GLESDrawer::drawRotatedImage(const std::wstring& name, const TwoFloats& position, float angle,
+                                  const TwoFloats& pivot, const TwoFloats& scale, const ThreeFloats& colour,
+                                  float alpha) {
+    const GLESImageInfo* image = findImage(name);
+    if (image == nullptr) {
+        return;
+    }
+    const float pivotX = pivot.x * scale.x;
+    const float pivotY = pivot.y * scale.y;
+    GLESMatrix placement = GLESMatrix::translation(position.x + pivotX, position.y + pivotY) *
+                           GLESMatrix::rotation(angle) * GLESMatrix::translation(-pivotX, -pivotY);
+    if (scale.x != 1.0f || scale.y != 1.0f) {
+        placement = placement * GLESMatrix::scaling(scale.x, scale.y);
+    }
+    drawImageQuad(*image, placement, colour, alpha);
+}
+
+void GLESDrawer::drawSubImage(const std::wstring& name, const TwoFloats& position, const TwoFloats& subPosition,
+                              const TwoFloats& subSize, const TwoFloats& scale, const ThreeFloats& colour,
+                              float alpha) {
+    const GLESImageInfo* image = findImage(name);
+    if (image == nullptr) {
+        return;
+    }
+    const float s0 = image->texX + subPosition.x * image->texWidth;
+    const float t0 = image->texY + subPosition.y * image->texHeight;
+    const float s1 = s0 + subSize.x * image->texWidth;
+    const float t1 = t0 + subSize.y * image->texHeight;
+    const float texCoords[8] = {s0, t0, s1, t0, s0, t1, s1, t1};
+    glBindBuffer(GL_ARRAY_BUFFER, subImageArray.buffers[1]);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(texCoords), texCoords, GL_STREAM_DRAW);
+    const GLESMatrix placement = GLESMatrix::translation(position.x, position.y) *
+                                 GLESMatrix::scaling(scale.x * subSize.x * image->width,
+                                                     scale.y * subSize.y * image->height);
+    if (!prepareDraw(placement, 1.0f, 0.0f)) {
+        return;
+    }
+    setColour(colour, alpha);
+    bindVertexArray(subImageArray.vertexArray);
+    bindTexture(image->texture);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+}
+
+void GLESDrawer::drawTiledImage(const std::wstring& name, const TwoFloats& position, const TwoFloats& size,
+                                const TwoFloats& textureOffset, const TwoFloats& textureScale,
+                                const ThreeFloats& colour, float alpha) {
+    const GLESImageInfo* image = findImage(name);
+    if (image == nullptr) {
+        return;
+    }
+    const float s0 = textureOffset.x, t0 = textureOffset.y;
+    const float s1 = s0 + textureScale.x, t1 = t0 + textureScale.y;
+    const float texCoords[8] = {s0, t0, s1, t0, s0, t1, s1, t1};
+    glBindBuffer(GL_ARRAY_BUFFER, subImageArray.buffers[1]);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(texCoords), texCoords, GL_STREAM_DRAW);
+    const GLESMatrix placement =
+        GLESMatrix::translation(position.x, position.y) * GLESMatrix::scaling(size.x, size.y);
+    if (!prepareDraw(placement, 1.0f, 0.0f)) {
+        return;
+    }
+    setColour(colour, alpha);
+    bindVertexArray(subImageArray.vertexArray);
+    if (bindTexture(image->texture)) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    }
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+}
+
+bool GLESDrawer::layOut(const std::wstring& text, const std::wstring& fontName, TextLayout& layout,
+                        float maxWidth, int alignment, float scale) {
+    auto font = fonts.find(fontName);
+    if (font == fonts.end()) {
+        return false;
+    }
+    layout.layout(text, font->second, maxWidth, scale, alignment, fontName, this);
+    return true;
+}
+
+void GLESDrawer::drawTextWithLayout(const std::wstring& text, const std::wstring& fontName, TextLayout& layout,
+                                    const TwoFloats& position, float maxWidth, int alignment, float scale,
+                                    const ThreeFloats& colour, float alpha) {
+    if (fonts.count(fontName) == 0) {
+        return;
+    }
+    if (layout.empty()) {
+        layOut(text, fontName, layout, maxWidth, alignment, scale);
+    }
+    drawLayout(layout, position, scale, colour, alpha);
+}
+
+void GLESDrawer::drawText(const std::wstring& text, const std::wstring& fontName, const TwoFloats& position,
+                          float maxWidth, int alignment, float scale, const ThreeFloats& colour, float alpha) {
+    scratchLayout.clear();
+    if (layOut(text, fontName, scratchLayout, maxWidth, alignment, scale)) {
+        drawLayout(scratchLayout, position, scale, colour, alpha);
+    }
+}
+
+void GLESDrawer::drawLayout(const TextLayout& layout, const TwoFloats& position, float scale,
+                            const ThreeFloats& colour, float alpha) {
+    // The same words drawn again reuse their vertices, whether laid out by the caller once or anew.
+    GLESTextCache::Entry* entry = textCache.find(layout, scale);
+    if (entry == nullptr) {
+        std::vector<float> vertices;
+        std::vector<GLESTextCache::Run> runs;
+        for (const GlyphPlacement& placement : layout.placements) {
+            const GLESImageInfo* image = findImage(placement.imageName);
+            if (image == nullptr) {
+                continue;
+            }
+            const float x0 = placement.x, y0 = placement.y;
+            const float x1 = x0 + image->width * scale, y1 = y0 + image->height * scale;
+            const float s0 = image->texX, t0 = image->texY;
+            const float s1 = s0 + image->texWidth, t1 = t0 + image->texHeight;
+            const float corners[4][4] = {{x0, y0, s0, t0}, {x1, y0, s1, t0}, {x1, y1, s1, t1}, {x0, y1, s0, t1}};
+            for (int corner : quadTriangleCorners) {
+                vertices.insert(vertices.end(), corners[corner], corners[corner] + 4);
+            }
+            if (runs.empty() || runs.back().texture != image->texture) {
+                const GLint first = runs.empty() ? 0 : runs.back().first + runs.back().count;
+                runs.push_back({image->texture, first, 0});
+            }
+            runs.back().count += 6;
+        }
+        entry = &textCache.store(layout, vertices, std::move(runs), scale);
+        currentVertexArray = 0;
+    }
+    entry->age = 0;
+    if (!prepareDraw(GLESMatrix::translation(position.x, position.y), 1.0f, 0.0f)) {
+        return;
+    }
+    setColour(colour, alpha);
+    bindVertexArray(entry->array.vertexArray);
+    for (const GLESTextCache::Run& run : entry->runs) {
+        bindTexture(run.texture);
+        glDrawArrays(GL_TRIANGLES, run.first, run.count);
+    }
+}
+
+void GLESDrawer::drawLine(const std::wstring& imageName, const TwoFloats& start, const TwoFloats& end,
+                          const ThreeFloats& colour, float alpha) {
+    const GLESImageInfo* image = lineImage(imageName);
+    const std::optional<drawing::Quad> quad = drawing::lineQuad(start, end);
+    if (image == nullptr || !quad) {
+        return;
+    }
+    float positions[6 * glesLinePositionFloats];
+    float attributes[6 * glesLineAttributeFloats];
+    for (int i = 0; i < 6; ++i) {
+        const int corner = quadTriangleCorners[i];
+        positions[i * 2] = quad->corners[corner].x;
+        positions[i * 2 + 1] = quad->corners[corner].y;
+        float* attribute = attributes + i * glesLineAttributeFloats;
+        attribute[0] = lineTexCoords[corner][0];
+        attribute[1] = lineTexCoords[corner][1];
+        attribute[2] = colour.x * alpha;
+        attribute[3] = colour.y * alpha;
+        attribute[4] = colour.z * alpha;
+        attribute[5] = alpha;
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, connectedLineArray.buffers[0]);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(positions), positions, GL_STREAM_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, connectedLineArray.buffers[1]);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(attributes), attributes, GL_STREAM_DRAW);
+    if (!prepareDraw(GLESMatrix(), 1.0f, 0.0f)) {
+        return;
+    }
+    setColour(colour, alpha);
+    bindVertexArray(connectedLineArray.vertexArray);
+    bindTexture(image->texture);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+}
+
+void GLESDrawer::drawConnectedLines(const std::wstring& imageName, const std::vector<TwoFloats>& points,
+                                    const std::vector<float>& widths, const std::vector<ThreeFloats>& colours,
+                                    const std::vector<float>& alphas) {
+    const GLESImageInfo* image = lineImage(imageName);
+    if (image == nullptr || colours.size() < points.size() || alphas.size() < points.size()) {
+        return;
+    }
+    const std::vector<drawing::StripSegment> segments = drawing::connectedLineSegments(points, widths);
+    if (segments.empty()) {
+        return;
+    }
+    std::vector<float> positions;
+    std::vector<float> attributes;
+    positions.reserve(segments.size() * 6 * glesLinePositionFloats);
+    attributes.reserve(segments.size() * 6 * glesLineAttributeFloats);
+    for (const drawing::StripSegment& segment : segments) {
+        for (int corner : quadTriangleCorners) {
+            // Corners 0 and 3 lie at the segment's first point, 1 and 2 at the next one.
+            const size_t point = static_cast<size_t>(segment.first) + (corner == 1 || corner == 2 ? 1 : 0);
+            const ThreeFloats& colour = colours[point];
+            const float alpha = alphas[point];
+            positions.push_back(segment.quad.corners[corner].x);
+            positions.push_back(segment.quad.corners[corner].y);
+            attributes.insert(attributes.end(), {lineTexCoords[corner][0], lineTexCoords[corner][1],
+                                                 colour.x * alpha, colour.y * alpha, colour.z * alpha, alpha});
+        }
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, connectedLineArray.buffers[0]);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(positions.size() * sizeof(float)), positions.data(),
+                 GL_STREAM_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, connectedLineArray.buffers[1]);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(attributes.size() * sizeof(float)), attributes.data(),
+                 GL_STREAM_DRAW);
+    if (!prepareDraw(GLESMatrix(), 1.0f, 1.0f)) {
+        return;
+    }
+    bindVertexArray(connectedLineArray.vertexArray);
+    bindTexture(image->texture);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(segments.size() * 6));
+}
+
+void GLESDrawer::fillRect(const TwoFloats& position, const TwoFloats& size, const ThreeFloats& colour,
+                          float alpha) {
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    boundTexture = 0;
+    const GLESMatrix placement =
+        GLESMatrix::translation(position.x, position.y) * GLESMatrix::scaling(size.x, size.y);
+    if (!prepareDraw(placement, 0.0f, 0.0f)) {
+        return;
+    }
+    setColour(colour, alpha);
+    bindVertexArray(fillArray.vertexArray);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+}
+
+void GLESDrawer::fillGradientRect(const TwoFloats& position, const TwoFloats& size, const ThreeFloats& topColour,
+                                  const ThreeFloats& bottomColour, float topAlpha, float bottomAlpha) {
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    boundTexture = 0;
+    const float top[4] = {topColour.x * topAlpha, topColour.y * topAlpha, topColour.z * topAlpha, topAlpha};
+    const float bottom[4] = {bottomColour.x * bottomAlpha, bottomColour.y * bottomAlpha,
+                             bottomColour.z * bottomAlpha, bottomAlpha};
+    // Strip order: the two top corners, then the two bottom ones.
+    const float colours[16] = {top[0],    top[1],    top[2],    top[3],    top[0],    top[1],
+                               top[2],    top[3],    bottom[0], bottom[1], bottom[2], bottom[3],
+                               bottom[0], bottom[1], bottom[2], bottom[3]};
+    glBindBuffer(GL_ARRAY_BUFFER, fillArray.buffers[1]);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(colours), colours, GL_STREAM_DRAW);
+    const GLESMatrix placement =
+        GLESMatrix::translation(position.x, position.y) * GLESMatrix::scaling(size.x, size.y);
+    if (!prepareDraw(placement, 0.0f, 1.0f)) {
+        return;
+    }
+    bindVertexArray(fillArray.vertexArray);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+}
+
+void GLESDrawer::translate(const TwoFloats& offset) {
+    modelview = modelview * GLESMatrix::translation(offset.x, offset.y);
+}
+
+void GLESDrawer::scale(const TwoFloats& factors) { modelview = modelview * GLESMatrix::scaling(factors.x, factors.y); }
+
+void GLESDrawer::rotate(float angle, const TwoFloats& centre) {
+    modelview = modelview * GLESMatrix::translation(centre.x, centre.y) * GLESMatrix::rotation(angle) *
+                GLESMatrix::translation(-centre.x, -centre.y);
+}
+
+void GLESDrawer::setViewport(const TwoFloats& position, const TwoFloats& size) {
+    const drawing::Viewport full{viewport[0], viewport[1], viewport[2], viewport[3]};
+    const drawing::PixelRect rect =
+        drawing::viewportRectangle(position, size, {drawingArea[0], drawingArea[1]}, full);
+    glViewport(rect.x, rect.y, rect.width, rect.height);
+    setProjection(GLESMatrix::orthographic(0.0f, size.x, size.y, 0.0f));
+}
+
+void GLESDrawer::resetViewport() {
+    glViewport(static_cast<GLint>(viewport[0]), static_cast<GLint>(viewport[1]), static_cast<GLsizei>(viewport[2]),
+               static_cast<GLsizei>(viewport[3]));
+    setProjection(GLESMatrix::orthographic(0.0f, drawingArea[0], drawingArea[1], 0.0f));
+}
+
+void GLESDrawer::bindFrameBuffer() {
+    if (frameBuffer == 0) {
+        return;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
+    glViewport(0, 0, static_cast<GLsizei>(drawingArea[0]), static_cast<GLsizei>(drawingArea[1]));
+    // Vertical axis up: the frame buffer's image then shows its contents upright when drawn.
+    setProjection(GLESMatrix::orthographic(0.0f, drawingArea[0], 0.0f, drawingArea[1]));
+}
+
+void GLESDrawer::unbindFrameBuffer() {
+    if (frameBuffer != 0) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    resetViewport();
+}
+
+bool GLESDrawer::canSupport(Feature feature) {
+    switch (feature) {
+    case Shaders: {
+        const bool answer = hasOpenGL2();
+        DEBUG_LOG(L"drawing/GLESDrawer.cpp", 917, L"GLESDrawer: canSupport(Shaders): " << answer);
+        return answer;
+    }
+    case FrameBuffer: {
+        const bool answer = hasOpenGL2();
+        DEBUG_LOG(L"drawing/GLESDrawer.cpp", 922, L"GLESDrawer: canSupport(FrameBuffer): " << answer);
+        return answer;
+    }
+    case VertexArrayObjects: {
+        const bool answer = hasVertexArrayObjects();
+        DEBUG_LOG(L"drawing/GLESDrawer.cpp", 927, L"GLESDrawer: canSupport(VertexArrayObjects): " << answer);
+        return answer;
+    }
+    }
+    return false;
+}

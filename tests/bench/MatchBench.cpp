@@ -1,0 +1,175 @@
+// Figures for the match: one update and one frame of drawing, for a quiet arena (four
+// tanks, nothing else) and a saturated one (450 bullets, 256 mines, 200 shockwaves, every
+// tank firing). Drawing goes into a recording drawer, and, when a display is there (Xvfb),
+// into the immediate-mode renderer too (BM_RendererFrame, finished with glFinish).
+#include <benchmark/benchmark.h>
+
+#include <GL/glew.h>
+#include <SDL.h>
+
+#include <cmath>
+#include <memory>
+
+#include "SDL2.0Backend/SDL2.0ImageLoader.h"
+#include "drawing/GLImmediateDrawer.h"
+#include "drawing/TextureAtlas.h"
+#include "game/Bullet.h"
+#include "game/Mine.h"
+#include "game/ShockwaveEntity.h"
+#include "helper/BuiltInImage.h"
+#include "helper/ResourceStore.h"
+#include "support/MatchFixture.h"
+#include "support/RecordingDrawer.h"
+
+namespace {
+
+constexpr int kBulletCeiling = 450;
+constexpr int kMineCeiling = 256;
+constexpr int kShockwaveCeiling = 200;
+
+/// Tops the arena up to the saturated counts; the lists are filled directly, past the
+/// per-update budgets, so the counts stay at their ceilings from one update to the next.
+void saturate(GamePlayState& state, int& phase) {
+    const TwoFloats size = state.getAreaSize();
+    while (static_cast<int>(state.bullets.size()) < kBulletCeiling) {
+        const float a = 0.61803f * static_cast<float>(phase++);
+        const TwoFloats at{80.0f + std::fmod(37.0f * static_cast<float>(phase), size.x - 160.0f),
+                           110.0f + std::fmod(53.0f * static_cast<float>(phase), size.y - 180.0f)};
+        auto bullet = std::make_shared<Bullet>(at, TwoFloats{std::sin(a), std::cos(a)}, ThreeFloats{1, 0.45f, 0.45f},
+                                               L"Player2");
+        state.bullets.push_back(bullet);
+        state.collidables.push_back(bullet);
+    }
+    while (static_cast<int>(state.mines.size()) < kMineCeiling) {
+        const int n = phase++;
+        const TwoFloats at{60.0f + std::fmod(71.0f * static_cast<float>(n), size.x - 120.0f),
+                           90.0f + std::fmod(29.0f * static_cast<float>(n), size.y - 150.0f)};
+        auto mine = std::make_shared<Mine>(at, L"Player3", ThreeFloats{0.53f, 0.45f, 1});
+        state.mines.push_back(mine);
+        state.collidables.push_back(mine);
+    }
+    while (static_cast<int>(state.shockwaves.size()) < kShockwaveCeiling) {
+        const int n = phase++;
+        const TwoFloats at{100.0f + std::fmod(97.0f * static_cast<float>(n), size.x - 200.0f),
+                           120.0f + std::fmod(43.0f * static_cast<float>(n), size.y - 200.0f)};
+        auto wave = std::make_shared<ShockwaveEntity>(at, ThreeFloats{0.45f, 0.97f, 1});
+        wave->growth = std::fmod(0.013f * static_cast<float>(n), 1.0f);
+        state.shockwaves.push_back(wave);
+        state.collidables.push_back(wave);
+    }
+}
+
+/// A four-player match; saturated, every tank turns and fires and the arena is topped up.
+struct Arena {
+    explicit Arena(bool saturated) : busy(saturated) {
+        if (!busy) return;
+        for (size_t i = 0; i < match.state->tanks.size(); ++i) {
+            const std::wstring player = L"P" + std::to_wstring(i + 1);
+            match.state->keyPressed(player + L"Primary", L"", 0);
+            match.state->keyPressed(player + (i % 2 ? L"Left" : L"Right"), L"", 0);
+        }
+        refill();
+    }
+    void refill() {
+        if (!busy) return;
+        // Keep the tanks alive so the match never ends while it is measured.
+        for (const auto& tank : match.state->tanks) tank->armour = 1.0f;
+        saturate(*match.state, phase);
+    }
+
+    MatchFixture match{4, 11};
+    bool busy;
+    int phase = 0;
+};
+
+void BM_Update(benchmark::State& state) {
+    Arena arena(state.range(0) != 0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        arena.refill();
+        state.ResumeTiming();
+        arena.match.state->update();
+    }
+    state.counters["collidables"] = static_cast<double>(arena.match.state->collidables.size());
+}
+BENCHMARK(BM_Update)->ArgName("saturated")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void BM_DrawRecording(benchmark::State& state) {
+    Arena arena(state.range(0) != 0);
+    arena.match.state->update();
+    arena.refill();
+    RecordingDrawer drawer;
+    for (auto _ : state) {
+        drawer.clear();
+        arena.match.state->draw(drawer, 0.0f);
+    }
+    state.counters["calls"] = static_cast<double>(drawer.calls.size());
+}
+BENCHMARK(BM_DrawRecording)->ArgName("saturated")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+/// A hidden window with the immediate-mode renderer and the game's pictures and fonts, or
+/// nothing when there is no display.
+struct RendererWindow {
+    RendererWindow() {
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        window = SDL_CreateWindow("match bench", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1280, 720,
+                                  SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        if (!window) return;
+        context = SDL_GL_CreateContext(window);
+        if (!context) return;
+        drawer = std::make_unique<GLImmediateDrawer>();
+        AppSettings settings;
+        settings.drawingWidth = 1280;
+        settings.drawingHeight = 720;
+        settings.scaleMode = 1;
+        drawer->initialise(1280, 720, settings);
+        ResourceStore store;
+        for (const auto& atlas : store.atlases) {
+            ImageData image = SDL2_0ImageLoader().loadImageFromMemory(atlas->data, atlas->dataSize);
+            drawer->loadTextureAtlas(image.pixels, image.width, image.height, *atlas);
+        }
+        for (const auto& effect : store.effects) {
+            ImageData image = SDL2_0ImageLoader().loadImageFromMemory(effect->getData(), effect->getDataSize());
+            drawer->loadSingleImage(image.pixels, image.width, image.height, effect->getName());
+        }
+        const wchar_t* const font = L"/usr/share/fonts/opentype/bebas-neue/BebasNeue-Regular.otf";
+        drawer->loadFont(font, 144.0f, L"BigFont");
+        drawer->loadFont(font, 32.0f, L"KilledByFont");
+    }
+    ~RendererWindow() {
+        drawer.reset();
+        if (context) SDL_GL_DeleteContext(context);
+        if (window) SDL_DestroyWindow(window);
+        SDL_Quit();
+    }
+
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    std::unique_ptr<GLImmediateDrawer> drawer;
+};
+
+void BM_RendererFrame(benchmark::State& state) {
+    static RendererWindow renderer;
+    if (!renderer.drawer) {
+        state.SkipWithError("no display: run under xvfb-run");
+        return;
+    }
+    Arena arena(state.range(0) != 0);
+    arena.match.state->update();
+    arena.refill();
+    for (auto _ : state) {
+        renderer.drawer->beginFrame();
+        arena.match.state->draw(*renderer.drawer, 0.0f);
+        renderer.drawer->endFrame();
+        glFinish();
+    }
+}
+BENCHMARK(BM_RendererFrame)->ArgName("saturated")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,303 @@
+// The shader renderer draws the same picture as the immediate one: one scene that uses every
+// drawing operation is drawn with each renderer into the shared test window and read back.
+#include <GL/glew.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "drawing/GLESDrawer.h"
+#include "drawing/GLImmediateDrawer.h"
+#include "drawing/TextLayout.h"
+#include "drawing/TextureAtlas.h"
+#include "helper/AppSettings.h"
+#include "support/DrawerCapture.h"
+#include "support/GLTestWindow.h"
+
+namespace {
+
+const int kWidth = gltest::kWindowWidth;
+const int kHeight = gltest::kWindowHeight;
+// Debian's fonts-bebas-neue, which the project installs for its own font.
+const wchar_t* const kFontFile = L"/usr/share/fonts/opentype/bebas-neue/BebasNeue-Regular.otf";
+// Largest difference allowed in any channel of any pixel between the two captures.
+const int kChannelTolerance = 3;
+
+/// A premultiplied RGBA test picture: colour ramps, a checker and an alpha fade, so that
+/// texture coordinates, filtering and blending all show in the pixels.
+uint8_t* makePicture(int width, int height) {
+    auto* pixels = new uint8_t[static_cast<size_t>(width) * height * 4];
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            uint8_t* p = pixels + (static_cast<size_t>(y) * width + x) * 4;
+            const int alpha = 255 - (x * 160) / width;
+            const bool checker = ((x / 2) + (y / 2)) % 2 == 0;
+            const int r = (x * 255) / (width - 1);
+            const int g = checker ? 255 : 40;
+            const int b = (y * 255) / (height - 1);
+            p[0] = static_cast<uint8_t>(r * alpha / 255);
+            p[1] = static_cast<uint8_t>(g * alpha / 255);
+            p[2] = static_cast<uint8_t>(b * alpha / 255);
+            p[3] = static_cast<uint8_t>(alpha);
+        }
+    }
+    return pixels;
+}
+
+/// A soft white band: columns run across the line, rows along it.
+uint8_t* makeLinePicture() {
+    const uint8_t across[8] = {30, 110, 210, 255, 255, 210, 110, 30};
+    auto* pixels = new uint8_t[8 * 8 * 4];
+    for (int i = 0; i < 8 * 8; ++i) {
+        const uint8_t alpha = across[i % 8];
+        pixels[i * 4] = pixels[i * 4 + 1] = pixels[i * 4 + 2] = pixels[i * 4 + 3] = alpha;
+    }
+    return pixels;
+}
+
+/// Three pictures packed into one 64 × 32 atlas picture.
+class TestAtlas : public TextureAtlas {
+public:
+    TestAtlas() {
+        numImages = 3;
+        images = table;
+    }
+
+private:
+    static inline AtlasImage table[3] = {
+        {L"TestAtlasA", L"TestAtlas", 0.0f, 0.0f, 16.0f / 64, 16.0f / 32},
+        {L"TestAtlasB", L"TestAtlas", 16.0f / 64, 0.0f, 32.0f / 64, 20.0f / 32},
+        {L"TestAtlasC", L"TestAtlas", 0.0f, 20.0f / 32, 40.0f / 64, 12.0f / 32},
+    };
+};
+
+void loadResources(Drawer& drawer) {
+    drawer.loadSingleImage(makePicture(16, 16), 16, 16, L"TestPicture");
+    drawer.loadSingleImage(makePicture(20, 12), 20, 12, L"TestOdd");  // padded to 32 × 16
+    drawer.loadSingleImage(makeLinePicture(), 8, 8, L"TestLine");
+    TestAtlas atlas;
+    drawer.loadTextureAtlas(makePicture(64, 32), 64, 32, atlas);
+    drawer.loadFont(kFontFile, 40.0f, L"TestFont");
+}
+
+const ThreeFloats kWhite{1, 1, 1};
+
+/// Every drawing operation once or more. `phase` 1 re-lays out one of the two layouts with
+/// new words, as a caller does when its text changes.
+void drawScene(Drawer& drawer, TextLayout& fixedLayout, TextLayout& changingLayout, int phase) {
+    drawer.useShader(L"");
+    drawer.fillRect({0, 0}, {1280, 720}, {0.05f, 0.08f, 0.15f}, 1.0f);
+    drawer.fillGradientRect({20, 600}, {400, 100}, {1, 0.2f, 0.1f}, {0.1f, 0.3f, 1}, 1.0f, 0.4f);
+    drawer.fillRect({60, 620}, {300, 40}, {0.2f, 1, 0.3f}, 0.5f);
+
+    drawer.drawImage(L"TestPicture", {40, 40}, {4, 4}, kWhite, 1.0f);
+    drawer.drawImage(L"TestPicture", {120, 40}, {2.5f, 1.5f}, {1, 0.5f, 0.25f}, 0.7f);
+    drawer.drawRotatedImage(L"TestOdd", {300, 60}, 0.6f, {10, 6}, {3, 3}, kWhite, 1.0f);
+    drawer.drawImage(L"TestAtlasB", {400, 40}, {2, 2}, kWhite, 1.0f);
+    drawer.drawRotatedImage(L"TestAtlasC", {480, 130}, -1.1f, {20, 6}, {2, 1.5f}, {0.6f, 0.9f, 1}, 0.9f);
+    drawer.drawImage(L"TestAtlasA", {560, 40}, {1, 1}, kWhite, 1.0f);
+    drawer.drawSubImage(L"TestPicture", {40, 160}, {0.25f, 0.25f}, {0.5f, 0.75f}, {6, 6}, kWhite, 1.0f);
+    drawer.drawSubImage(L"TestAtlasB", {140, 160}, {0.5f, 0}, {0.5f, 1}, {3, 3}, {1, 1, 0.5f}, 0.8f);
+    drawer.drawTiledImage(L"TestPicture", {620, 40}, {200, 100}, {0.1f, 0.2f}, {3, 2}, kWhite, 1.0f);
+
+    drawer.drawLine(L"no such image", {50, 300}, {400, 360}, {1, 0.3f, 0.3f}, 1.0f);
+    drawer.drawLine(L"TestPicture", {60, 400}, {420, 330}, kWhite, 0.8f);
+    drawer.drawLine(L"", {500, 300}, {500, 300}, kWhite, 1.0f);  // no length: nothing
+    std::vector<TwoFloats> points;
+    std::vector<float> widths;
+    std::vector<ThreeFloats> colours;
+    std::vector<float> alphas;
+    for (int i = 0; i < 12; ++i) {
+        const float t = static_cast<float>(i);
+        points.push_back({450 + t * 30, 300 + 60 * std::sin(t * 0.7f) + t * 4});
+        widths.push_back(3 + t * 1.5f);
+        colours.push_back({1 - t / 12, 0.4f + t / 24, t / 12});
+        alphas.push_back(1 - t / 20);
+    }
+    drawer.drawConnectedLines(L"TestLine", points, widths, colours, alphas);
+
+    drawer.drawText(L"Rumblor! Drawn twice, identical.", L"TestFont", {40, 480}, 800, 0, 1.0f, kWhite, 1.0f);
+    drawer.drawTextWithLayout(L"Centred, wrapped words at half size, and \x00e9 \x03a9", L"TestFont",
+                              fixedLayout, {440, 520}, 300, 1, 0.5f, {1, 0.8f, 0.2f}, 0.9f);
+    if (phase == 1) {
+        changingLayout.clear();
+    }
+    drawer.drawTextWithLayout(phase == 0 ? L"Old words" : L"New words, longer", L"TestFont", changingLayout,
+                              {880, 470}, 380, 2, 1.0f, {0.5f, 1, 0.9f}, 1.0f);
+
+    drawer.translate({900, 250});
+    drawer.rotate(0.3f, {50, 50});
+    drawer.scale({1.5f, 1.5f});
+    drawer.drawImage(L"TestPicture", {0, 0}, {3, 3}, kWhite, 1.0f);
+    drawer.fillRect({60, 0}, {30, 20}, {1, 0, 1}, 0.6f);
+    drawer.drawLine(L"TestLine", {0, 60}, {100, 80}, {0.4f, 1, 0.4f}, 1.0f);
+    drawer.scale({1 / 1.5f, 1 / 1.5f});
+    drawer.rotate(-0.3f, {50, 50});
+    drawer.translate({-900, -250});
+
+    drawer.setViewport({700, 380}, {300, 200});
+    drawer.fillRect({0, 0}, {150, 100}, {0.9f, 0.9f, 0.2f}, 1.0f);
+    drawer.drawImage(L"TestPicture", {100, 50}, {8, 8}, kWhite, 1.0f);  // reaches past the viewport
+    drawer.resetViewport();
+
+    drawer.bindFrameBuffer();
+    drawer.fillRect({0, 0}, {1280, 720}, {0.3f, 0.1f, 0.1f}, 1.0f);
+    drawer.drawRotatedImage(L"TestPicture", {200, 100}, 0.4f, {8, 8}, {20, 20}, kWhite, 1.0f);
+    drawer.fillGradientRect({700, 400}, {400, 200}, {0, 1, 0}, {0, 0, 1}, 1.0f, 1.0f);
+    drawer.unbindFrameBuffer();
+    drawer.drawImage(drawer.getFrameBufferImageName(), {1020, 560}, {0.2f, 0.2f}, kWhite, 1.0f);
+
+    drawer.setBlendMode(1);
+    drawer.drawImage(L"TestAtlasB", {1100, 40}, {4, 4}, {0.6f, 0.6f, 1}, 0.8f);
+    drawer.setBlendMode(0);
+    drawer.drawImage(L"TestPicture", {1150, 120}, {5, 5}, {1, 1, 1}, 0.6f);
+}
+
+/// Two frames of the scene (the second with changed words), read back after the second.
+Capture captureScene(Drawer& drawer) {
+    AppSettings settings;
+    settings.drawingWidth = 1280;
+    settings.drawingHeight = 720;
+    settings.scaleMode = 1;
+    drawer.initialise(kWidth, kHeight, settings);
+    loadResources(drawer);
+    TextLayout fixedLayout;
+    TextLayout changingLayout;
+    drawer.beginFrame();
+    drawScene(drawer, fixedLayout, changingLayout, 0);
+    drawer.endFrame();
+    drawer.beginFrame();
+    drawScene(drawer, fixedLayout, changingLayout, 1);
+    Capture capture(drawer);
+    drawer.endFrame();
+    return capture;
+}
+
+/// The shader renderer leaves its program and vertex array bound; later tests expect neither.
+void restoreFixedFunctionState() {
+    glUseProgram(0);
+    glBindVertexArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
+void writePpm(const std::string& path, const std::vector<uint8_t>& rgbBottomUp) {
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) {
+        return;
+    }
+    std::fprintf(file, "P6\n%d %d\n255\n", kWidth, kHeight);
+    for (int row = kHeight - 1; row >= 0; --row) {
+        std::fwrite(rgbBottomUp.data() + static_cast<size_t>(row) * kWidth * 3, 1, static_cast<size_t>(kWidth) * 3,
+                    file);
+    }
+    std::fclose(file);
+}
+
+class GLESDrawerTest : public testing::Test {
+protected:
+    void TearDown() override { restoreFixedFunctionState(); }
+};
+
+TEST_F(GLESDrawerTest, DrawsTheSamePictureAsTheImmediateRenderer) {
+    ASSERT_TRUE(GLESDrawer::isSupported());
+    GLImmediateDrawer immediateDrawer;
+    const Capture immediate = captureScene(immediateDrawer);
+    restoreFixedFunctionState();
+    GLESDrawer shaderDrawer;
+    const Capture shader = captureScene(shaderDrawer);
+    ASSERT_EQ(immediate.bytes.size(), static_cast<size_t>(kWidth) * kHeight * 3);
+    ASSERT_EQ(shader.bytes.size(), immediate.bytes.size());
+
+    // The scene really is drawn: background, viewport fill, text and the frame buffer's image show.
+    EXPECT_TRUE(immediate.near(1250, 400, {13, 20, 38}, 2));
+    EXPECT_TRUE(immediate.near(710, 390, {230, 230, 51}, 3));
+    EXPECT_GT(immediate.litPixels(40, 440, 480, 490), 500);
+    EXPECT_TRUE(immediate.near(1030, 690, {77, 26, 26}, 3));
+
+    int worst = 0;
+    int differing = 0;
+    int worstX = 0, worstY = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const uint8_t* a = immediate.at(x, y);
+            const uint8_t* b = shader.at(x, y);
+            int pixelWorst = 0;
+            for (int c = 0; c < 3; ++c) {
+                pixelWorst = std::max(pixelWorst, std::abs(a[c] - b[c]));
+            }
+            if (pixelWorst > kChannelTolerance) {
+                ++differing;
+            }
+            if (pixelWorst > worst) {
+                worst = pixelWorst;
+                worstX = x;
+                worstY = y;
+            }
+        }
+    }
+    if (differing > 0) {
+        const std::string folder = testing::TempDir();
+        writePpm(folder + "scene-immediate.ppm", immediate.bytes);
+        writePpm(folder + "scene-shader.ppm", shader.bytes);
+        ADD_FAILURE() << differing << " pixels differ by more than " << kChannelTolerance << "; worst " << worst
+                      << " at (" << worstX << ", " << worstY << "); captures written to " << folder;
+    }
+}
+
+TEST_F(GLESDrawerTest, ForgetsTextsNotDrawnForLong) {
+    AppSettings settings;
+    GLESDrawer drawer;
+    drawer.initialise(kWidth, kHeight, settings);
+    drawer.loadFont(kFontFile, 24.0f, L"TestFont");
+    auto frame = [&drawer](TextLayout* drawn) {
+        drawer.beginFrame();
+        if (drawn != nullptr) {
+            drawer.drawTextWithLayout(L"Killed by Player2", L"TestFont", *drawn, {10, 40}, 240, 1, 1.0f, kWhite, 1);
+        }
+        drawer.endFrame();
+    };
+
+    TextLayout kept;
+    TextLayout forgotten;
+    frame(&kept);
+    frame(&forgotten);
+    EXPECT_TRUE(drawer.isTextCached(kept));
+    EXPECT_TRUE(drawer.isTextCached(forgotten));
+    for (int i = 0; i < 1799; ++i) {
+        frame(i == 1000 ? &kept : nullptr);
+    }
+    EXPECT_TRUE(drawer.isTextCached(forgotten)) << "gone before 1800 frames without drawing";
+    frame(nullptr);
+    frame(nullptr);
+    EXPECT_FALSE(drawer.isTextCached(forgotten)) << "still cached after 1801 frames without drawing";
+    EXPECT_TRUE(drawer.isTextCached(kept)) << "drawing a text renews it";
+    EXPECT_FALSE(forgotten.empty()) << "the caller's layout itself stays laid out";
+}
+
+TEST_F(GLESDrawerTest, EmptyShaderNameSelectsTheDefaultProgram) {
+    AppSettings settings;
+    GLESDrawer drawer;
+    drawer.initialise(kWidth, kHeight, settings);
+    GLint defaultProgram = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &defaultProgram);
+    EXPECT_NE(defaultProgram, 0);
+
+    drawer.loadShader(L"#version 120\nattribute vec4 avlVertexPosition;\nvoid main() { gl_Position = avlVertexPosition; }\n",
+                      L"#version 120\nuniform float tint;\nvoid main() { gl_FragColor = vec4(tint); }\n", L"Tint");
+    drawer.useShader(L"Tint");
+    GLint tintProgram = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &tintProgram);
+    EXPECT_NE(tintProgram, defaultProgram);
+
+    drawer.useShader(L"");
+    GLint program = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+    EXPECT_EQ(program, defaultProgram);
+}
+
+}  // namespace

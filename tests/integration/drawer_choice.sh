@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The shader renderer is the default; "--drawer GLImmediateDrawer" picks the immediate one;
+# on an OpenGL 1.x context the game falls back to the immediate renderer and still runs.
+set -euo pipefail
+game="$1"
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+export SDL_AUDIODRIVER=dummy
+[ -n "${DISPLAY:-}" ] || { echo "needs a display (run under xvfb-run)"; exit 1; }
+
+# Runs the game in a fresh settings folder for a moment; prints the path of its log.
+run() {
+  local name=$1; shift
+  export HOME="$scratch/$name/home" XDG_CONFIG_HOME="$scratch/$name/config"
+  mkdir -p "$HOME"
+  "$game" --window --width 640 --height 360 --debug "$@" &
+  local pid=$!
+  for _ in $(seq 1 100); do
+    xdotool search --name '^Rumblor!$' >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  sleep 1
+  kill -TERM $pid
+  wait $pid || { echo "$name: exit status $?" >&2; exit 1; }
+  ls "$HOME"/ZelkinDebugFile-*.txt
+}
+
+expect() { grep -qF "$2" "$1" || { echo "log lacks: $2"; exit 1; }; }
+refuse() { ! grep -qF "$2" "$1" || { echo "log has: $2"; exit 1; }; }
+
+log=$(run default)
+expect "$log" "GLESDrawer: Default shader loaded."
+expect "$log" "SDL2.0Application: Drawer initialised."
+refuse "$log" "GLImmediateDrawer:"
+
+log=$(run named --drawer GLImmediateDrawer)
+expect "$log" "GLImmediateDrawer: Frame buffer initialised."
+refuse "$log" "GLESDrawer"
+
+log=$(MESA_GL_VERSION_OVERRIDE=1.4 run old)
+expect "$log" "GLESDrawer not supported. Falling back to GLImmediateDrawer"
+expect "$log" "GLImmediateDrawer: Frame buffer initialised."
+refuse "$log" "GLESDrawer: Default shader loaded."
+expect "$log" "SDL2.0Application: Event loop started."
+echo "drawer choice: ok"
