@@ -788,26 +788,25 @@ void GLESDrawer::drawTextWithLayout(const std::wstring& text, const std::wstring
     if (fonts.count(fontName) == 0) {
         return;
     }
-    const bool laidOutNow = layout.empty();
-    if (laidOutNow) {
+    if (layout.empty()) {
         layOut(text, fontName, layout, maxWidth, alignment, scale);
     }
-    drawLayout(layout, position, scale, laidOutNow, colour, alpha);
+    drawLayout(layout, position, scale, colour, alpha);
 }
 
 void GLESDrawer::drawText(const std::wstring& text, const std::wstring& fontName, const TwoFloats& position,
                           float maxWidth, int alignment, float scale, const ThreeFloats& colour, float alpha) {
     scratchLayout.clear();
     if (layOut(text, fontName, scratchLayout, maxWidth, alignment, scale)) {
-        drawLayout(scratchLayout, position, scale, true, colour, alpha);
+        drawLayout(scratchLayout, position, scale, colour, alpha);
     }
 }
 
-void GLESDrawer::drawLayout(const TextLayout& layout, const TwoFloats& position, float scale, bool laidOutNow,
+void GLESDrawer::drawLayout(const TextLayout& layout, const TwoFloats& position, float scale,
                             const ThreeFloats& colour, float alpha) {
-    GLESTextCache::Entry* entry = textCache.find(&layout);
-    // The glyph quads hold the scale: a layout drawn at another scale gets new vertices.
-    if (entry == nullptr || laidOutNow || entry->scale != scale) {
+    // The same words drawn again reuse their vertices, whether laid out by the caller once or anew.
+    GLESTextCache::Entry* entry = textCache.find(layout, scale);
+    if (entry == nullptr) {
         std::vector<float> vertices;
         std::vector<GLESTextCache::Run> runs;
         for (const GlyphPlacement& placement : layout.placements) {
@@ -829,7 +828,7 @@ void GLESDrawer::drawLayout(const TextLayout& layout, const TwoFloats& position,
             }
             runs.back().count += 6;
         }
-        entry = &textCache.store(&layout, vertices, std::move(runs), scale);
+        entry = &textCache.store(layout, vertices, std::move(runs), scale);
         currentVertexArray = 0;
     }
     entry->age = 0;

@@ -64,7 +64,7 @@ public:
     void drawTiledImage(const std::wstring& name, const TwoFloats& position, const TwoFloats& size,
                         const TwoFloats& textureOffset, const TwoFloats& textureScale, const ThreeFloats& colour,
                         float alpha) override;
-    /// Draws the layout from a cached vertex array, built when the layout is (re)laid out.
+    /// Draws the layout from a cached vertex array, rebuilt whenever the placements change.
     void drawTextWithLayout(const std::wstring& text, const std::wstring& fontName, TextLayout& layout,
                             const TwoFloats& position, float maxWidth, int alignment, float scale,
                             const ThreeFloats& colour, float alpha) override;
@@ -136,8 +136,8 @@ private:
                        float alpha);
     const GLESImageInfo* findImage(const std::wstring& name) const;
     const GLESImageInfo* lineImage(const std::wstring& name) const;
-    void drawLayout(const TextLayout& layout, const TwoFloats& position, float scale, bool laidOutNow,
-                    const ThreeFloats& colour, float alpha);
+    void drawLayout(const TextLayout& layout, const TwoFloats& position, float scale, const ThreeFloats& colour,
+                    float alpha);
     bool layOut(const std::wstring& text, const std::wstring& fontName, TextLayout& layout, float maxWidth,
                 int alignment, float scale);
 

@@ -2,20 +2,36 @@
 
 #include <algorithm>
 
-GLESTextCache::Entry* GLESTextCache::find(const TextLayout* layout) {
-    auto it = entries.find(layout);
-    return it == entries.end() ? nullptr : &it->second;
+#include "drawing/TextLayout.h"
+
+namespace {
+
+bool samePlacements(const std::vector<GlyphPlacement>& a, const std::vector<GlyphPlacement>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const GlyphPlacement& p, const GlyphPlacement& q) {
+        return p.character == q.character && p.x == q.x && p.y == q.y && p.imageName == q.imageName;
+    });
 }
 
-GLESTextCache::Entry& GLESTextCache::store(const TextLayout* layout, const std::vector<float>& vertices,
+}  // namespace
+
+GLESTextCache::Entry* GLESTextCache::find(const TextLayout& layout, float scale) {
+    auto it = entries.find(&layout);
+    if (it == entries.end() || it->second.scale != scale || !samePlacements(it->second.placements, layout.placements)) {
+        return nullptr;
+    }
+    return &it->second;
+}
+
+GLESTextCache::Entry& GLESTextCache::store(const TextLayout& layout, const std::vector<float>& vertices,
                                            std::vector<Run> runs, float scale) {
-    Entry& entry = entries[layout];
+    Entry& entry = entries[&layout];
     if (entry.array.vertexArray == 0) {
         entry.array = makeImageVertexArray(vertices, GL_DYNAMIC_DRAW);
     } else {
         refillImageVertexArray(entry.array, vertices);
     }
     entry.runs = std::move(runs);
+    entry.placements = layout.placements;
     entry.scale = scale;
     entry.age = 0;
     return entry;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "drawing/GLESVertexArrays.h"
+#include "drawing/GlyphPlacement.h"
 
 class TextLayout;
 
@@ -23,6 +24,9 @@ public:
     struct Entry {
         GLESVertexArray array;
         std::vector<Run> runs;
+        /// What the vertices were made from: a layout at a reused address, or laid out
+        /// again by its owner, no longer matches and is rebuilt.
+        std::vector<GlyphPlacement> placements;
         float scale = 1.0f;
         int age = 0;
     };
@@ -33,10 +37,10 @@ public:
     /// Leaves the vertex arrays alone: they end with the OpenGL context, which may be gone already.
     ~GLESTextCache() = default;
 
-    /// The entry of the layout, or null.
-    Entry* find(const TextLayout* layout);
+    /// The layout's entry when it still shows the layout's placements at that scale, else null.
+    Entry* find(const TextLayout& layout, float scale);
     /// Puts the vertices (x, y, s, t per vertex) and runs under the layout, reusing its buffer.
-    Entry& store(const TextLayout* layout, const std::vector<float>& vertices, std::vector<Run> runs, float scale);
+    Entry& store(const TextLayout& layout, const std::vector<float>& vertices, std::vector<Run> runs, float scale);
     /// One frame older; entries older than maxAge are deleted.
     void age();
     /// Drops every entry that draws from the texture (it is being deleted).

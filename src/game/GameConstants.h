@@ -34,10 +34,6 @@ constexpr float kShockwaveTangibleGrowth = 0.66f;
 constexpr ThreeFloats kWhite{1.0f, 1.0f, 1.0f};
 constexpr ThreeFloats kBlack{0.0f, 0.0f, 0.0f};
 constexpr ThreeFloats kShadowGrey{0.1875f, 0.1875f, 0.1875f};
-constexpr ThreeFloats kBackgroundColour{0.125f, 0.125f, 0.125f};
-constexpr ThreeFloats kBorderColour{0.1875f, 0.1875f, 0.1875f};
-constexpr ThreeFloats kAccentColourA{1.0f, 1.0f, 0.33f};
-constexpr ThreeFloats kAccentColourB{1.0f, 0.33f, 0.33f};
 constexpr ThreeFloats kDrawColour{0.66f, 0.2f, 1.0f};
 
 /// Player colours in player order; the HUD bar frames use the same four.

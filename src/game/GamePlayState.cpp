@@ -19,7 +19,9 @@ constexpr int kTurnPauseUpdates = 15;
 }  // namespace
 
 GamePlayState::GamePlayState(Application* application, std::shared_ptr<Sounder> theSounder)
-    : GameState(application), areaSize(getDrawingSize()), sounder(std::move(theSounder)) {
+    : GameState(application),
+      areaSize(getDrawingSize()),
+      sounder(std::dynamic_pointer_cast<GenericFileSounder>(theSounder)) {
     const float h = areaSize.y;
     resultPosition = {-1000.0f, h / 2.0f + 32.0f};
     resultTween.start = resultPosition;
@@ -33,7 +35,6 @@ GamePlayState::GamePlayState(Application* application, std::shared_ptr<Sounder> 
 
     snowflakes.initialise();
     if (snowflakes.isEnabled()) snowflakes.setDensity(globalData->snowflakeDensity);
-    buildDecoration();
     buildWalls();
     borderWall = std::make_shared<Wall>(TwoFloats{0.0f, 0.0f});
     buildTanks(globalData->numPlayers);
@@ -85,22 +86,9 @@ void GamePlayState::buildTanks(int players) {
     tankForgotten.assign(tanks.size(), false);
 }
 
-void GamePlayState::buildDecoration() {
-    const float w = areaSize.x;
-    const float h = areaSize.y;
-    auto edge = [w](float y) {
-        return std::vector<TwoFloats>{{42.0f, y}, {42.0f, y}, {42.0f, y}, {w - 44.0f, y}, {w - 42.0f, y}, {w - 42.0f, y}};
-    };
-    topEdgePoints = edge(64.0f);
-    bottomEdgePoints = edge(h - 32.0f);
-    edgeWidths.assign(6, 4.0f);
-    edgeAlphas.assign(6, 1.0f);
-    edgeColours.assign(6, accentColourA);
-}
-
 void GamePlayState::startMusic() {
-    auto mixer = std::dynamic_pointer_cast<GenericFileSounder>(sounder);
-    if (mixer && !mixer->isMusicPlaying() && globalData->musicOn) mixer->playMusic(L"Music");
+    // A restart keeps the music that is already playing.
+    if (sounder && !sounder->isMusicPlaying() && globalData->musicOn) sounder->playMusic(L"Music");
 }
 
 TwoFloats GamePlayState::getTopLeft() const { return {game::kArenaLeft, game::kArenaTop}; }
@@ -118,13 +106,9 @@ void GamePlayState::update() {
 
     updateBudgets();
     sparks.update();
-    updateColours();
+    arena.updateColours();
     if (gameOver && !resultTween.isFinished()) resultTween.update(1.0f);
-    if (shakeAmount > 0.0f) {
-        shakeAmount -= 0.05f;
-        shakePhase += 0.1f;
-        if (shakePhase > 1.0f) shakePhase -= 1.0f;
-    }
+    arena.updateShake();
     if (gameOver) return;
 
     const bool running = !turnBased || turnTime > 0;
@@ -148,31 +132,6 @@ void GamePlayState::updateBudgets() {
         shockwaveBudget = 1;
     }
     flashesLeft = 1;
-}
-
-void GamePlayState::updateColours() {
-    if (!backgroundTween.isFinished()) backgroundTween.update(1.0f);
-    if (!borderTween.isFinished()) borderTween.update(1.0f);
-
-    if (accentTweenB.isFinished()) {
-        // Each channel full or dim, never white and never the colour it already has.
-        ThreeFloats next;
-        auto channel = [] { return randomUnit() > 0.5f ? 1.0f : 0.33f; };
-        do {
-            next.x = channel();
-            next.y = channel();
-            next.z = channel();
-        } while ((next.x == 1.0f && next.y == 1.0f && next.z == 1.0f) ||
-                 (next.x == accentColourB.x && next.y == accentColourB.y && next.z == accentColourB.z));
-        accentTweenB.tweenTo(next);
-    } else {
-        accentTweenB.update(1.0f);
-    }
-    if (accentTweenA.isFinished()) {
-        accentTweenA.tweenTo(accentColourB);
-    } else {
-        accentTweenA.update(1.0f);
-    }
 }
 
 void GamePlayState::advanceEntities() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ArenaFrame.h"
 #include "BulletFactory.h"
 #include "DebugConsole.h"
 #include "GameConstants.h"
@@ -14,6 +15,7 @@
 #include "helper/GameState.h"
 #include "hooks/ModifierHooks.h"
 
+class Bee;
 class Bullet;
 class Collidable;
 class MADButton;
@@ -24,9 +26,12 @@ class PickupGenerator;
 class Puddle;
 class RumblorGlobalData;
 class ShockwaveEntity;
+class GenericFileSounder;
 class Sounder;
 class Tank;
+class Turret;
 class Wall;
+class Zombie;
 
 /// One match: builds the arena and the tanks, owns every entity, advances the simulation once
 /// per fixed update, resolves collisions, detects the end of the match and reacts to the players.
@@ -60,6 +65,12 @@ public:
     void addMine(TwoFloats position, const std::wstring& ownerName, const ThreeFloats& colour);
     /// Within the per-update budget.
     void addShockwave(TwoFloats position, const ThreeFloats& colour);
+    /// A bee hovering near home. The returned pointer is for a first adjustment only: the creature
+    /// list must stay its owner, or the creature outlives its removal and keeps colliding.
+    std::shared_ptr<Bee> addBee(TwoFloats home, const ThreeFloats& colour);
+    std::shared_ptr<Zombie> addZombie(TwoFloats position, const ThreeFloats& colour);
+    /// A turret, dressed as a snowman in December.
+    std::shared_ptr<Turret> addTurret(TwoFloats position, const ThreeFloats& colour);
     void addNPC(std::shared_ptr<NPC> creature);
     void addMADButton(TwoFloats position);
 
@@ -81,7 +92,8 @@ public:
     TwoFloats getTopLeft() const;
     TwoFloats getBottomRight() const;
     const std::shared_ptr<RumblorGlobalData>& getGlobalDataPtr() const { return globalData; }
-    const std::shared_ptr<Sounder>& getSounder() const { return sounder; }
+    /// The mixer, or empty when the state was built without one.
+    const std::shared_ptr<GenericFileSounder>& getSounder() const { return sounder; }
     bool isGameOver() const { return gameOver; }
     const std::wstring& getResultText() const { return resultText; }
     const ThreeFloats& getResultColour() const { return resultColour; }
@@ -89,22 +101,8 @@ public:
     /// The effect typed at the console or collected; empty when no effect has that name.
     std::wstring applyModifierByName(const std::wstring& name);
 
-    ThreeFloats backgroundColour = game::kBackgroundColour;
-    ThreeFloats borderColour = game::kBorderColour;
-    float shakeAmount = 0.0f;
-    float shakePhase = 0.0f;  ///< 0..1
-    ThreeFloats accentColourA = game::kAccentColourA;
-    ThreeFloats accentColourB = game::kAccentColourB;
-    STweener<ThreeFloats> backgroundTween{&backgroundColour, 0.2f};
-    STweener<ThreeFloats> borderTween{&borderColour, 0.2f};
-    STweener<ThreeFloats> accentTweenA{&accentColourA, 0.005f};
-    STweener<ThreeFloats> accentTweenB{&accentColourB, 0.005f};
-
-    std::vector<TwoFloats> topEdgePoints;
-    std::vector<TwoFloats> bottomEdgePoints;
-    std::vector<float> edgeWidths;
-    std::vector<ThreeFloats> edgeColours;
-    std::vector<float> edgeAlphas;
+    /// Background, border and accent colours with their tweens, and the shake.
+    ArenaFrame arena;
 
     std::vector<std::weak_ptr<Collidable>> collidables;
     std::vector<std::shared_ptr<Tank>> tanks;
@@ -151,9 +149,7 @@ private:
     /// A wall in the typed list only; the constructor adds all walls to the collision list at once.
     void addWallToList(TwoFloats position);
     void buildTanks(int players);
-    void buildDecoration();
     void startMusic();
-    void updateColours();
     void updateBudgets();
     void advanceEntities();
     void driveTanks();
@@ -173,12 +169,11 @@ private:
     Tank* tankForAction(const std::wstring& action);
     void handleConsoleKey(const std::wstring& keyName, int modifier);
     void sendOscEvent(const wchar_t* address, float seconds);
-    void drawArenaFrame(Drawer& drawer);
     void drawHud(Drawer& drawer);
 
     TwoFloats areaSize;
     /// Which dead tanks have left the collision list.
     std::vector<bool> tankForgotten;
-    std::shared_ptr<Sounder> sounder;
+    std::shared_ptr<GenericFileSounder> sounder;
     std::shared_ptr<RumblorGlobalData> globalData;
 };

@@ -17,27 +17,21 @@ constexpr float kHudFrameX[4] = {134.0f, 454.0f, 773.0f, 1092.0f};
 constexpr ThreeFloats kArmourColour{1.0f, 0.45f, 0.45f};
 constexpr ThreeFloats kMineBarColour{0.43f, 0.76f, 0.41f};
 constexpr float kBarLength = 108.0f;
-// The arena turns about the middle of the 1280 × 720 layout when it shakes.
-constexpr TwoFloats kShakeCentre{640.0f, 360.0f};
 }  // namespace
 
 void GamePlayState::draw(Drawer& drawer, float interpolation) {
     const float* area = drawer.getDrawingAreaSize();
     const float w = area[0];
-    const float h = area[1];
-    drawer.fillRect({0.0f, 0.0f}, {w, h}, backgroundColour, 1.0f);
-
-    float shake = 0.0f;
-    if (shakeAmount > 0.0f) {
-        shake = globalData->screenShake * std::sin(game::kTwoPi * shakePhase) * 16.0f * shakeAmount * 0.25f;
-        drawer.translate({shake, 0.0f});
-        drawer.rotate(shake * 0.001f, kShakeCentre);
-    }
+    arena.drawBackground(drawer);
+    const float shake = arena.shakeOn(drawer, globalData->screenShake);
+    const ThreeFloats& accentColourA = arena.accentColourA;
+    const ThreeFloats& accentColourB = arena.accentColourB;
+    const ThreeFloats& borderColour = arena.borderColour;
 
     for (const auto& tank : tanks) {
         if (!tank->isDead()) tank->drawUnderLayer(drawer, interpolation);
     }
-    if (madButton) madButton->draw(drawer, interpolation, accentColourA, accentColourB, borderColour, backgroundColour);
+    if (madButton) madButton->draw(drawer, interpolation, accentColourA, accentColourB, borderColour, arena.backgroundColour);
     for (const auto& puddle : puddles) puddle->draw(drawer, interpolation);
     for (const auto& shockwave : shockwaves) shockwave->draw(drawer, interpolation);
     for (const auto& mine : mines) mine->draw(drawer);
@@ -51,7 +45,7 @@ void GamePlayState::draw(Drawer& drawer, float interpolation) {
     }
     sparks.draw(drawer);
 
-    drawArenaFrame(drawer);
+    arena.drawFrame(drawer);
     for (const auto& wall : walls) wall->drawTop(drawer, interpolation, borderColour);
     drawHud(drawer);
 
@@ -62,42 +56,12 @@ void GamePlayState::draw(Drawer& drawer, float interpolation) {
         drawCachedText(drawer, resultText, L"BigFont", resultLayout, resultPosition, w, 1, resultColour);
     }
 
-    if (shakeAmount > 0.0f) {
-        drawer.translate({-shake, 0.0f});
-        drawer.rotate(-shake * 0.001f, kShakeCentre);
-    }
+    arena.shakeOff(drawer, shake);
 
     if (console.isOpen()) {
         drawer.drawText(console.getText(), L"KilledByFont", {64.0f, 128.0f}, 512.0f, 0, 1.0f, game::kWhite, 1.0f);
     }
     if (snowflakes.isEnabled()) snowflakes.draw(drawer);
-}
-
-void GamePlayState::drawArenaFrame(Drawer& drawer) {
-    const float* area = drawer.getDrawingAreaSize();
-    const float w = area[0];
-    const float h = area[1];
-    // The border reaches 64 units past the window so the shake never shows an edge.
-    drawer.fillRect({-64.0f, -64.0f}, {w + 128.0f, 128.0f}, borderColour, 1.0f);
-    drawer.fillRect({-64.0f, h - 32.0f}, {w + 128.0f, 96.0f}, borderColour, 1.0f);
-    drawer.fillRect({-64.0f, -64.0f}, {96.0f, h + 128.0f}, borderColour, 1.0f);
-    drawer.fillRect({w - 32.0f, -64.0f}, {96.0f, h + 128.0f}, borderColour, 1.0f);
-
-    for (size_t i = 0; i < edgeColours.size(); ++i) edgeColours[i] = i < 3 ? accentColourA : accentColourB;
-    drawer.drawConnectedLines(L"", topEdgePoints, edgeWidths, edgeColours, edgeAlphas);
-    drawer.drawConnectedLines(L"", bottomEdgePoints, edgeWidths, edgeColours, edgeAlphas);
-
-    drawer.fillRect({30.0f, 74.0f}, {4.0f, h - 116.0f}, accentColourA, 1.0f);
-    drawer.fillRect({w - 34.0f, 74.0f}, {4.0f, h - 116.0f}, accentColourB, 1.0f);
-
-    drawer.drawImage(L"ArenaCornerBack", {28.0f, 60.0f}, {1.0f, 1.0f}, borderColour, 1.0f);
-    drawer.drawImage(L"ArenaCornerBack", {w - 28.0f, 60.0f}, {-1.0f, 1.0f}, borderColour, 1.0f);
-    drawer.drawImage(L"ArenaCornerBack", {28.0f, h - 28.0f}, {1.0f, -1.0f}, borderColour, 1.0f);
-    drawer.drawImage(L"ArenaCornerBack", {w - 28.0f, h - 28.0f}, {-1.0f, -1.0f}, borderColour, 1.0f);
-    drawer.drawImage(L"ArenaCornerLine", {30.0f, 62.0f}, {1.0f, 1.0f}, accentColourA, 1.0f);
-    drawer.drawImage(L"ArenaCornerLine", {w - 30.0f, 62.0f}, {-1.0f, 1.0f}, accentColourB, 1.0f);
-    drawer.drawImage(L"ArenaCornerLine", {30.0f, h - 30.0f}, {1.0f, -1.0f}, accentColourA, 1.0f);
-    drawer.drawImage(L"ArenaCornerLine", {w - 30.0f, h - 30.0f}, {-1.0f, -1.0f}, accentColourB, 1.0f);
 }
 
 void GamePlayState::drawHud(Drawer& drawer) {

@@ -14,7 +14,6 @@
 namespace {
 constexpr int kFreePlaceTries = 1000;
 constexpr float kFreePlaceClearance = 64.0f;
-constexpr float kFlashBrighten = 0.125f;
 
 /// December dresses camouflaged mines as presents.
 bool isDecember() { return Snowfall::currentMonth() == 12; }
@@ -78,39 +77,13 @@ void GamePlayState::addMADButton(TwoFloats position) {
 
 void GamePlayState::collisionFlash(TwoFloats point) {
     sparks.burst(point);
+    // Many collisions in one update still flash the colours only once; each adds shake.
     if (flashesLeft > 0) {
-        const ThreeFloats oldBackground = backgroundColour;
-        const ThreeFloats oldBorder = borderColour;
-        ThreeFloats brightBackground = oldBackground;
-        ThreeFloats brightBorder = oldBorder;
-        // One channel of the background and the other two of the border light up.
-        switch (randomInt(3)) {
-        case 0:
-            brightBackground.x += kFlashBrighten;
-            brightBorder.y += kFlashBrighten;
-            brightBorder.z += kFlashBrighten;
-            break;
-        case 1:
-            brightBackground.y += kFlashBrighten;
-            brightBorder.x += kFlashBrighten;
-            brightBorder.z += kFlashBrighten;
-            break;
-        default:
-            brightBackground.z += kFlashBrighten;
-            brightBorder.x += kFlashBrighten;
-            brightBorder.y += kFlashBrighten;
-            break;
-        }
-        auto towards = [](const ThreeFloats& from, const ThreeFloats& to, float k) {
-            return ThreeFloats{from.x + k * (to.x - from.x), from.y + k * (to.y - from.y), from.z + k * (to.z - from.z)};
-        };
-        backgroundColour = towards(oldBackground, brightBackground, globalData->backgroundFlash);
-        borderColour = towards(oldBorder, brightBorder, globalData->borderFlash);
-        backgroundTween.tweenTo(game::kBackgroundColour);
-        borderTween.tweenTo(game::kBorderColour);
+        arena.flash(ArenaFrame::kCollisionFlash, globalData->backgroundFlash, globalData->borderFlash);
         flashesLeft -= 1;
+    } else {
+        arena.addShake();
     }
-    shakeAmount = std::min(shakeAmount + 1.0f, 2.0f);
 }
 
 void GamePlayState::explodeMine(const std::shared_ptr<Mine>& mine) {

@@ -131,8 +131,8 @@ uint64_t MatchRunner::worldHash() const {
     h.i(static_cast<int64_t>(s.shockwaves.size()));
     for (const auto& shockwave : s.shockwaves) h.two(shockwave->getPosition()), h.f(shockwave->growth);
     h.i(static_cast<int64_t>(s.collidables.size()));
-    h.three(s.backgroundColour), h.three(s.borderColour), h.three(s.accentColourA), h.three(s.accentColourB);
-    h.f(s.shakeAmount), h.f(s.shakePhase);
+    h.three(s.arena.backgroundColour), h.three(s.arena.borderColour), h.three(s.arena.accentColourA), h.three(s.arena.accentColourB);
+    h.f(s.arena.shakeAmount), h.f(s.arena.shakePhase);
     h.i(static_cast<int64_t>(s.sparks.sparks.size()));
     for (const auto& entry : s.hudEntries) h.text(entry.text);
     h.text(s.getResultText());

@@ -98,7 +98,7 @@ TEST(CollisionPass, BulletHittingAWallIsRemovedWithAFlash) {
     state.firePrimary({wall.x, wall.y + 40}, {0, -1}, {1, 1, 1}, L"Player1");
     match.updates(4);
     EXPECT_TRUE(state.bullets.empty());
-    EXPECT_GT(state.shakeAmount, 0.0f);
+    EXPECT_GT(state.arena.shakeAmount, 0.0f);
     EXPECT_FALSE(state.sparks.sparks.empty());
 }
 

@@ -95,16 +95,16 @@ TEST(GamePlayState, OneColourFlashPerUpdateButSparksAndShakeForEveryCollision) {
     match.data->setBorderFlash(1.0f);
     match.data->setBackgroundFlash(0.0f);
     state.collisionFlash({100, 100});
-    const ThreeFloats afterFirst = state.borderColour;
+    const ThreeFloats afterFirst = state.arena.borderColour;
     const float brightened = afterFirst.x + afterFirst.y + afterFirst.z;
     EXPECT_FLOAT_EQ(brightened, 3 * 0.1875f + 2 * 0.125f);
-    EXPECT_FLOAT_EQ(state.backgroundColour.x, 0.125f);
+    EXPECT_FLOAT_EQ(state.arena.backgroundColour.x, 0.125f);
     state.collisionFlash({100, 100});
     state.collisionFlash({100, 100});
-    EXPECT_EQ(state.borderColour.x, afterFirst.x);
-    EXPECT_EQ(state.borderColour.y, afterFirst.y);
+    EXPECT_EQ(state.arena.borderColour.x, afterFirst.x);
+    EXPECT_EQ(state.arena.borderColour.y, afterFirst.y);
     EXPECT_EQ(state.sparks.sparks.size(), 24u);
-    EXPECT_FLOAT_EQ(state.shakeAmount, 2.0f);
+    EXPECT_FLOAT_EQ(state.arena.shakeAmount, 2.0f);
     // The next update allows one more flash; the border eases back at rate 0.2.
     state.update();
     state.collisionFlash({100, 100});
