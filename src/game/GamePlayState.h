@@ -15,6 +15,7 @@
 #include "helper/GameState.h"
 #include "hooks/ModifierHooks.h"
 
+class Bee;
 class Bullet;
 class Collidable;
 class MADButton;
@@ -28,7 +29,9 @@ class ShockwaveEntity;
 class GenericFileSounder;
 class Sounder;
 class Tank;
+class Turret;
 class Wall;
+class Zombie;
 
 /// One match: builds the arena and the tanks, owns every entity, advances the simulation once
 /// per fixed update, resolves collisions, detects the end of the match and reacts to the players.
@@ -62,6 +65,12 @@ public:
     void addMine(TwoFloats position, const std::wstring& ownerName, const ThreeFloats& colour);
     /// Within the per-update budget.
     void addShockwave(TwoFloats position, const ThreeFloats& colour);
+    /// A bee hovering near home. The returned pointer is for a first adjustment only: the creature
+    /// list must stay its owner, or the creature outlives its removal and keeps colliding.
+    std::shared_ptr<Bee> addBee(TwoFloats home, const ThreeFloats& colour);
+    std::shared_ptr<Zombie> addZombie(TwoFloats position, const ThreeFloats& colour);
+    /// A turret, dressed as a snowman in December.
+    std::shared_ptr<Turret> addTurret(TwoFloats position, const ThreeFloats& colour);
     void addNPC(std::shared_ptr<NPC> creature);
     void addMADButton(TwoFloats position);
 

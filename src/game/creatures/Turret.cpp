@@ -1,0 +1,137 @@
+#include "game/creatures/Turret.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "drawing/Drawer.h"
+#include "game/EntityNames.h"
+#include "game/GameConstants.h"
+#include "game/GamePlayState.h"
+#include "game/Tank.h"
+#include "game/creatures/CreatureMath.h"
+
+using namespace creatures;
+
+Turret::Turret(TwoFloats position, const ThreeFloats& turretColour, bool asSnowman)
+    : NPC(EntityName::Turret, position), colour(turretColour), snowman(asSnowman), aim(randomUnit() * game::kTwoPi) {}
+
+bool Turret::canCollideWith(const std::wstring& otherTypeName) const {
+    return otherTypeName == EntityName::Bullet || otherTypeName == EntityName::Shockwave;
+}
+
+bool Turret::collide(std::shared_ptr<Collidable>& other, GamePlayState&) {
+    if (other->typeName == EntityName::Bullet) {
+        health -= kBulletHitDamage;
+    } else if (other->typeName == EntityName::Shockwave) {
+        health -= kShockwaveDamagePerUpdate;
+    }
+    return true;
+}
+
+void Turret::dropDeadTargets() {
+    const auto tank = targetTank.lock();
+    if (tank && tank->isDead()) targetTank.reset();
+    const auto creature = targetCreature.lock();
+    if (creature && creature->isDead()) targetCreature.reset();
+}
+
+void Turret::retarget(GamePlayState& state) {
+    targetTank.reset();
+    targetCreature.reset();
+    const TwoFloats here = getPosition();
+    const float limit = std::min(range * range, kTurretSearchLimitSquared);
+
+    std::shared_ptr<Tank> nearestTank;
+    float tankDistance = limit;
+    for (const auto& tank : state.tanks) {
+        if (tank->isDead() || sameColour(tank->colour, colour)) continue;
+        const float d = distanceSquared(here, tank->getPosition());
+        if (d < tankDistance) {
+            nearestTank = tank;
+            tankDistance = d;
+        }
+    }
+    std::shared_ptr<NPC> nearestCreature;
+    float creatureDistance = limit;
+    for (const auto& creature : state.creatures) {
+        if (creature->isDead() || sameColour(creature->getColour(), colour)) continue;
+        const float d = distanceSquared(here, creature->getPosition());
+        if (d < creatureDistance) {
+            nearestCreature = creature;
+            creatureDistance = d;
+        }
+    }
+
+    // A creature at the same distance as a tank wins.
+    if (nearestTank && (!nearestCreature || creatureDistance > tankDistance)) {
+        targetTank = nearestTank;
+    } else if (nearestCreature) {
+        targetCreature = nearestCreature;
+    } else {
+        return;  // nothing in range: search again next update
+    }
+    retargetTimer = kTurretRetargetUpdates;
+}
+
+bool Turret::aimAtTarget() {
+    std::shared_ptr<Collidable> target = targetTank.lock();
+    const bool atTank = static_cast<bool>(target);
+    if (!target) target = targetCreature.lock();
+    if (!target) return false;
+
+    float a = std::atan2(target->x - x, target->y - y);
+    // Only at tanks does the barrel take the short way round.
+    if (atTank) {
+        while (a - aim > game::kPi) a -= game::kTwoPi;
+        while (aim - a > game::kPi) a += game::kTwoPi;
+    }
+    aim += (a - aim) * kTurretTurnShare;
+    if (std::fabs(a - aim) < kTurretOnTarget) aim = a;
+    return true;
+}
+
+void Turret::update(GamePlayState& state) {
+    dropDeadTargets();
+    if (retargetTimer > 0) {
+        retargetTimer -= 1;
+    } else {
+        retarget(state);
+    }
+    const bool hasTarget = aimAtTarget();
+
+    fireTimer -= 1;
+    if (hasTarget && fireTimer == 0) {
+        const TwoFloats d{std::sin(aim), std::cos(aim)};
+        state.addBullet({x + kTurretMuzzle * d.x, y + kTurretMuzzle * d.y}, d, colour, kTurretOwnerName);
+    }
+    if (fireTimer <= 0) fireTimer = kTurretFireUpdates;
+}
+
+void Turret::drawSnowman(Drawer& drawer) const {
+    const TwoFloats corner{x - kSnowmanOffset.x, y - kSnowmanOffset.y};
+    drawer.drawImage(L"Snowman", corner, {1.0f, 1.0f}, game::kWhite, 1.0f);
+    drawer.drawImage(L"SnowmanHat", corner, {1.0f, 1.0f}, colour, 1.0f);
+    drawer.drawImage(L"SnowmanBobble", corner, {1.0f, 1.0f}, game::kWhite, 1.0f);
+}
+
+void Turret::drawBase(Drawer& drawer, TwoFloats centre, const ThreeFloats& colour) {
+    const TwoFloats one{1.0f, 1.0f};
+    drawer.drawImage(L"TurretBaseBottom", {centre.x - kTurretBaseBottomHalf, centre.y - kTurretBaseBottomHalf}, one,
+                     kCreatureShadow, 1.0f);
+    drawer.drawImage(L"TurretBaseTop", {centre.x - kTurretBaseTopHalf, centre.y - kTurretBaseTopHalf}, one, colour,
+                     1.0f);
+}
+
+void Turret::draw(Drawer& drawer, float) {
+    if (snowman) {
+        drawSnowman(drawer);
+        return;
+    }
+    drawBase(drawer, getPosition(), colour);
+    const TwoFloats one{1.0f, 1.0f};
+    const float angle = std::atan2(std::sin(aim), -std::cos(aim));
+    drawer.drawRotatedImage(L"TurretCannonBottom", {x - kTurretCannonBottomHalf, y - kTurretCannonBottomHalf}, angle,
+                            {kTurretCannonBottomHalf, kTurretCannonBottomHalf}, one, kCreatureShadow, 1.0f);
+    drawer.drawRotatedImage(L"TurretCannonTop", {x - kTurretCannonTopHalf, y - kTurretCannonTopHalf}, angle,
+                            {kTurretCannonTopHalf, kTurretCannonTopHalf}, one, colour, 1.0f);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+
+#include "game/Collidable.h"
+#include "game/creatures/CreatureConstants.h"
+
+class Tank;
+
+/// A turret from a turret mine: turns its barrel towards the nearest tank or creature of
+/// another colour within 384 pixels and fires one bullet every 90 updates while it has one.
+class Turret : public NPC {
+public:
+    /// In December the play state asks for a snowman in its place.
+    Turret(TwoFloats position, const ThreeFloats& colour, bool snowman);
+
+    bool canCollideWith(const std::wstring& otherTypeName) const override;
+    /// Bullets and shockwaves wear it down.
+    bool collide(std::shared_ptr<Collidable>& other, GamePlayState& state) override;
+    float getRadius() const override { return creatures::kTurretRadius; }
+    const ThreeFloats& getColour() const override { return colour; }
+    void update(GamePlayState& state) override;
+    void draw(Drawer& drawer, float interpolation) override;
+    bool isDead() const override { return health <= 0.0f; }
+    /// The round base, shared with the zombie spawner.
+    static void drawBase(Drawer& drawer, TwoFloats centre, const ThreeFloats& colour);
+
+    ThreeFloats colour;
+    bool snowman;
+    float health = 1.0f;
+    float range = creatures::kTurretRange;
+    float aim;  ///< barrel angle; the barrel points along (sin aim, cos aim)
+    // Targets are weak: two turrets aiming at each other must not keep each other alive.
+    std::weak_ptr<Tank> targetTank;
+    std::weak_ptr<NPC> targetCreature;
+    int retargetTimer = 0;
+    int fireTimer = 0;
+
+private:
+    void dropDeadTargets();
+    void retarget(GamePlayState& state);
+    /// Turns the barrel a tenth of the way to the target; false without one.
+    bool aimAtTarget();
+    void drawSnowman(Drawer& drawer) const;
+};

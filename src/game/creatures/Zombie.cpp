@@ -1,0 +1,93 @@
+#include "game/creatures/Zombie.h"
+
+#include <cmath>
+
+#include "drawing/Drawer.h"
+#include "game/EntityNames.h"
+#include "game/GameConstants.h"
+#include "game/GamePlayState.h"
+#include "game/Puddle.h"
+#include "game/Tank.h"
+#include "game/creatures/CreatureMath.h"
+
+using namespace creatures;
+
+namespace {
+/// The kinds that kill a zombie once it has risen.
+bool isDeadly(const std::wstring& kind) {
+    return kind == EntityName::Tank || kind == EntityName::Bullet || kind == EntityName::Bee ||
+           kind == EntityName::Mine || kind == EntityName::Shockwave;
+}
+}  // namespace
+
+Zombie::Zombie(TwoFloats position, const ThreeFloats& zombieColour)
+    : NPC(EntityName::Zombie, position), direction(randomUnitVector()), colour(zombieColour) {}
+
+bool Zombie::canCollideWith(const std::wstring& otherTypeName) const {
+    if (otherTypeName == EntityName::Wall || otherTypeName == EntityName::MADButton ||
+        otherTypeName == EntityName::Puddle) {
+        return true;
+    }
+    return risingTimer <= 0 && isDeadly(otherTypeName);
+}
+
+void Zombie::pushOutOf(const Collidable& solid) {
+    const TwoFloats apart = vec::sub(solid.getPosition(), getPosition());
+    const TwoFloats n = vec::unit(apart);
+    const float overlap = (solid.getRadius() + kZombieWallGap) - vec::length(apart);
+    x -= n.x * overlap;
+    y -= n.y * overlap;
+}
+
+bool Zombie::collide(std::shared_ptr<Collidable>& other, GamePlayState& state) {
+    const std::wstring& kind = other->typeName;
+    if (kind == EntityName::Wall || kind == EntityName::MADButton) {
+        pushOutOf(*other);
+    } else if (isDeadly(kind)) {
+        if (risingTimer < 1) dead = true;
+    } else if (kind == EntityName::Puddle) {
+        // A field keeps a zombie standing in it alive, even against a hit earlier in the same pass.
+        dead = false;
+        static_cast<Puddle&>(*other).onZombie(*this, state);
+    }
+    return false;
+}
+
+void Zombie::lookForTank(GamePlayState& state) {
+    retargetTimer = randomInt(kZombieRetargetSpread) + kZombieRetargetBase;
+    if (state.tanks.empty()) return;
+    // Every tank counts, even a dead one parked outside the arena.
+    const Tank* nearest = state.tanks.front().get();
+    float nearestDistance = kZombieTankSearchLimit;
+    for (const auto& tank : state.tanks) {
+        const float d = std::sqrt(distanceSquared(getPosition(), tank->getPosition()));
+        if (d < nearestDistance) {
+            nearest = tank.get();
+            nearestDistance = d;
+        }
+    }
+    goal = vec::sub(nearest->getPosition(), getPosition());
+}
+
+void Zombie::update(GamePlayState& state) {
+    if (retargetTimer > 0) {
+        retargetTimer -= 1;
+    } else {
+        lookForTank(state);
+    }
+    direction = vec::unit(vec::add(direction, vec::scale(vec::sub(goal, direction), kZombieTurnShare)));
+    if (vec::length(vec::sub(goal, direction)) < kZombieSettled) direction = goal;
+    x += speedFactor * direction.x;
+    y += speedFactor * direction.y;
+    speedFactor = 1.0f;
+    if (risingTimer > 0) risingTimer -= 1;
+}
+
+void Zombie::draw(Drawer& drawer, float) {
+    const float angle = std::atan2(direction.x, -direction.y) + game::kPi;
+    const TwoFloats one{1.0f, 1.0f};
+    drawer.drawRotatedImage(L"ZombieBottom", {x - kZombieBottomPivot.x, y - kZombieBottomPivot.y}, angle,
+                            kZombieBottomPivot, one, kCreatureShadow, 1.0f);
+    drawer.drawRotatedImage(L"ZombieTop", {x - kZombieTopPivot.x, y - kZombieTopPivot.y}, angle, kZombieTopPivot, one,
+                            colour, 1.0f);
+}

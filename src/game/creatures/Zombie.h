@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+#include "game/Collidable.h"
+#include "game/creatures/CreatureConstants.h"
+
+/// A zombie from a zombie shot or a spawner: walks at one pixel per update, turning slowly
+/// towards where the nearest tank was when it last looked. For its first 60 updates it is
+/// rising and nothing but walls, the MAD button and fields touch it.
+class Zombie : public NPC {
+public:
+    Zombie(TwoFloats position, const ThreeFloats& colour);
+
+    bool canCollideWith(const std::wstring& otherTypeName) const override;
+    bool collide(std::shared_ptr<Collidable>& other, GamePlayState& state) override;
+    float getRadius() const override { return creatures::kZombieRadius; }
+    const ThreeFloats& getColour() const override { return colour; }
+    void update(GamePlayState& state) override;
+    void draw(Drawer& drawer, float interpolation) override;
+    bool isDead() const override { return dead; }
+
+    /// For fields: scales this update's step; several fields multiply, the next step resets it.
+    void multiplySpeed(float k) { speedFactor *= k; }
+    bool isRising() const { return risingTimer > 0; }
+
+    TwoFloats direction;
+    TwoFloats goal{0.0f, 0.0f};  ///< offset to the nearest tank at the last look, not normalised
+    ThreeFloats colour;
+    float speedFactor = 1.0f;
+    int retargetTimer = 0;
+    int risingTimer = creatures::kZombieRisingUpdates;
+    bool dead = false;
+
+private:
+    void lookForTank(GamePlayState& state);
+    void pushOutOf(const Collidable& solid);
+};

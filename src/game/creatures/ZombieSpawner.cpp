@@ -1,0 +1,43 @@
+#include "game/creatures/ZombieSpawner.h"
+
+#include <cmath>
+
+#include "game/EntityNames.h"
+#include "game/GamePlayState.h"
+#include "game/creatures/Turret.h"
+#include "game/creatures/Zombie.h"
+#include "helper/Random.h"
+
+using namespace creatures;
+
+namespace {
+int firstSpawnDelay() { return kSpawnerFirstBase - static_cast<int>(-randomUnit() * kSpawnerFirstSpread); }
+}  // namespace
+
+ZombieSpawner::ZombieSpawner(TwoFloats position, const ThreeFloats& spawnerColour)
+    : NPC(EntityName::ZombieSpawner, position), colour(spawnerColour), spawnTimer(firstSpawnDelay()) {}
+
+bool ZombieSpawner::canCollideWith(const std::wstring& otherTypeName) const {
+    return otherTypeName == EntityName::Bullet || otherTypeName == EntityName::Shockwave;
+}
+
+bool ZombieSpawner::collide(std::shared_ptr<Collidable>& other, GamePlayState&) {
+    if (other->typeName == EntityName::Bullet) {
+        health -= kBulletHitDamage;
+    } else if (other->typeName == EntityName::Shockwave) {
+        health -= kShockwaveDamagePerUpdate;
+    }
+    return true;
+}
+
+void ZombieSpawner::update(GamePlayState& state) {
+    spawnTimer -= 1;
+    if (spawnTimer > 0) return;
+    // The angle is a draw between 0 and 1 radian, so zombies come out on one side of the spawner.
+    const float u = randomUnit();
+    state.addNPC(std::make_shared<Zombie>(
+        TwoFloats{x + std::sin(u) * kSpawnerDistance, y + std::cos(u) * kSpawnerDistance}, colour));
+    spawnTimer = randomInt(kSpawnerSpread) + kSpawnerBase;
+}
+
+void ZombieSpawner::draw(Drawer& drawer, float) { Turret::drawBase(drawer, getPosition(), colour); }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+#include "game/Collidable.h"
+#include "game/creatures/CreatureConstants.h"
+
+/// A zombie spawner from a spawner mine: a turret base that releases a zombie of its colour
+/// every 90 to 149 updates until bullets or shockwaves wear it down.
+class ZombieSpawner : public NPC {
+public:
+    ZombieSpawner(TwoFloats position, const ThreeFloats& colour);
+
+    bool canCollideWith(const std::wstring& otherTypeName) const override;
+    /// Bullets and shockwaves wear it down, as they do a turret.
+    bool collide(std::shared_ptr<Collidable>& other, GamePlayState& state) override;
+    float getRadius() const override { return creatures::kSpawnerRadius; }
+    const ThreeFloats& getColour() const override { return colour; }
+    void update(GamePlayState& state) override;
+    void draw(Drawer& drawer, float interpolation) override;
+    bool isDead() const override { return health <= 0.0f; }
+
+    ThreeFloats colour;
+    float health = 1.0f;
+    int spawnTimer;
+};

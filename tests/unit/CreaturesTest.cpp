@@ -1,0 +1,367 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "game/Bullet.h"
+#include "game/Puddle.h"
+#include "game/ShockwaveEntity.h"
+#include "game/Wall.h"
+#include "game/creatures/Bee.h"
+#include "game/creatures/Turret.h"
+#include "game/creatures/Zombie.h"
+#include "game/creatures/ZombieSpawner.h"
+#include "support/MatchFixture.h"
+#include "support/RecordingDrawer.h"
+
+namespace {
+
+float distance(TwoFloats a, TwoFloats b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+/// A match whose tanks stand still where a test puts them; tanks not placed are parked far apart.
+struct CreatureMatch : MatchFixture {
+    CreatureMatch() : MatchFixture(4) {
+        const TwoFloats parking[4] = {{80, 100}, {1200, 100}, {80, 680}, {1200, 680}};
+        for (size_t i = 0; i < 4; ++i) tank(i).setPosition(parking[i], true);
+    }
+    void place(size_t index, TwoFloats position) { tank(index).setPosition(position, true); }
+    const ThreeFloats& colourOf(size_t index) { return tank(index).colour; }
+    void run(NPC& creature, int updates) {
+        for (int i = 0; i < updates; ++i) creature.update(*state);
+    }
+};
+
+std::shared_ptr<Collidable> bulletAt(TwoFloats position, const ThreeFloats& colour = {1, 1, 1}) {
+    return std::make_shared<Bullet>(position, TwoFloats{1, 0}, colour, L"Player1");
+}
+
+}  // namespace
+
+TEST(Creatures, BeeDriftsNearHomeAndSparesItsOwnColour) {
+    CreatureMatch match;
+    const TwoFloats home{640, 420};
+    match.place(0, home);  // the bee's own tank, right on the mine
+    Bee bee(home, match.colourOf(0));
+    EXPECT_LE(distance(bee.getPosition(), home), 38.0f);
+
+    float farthest = 0.0f;
+    for (int i = 0; i < 600; ++i) {
+        const TwoFloats before = bee.getPosition();
+        bee.update(*match.state);
+        EXPECT_TRUE(bee.target.expired());
+        EXPECT_NEAR(distance(before, bee.getPosition()), 1.0f, 1e-4f);
+        farthest = std::max(farthest, distance(bee.getPosition(), home));
+    }
+    EXPECT_LT(farthest, 70.0f);
+
+    // Carried far from home without a target, it turns back and closes in again.
+    bee.setPosition({home.x + 100.0f, home.y});
+    match.run(bee, 120);
+    EXPECT_LT(distance(bee.getPosition(), home), 60.0f);
+}
+
+TEST(Creatures, BeeChasesAnEnemyTankWithinReachAndLetsItGoBeyond) {
+    CreatureMatch match;
+    Bee bee({640, 420}, match.colourOf(0));
+    const TwoFloats start = bee.getPosition();
+    match.place(1, {start.x + 80.0f, start.y});
+
+    bee.update(*match.state);
+    ASSERT_FALSE(bee.target.expired());
+    EXPECT_EQ(bee.target.lock().get(), match.state->tanks[1].get());
+    EXPECT_NEAR(distance(start, bee.getPosition()), 1.75f, 1e-4f);
+    match.run(bee, 30);
+    EXPECT_LT(distance(bee.getPosition(), match.tank(1).getPosition()), 40.0f);
+
+    match.place(1, {bee.x + 200.0f, bee.y});
+    const TwoFloats before = bee.getPosition();
+    bee.update(*match.state);
+    EXPECT_TRUE(bee.target.expired());
+    EXPECT_NEAR(distance(before, bee.getPosition()), 1.0f, 1e-4f);
+}
+
+TEST(Creatures, BeeDiesOnEnemyTanksAndBulletsOnly) {
+    CreatureMatch match;
+    auto zombie = std::make_shared<Zombie>(TwoFloats{0, 0}, ThreeFloats{1, 1, 1});
+    struct Case {
+        const char* what;
+        std::shared_ptr<Collidable> other;
+        bool dies;
+    } cases[] = {
+        {"own tank", match.state->tanks[0], false},
+        {"enemy tank", match.state->tanks[1], true},
+        {"bullet of its own colour", bulletAt({0, 0}, match.colourOf(0)), true},
+        {"zombie", zombie, false},
+    };
+    for (auto& c : cases) {
+        Bee bee({640, 420}, match.colourOf(0));
+        EXPECT_FALSE(bee.collide(c.other, *match.state)) << c.what;
+        EXPECT_EQ(bee.isDead(), c.dies) << c.what;
+    }
+}
+
+TEST(Creatures, BeeOnAnEnemyTankStingsOnceAndIsRemoved) {
+    CreatureMatch match;
+    match.place(1, {640, 420});
+    auto bee = match.state->addBee({640, 420}, match.colourOf(0));
+    bee->setPosition({640, 420});
+    bee.reset();  // the play state's list is its only owner
+    match.state->update();
+    EXPECT_TRUE(match.state->creatures.empty());
+    EXPECT_NEAR(match.tank(1).armour, 0.99f, 1e-6f);
+    match.state->update();
+    EXPECT_NEAR(match.tank(1).armour, 0.99f, 1e-6f);
+}
+
+TEST(Creatures, TurretWithoutEnemiesInRangeNeverFires) {
+    CreatureMatch match;
+    match.place(0, {640, 420});  // its own colour, point blank
+    match.place(1, {640 + 390, 420});  // an enemy just out of range
+    Turret turret({640, 420}, match.colourOf(0), false);
+    match.state->addBee({660, 420}, match.colourOf(0));  // a creature of its own colour
+    match.run(turret, 400);
+    EXPECT_TRUE(match.state->bullets.empty());
+    EXPECT_TRUE(turret.targetTank.expired());
+    EXPECT_TRUE(turret.targetCreature.expired());
+}
+
+TEST(Creatures, TurretAimsAtAnEnemyTankAndFiresEveryNinetyUpdates) {
+    CreatureMatch match;
+    const TwoFloats centre{640, 420};
+    match.place(1, {centre.x + 200.0f, centre.y});
+    Turret turret(centre, match.colourOf(0), false);
+
+    std::vector<int> shots;
+    for (int update = 1; update <= 300; ++update) {
+        const size_t before = match.state->bullets.size();
+        turret.update(*match.state);
+        if (match.state->bullets.size() > before) shots.push_back(update);
+        match.state->bulletBudget = 32;
+    }
+    EXPECT_EQ(shots, (std::vector<int>{91, 181, 271}));
+    EXPECT_EQ(turret.targetTank.lock().get(), match.state->tanks[1].get());
+    // The barrel has settled on the tank (straight along +x), and bullets leave 30 pixels out along it.
+    EXPECT_NEAR(std::fmod(turret.aim + 4.0f * game::kPi, game::kTwoPi), game::kPi / 2.0f, 1e-4f);
+    const Bullet& last = *match.state->bullets.back();
+    EXPECT_NEAR(last.x, centre.x + 30.0f, 0.01f);
+    EXPECT_NEAR(last.y, centre.y, 0.01f);
+    EXPECT_EQ(last.ownerName, L"Turret");
+}
+
+TEST(Creatures, TurretPrefersTheNearerOfTankAndCreatureAndTheCreatureOnATie) {
+    struct Case {
+        float tankDistance;
+        float creatureDistance;
+        bool targetsTank;
+    } cases[] = {{100, 200, true}, {200, 100, false}, {150, 150, false}, {150, 500, true}, {500, 150, false}};
+    for (const Case& c : cases) {
+        CreatureMatch match;
+        const TwoFloats centre{640, 420};
+        match.place(1, {centre.x + c.tankDistance, centre.y});
+        auto zombie = match.state->addZombie({centre.x, centre.y + c.creatureDistance}, match.colourOf(2));
+        Turret turret(centre, match.colourOf(0), false);
+        turret.update(*match.state);
+        EXPECT_EQ(!turret.targetTank.expired(), c.targetsTank) << c.tankDistance << " / " << c.creatureDistance;
+        EXPECT_EQ(!turret.targetCreature.expired(), !c.targetsTank) << c.tankDistance << " / " << c.creatureDistance;
+        EXPECT_EQ(turret.retargetTimer, 30);
+    }
+}
+
+TEST(Creatures, TurretDropsATargetCreatureOnceItDies) {
+    CreatureMatch match;
+    auto zombie = match.state->addZombie({640, 520}, match.colourOf(2));
+    Turret turret({640, 420}, match.colourOf(0), false);
+    turret.update(*match.state);
+    ASSERT_EQ(turret.targetCreature.lock(), zombie);
+    zombie->dead = true;
+    turret.update(*match.state);
+    EXPECT_TRUE(turret.targetCreature.expired());
+}
+
+TEST(Creatures, TurretsAndSpawnersSurviveFiveHitsAndTwentyUpdatesOfShockwaveDestroyThem) {
+    CreatureMatch match;
+    const std::function<std::shared_ptr<NPC>()> makers[] = {
+        [] { return std::make_shared<Turret>(TwoFloats{640, 420}, ThreeFloats{1, 1, 1}, false); },
+        [] { return std::make_shared<ZombieSpawner>(TwoFloats{640, 420}, ThreeFloats{1, 1, 1}); },
+    };
+    for (const auto& make : makers) {
+        auto creature = make();
+        std::shared_ptr<Collidable> bullet = bulletAt({640, 420});
+        for (int hit = 1; hit <= 5; ++hit) EXPECT_TRUE(creature->collide(bullet, *match.state));
+        EXPECT_FALSE(creature->isDead()) << creature->typeName;
+        creature->collide(bullet, *match.state);
+        EXPECT_TRUE(creature->isDead()) << creature->typeName;
+
+        creature = make();
+        std::shared_ptr<Collidable> wave = std::make_shared<ShockwaveEntity>(TwoFloats{640, 420}, ThreeFloats{1, 1, 1});
+        int updates = 0;
+        while (!creature->isDead() && updates < 100) {
+            creature->collide(wave, *match.state);
+            ++updates;
+        }
+        EXPECT_EQ(updates, 20) << creature->typeName;
+        EXPECT_FALSE(creature->canCollideWith(L"Tank"));
+        EXPECT_TRUE(creature->canCollideWith(L"Bullet") && creature->canCollideWith(L"Shockwave"));
+    }
+}
+
+TEST(Creatures, ZombieCannotBeKilledWhileRising) {
+    CreatureMatch match;
+    Zombie zombie({640, 420}, {1, 1, 1});
+    std::shared_ptr<Collidable> wave = std::make_shared<ShockwaveEntity>(TwoFloats{640, 420}, ThreeFloats{0, 0, 1});
+    for (int update = 0; update < 60; ++update) {
+        EXPECT_FALSE(zombie.canCollideWith(L"Shockwave"));
+        zombie.collide(wave, *match.state);
+        zombie.update(*match.state);
+    }
+    EXPECT_FALSE(zombie.isDead());
+    EXPECT_TRUE(zombie.canCollideWith(L"Shockwave"));
+    zombie.collide(wave, *match.state);
+    EXPECT_TRUE(zombie.isDead());
+}
+
+TEST(Creatures, ZombieWalksOnePixelAnUpdateTowardsTheNearestTankAndFieldsScaleItsStep) {
+    CreatureMatch match;
+    for (size_t i : {0, 1, 3}) match.place(i, {5000, 5000});
+    match.place(2, {640, 700});  // nearest: straight below
+    Zombie zombie({640, 300}, {1, 1, 1});
+    zombie.direction = {1, 0};  // walking sideways, to show the slow turn
+    for (int i = 0; i < 400; ++i) {
+        const TwoFloats before = zombie.getPosition();
+        zombie.update(*match.state);
+        EXPECT_NEAR(distance(before, zombie.getPosition()), 1.0f, 1e-4f);
+    }
+    EXPECT_GT(zombie.direction.y, 0.9f);
+    EXPECT_LT(distance(zombie.getPosition(), match.tank(2).getPosition()), 200.0f);
+
+    zombie.multiplySpeed(0.5f);
+    zombie.multiplySpeed(0.5f);
+    TwoFloats before = zombie.getPosition();
+    zombie.update(*match.state);
+    EXPECT_NEAR(distance(before, zombie.getPosition()), 0.25f, 1e-4f);
+    before = zombie.getPosition();
+    zombie.update(*match.state);
+    EXPECT_NEAR(distance(before, zombie.getPosition()), 1.0f, 1e-4f);
+}
+
+TEST(Creatures, ZombieIsPushedOutOfWalls) {
+    CreatureMatch match;
+    Zombie zombie({640 + 20.0f, 420}, {1, 1, 1});
+    std::shared_ptr<Collidable> wall = std::make_shared<Wall>(TwoFloats{640, 420});
+    EXPECT_FALSE(zombie.collide(wall, *match.state));
+    EXPECT_NEAR(zombie.x, 640 + 31.0f, 1e-4f);
+    EXPECT_NEAR(zombie.y, 420.0f, 1e-4f);
+}
+
+TEST(Creatures, ZombieInAFieldSurvivesABulletMetEarlierInTheSamePass) {
+    for (const bool withField : {false, true}) {
+        CreatureMatch match;
+        GamePlayState& state = *match.state;
+        const TwoFloats spot{640, 520};
+        auto zombie = state.addZombie(spot, match.colourOf(0));
+        zombie->risingTimer = 0;
+        zombie->direction = {1, 0};
+        state.addBullet(spot, {0, 1}, match.colourOf(1), L"Player2");
+        if (withField) {
+            // Added last, the field is met after the bullet in the collision pass. It reaches the
+            // zombie but not the bullet, which a field would let fly on.
+            auto field = std::make_shared<Puddle>(TwoFloats{spot.x + 47.0f, spot.y});
+            state.puddles.push_back(field);
+            state.collidables.push_back(field);
+        }
+        state.update();
+        EXPECT_TRUE(state.bullets.empty()) << withField;
+        EXPECT_EQ(state.creatures.size(), withField ? 1u : 0u) << withField;
+    }
+}
+
+TEST(Creatures, SpawnerReleasesAZombieEveryNinetyToHundredFortyNineUpdatesOnOneSide) {
+    CreatureMatch match;
+    int shortest = 1000;
+    int longest = 0;
+    for (int32_t seed = 1; seed <= 20; ++seed) {
+        setRandomCounter(seed * 7919);
+        match.state->creatures.clear();
+        ZombieSpawner spawner({640, 420}, match.colourOf(3));
+        int last = 0;
+        size_t seen = 0;
+        for (int update = 1; update <= 700; ++update) {
+            spawner.update(*match.state);
+            const size_t count = match.state->creatures.size();
+            if (count > seen) {
+                ASSERT_EQ(count, seen + 1);
+                seen = count;
+                const int gap = update - last;
+                shortest = std::min(shortest, gap);
+                longest = std::max(longest, gap);
+                last = update;
+                const NPC& zombie = *match.state->creatures.back();
+                EXPECT_EQ(zombie.typeName, L"Zombie");
+                EXPECT_EQ(zombie.getColour().z, match.colourOf(3).z);
+                EXPECT_NEAR(distance(zombie.getPosition(), spawner.getPosition()), 28.0f, 1e-3f);
+                // Between 0 and 1 radian: always below and to the right of the spawner.
+                EXPECT_GE(zombie.x, spawner.x);
+                EXPECT_GT(zombie.y - spawner.y, 28.0f * 0.54f);
+            }
+        }
+    }
+    EXPECT_GE(shortest, 90);
+    EXPECT_LE(longest, 149);
+    EXPECT_LT(shortest, 100);  // twenty spawners reach near both ends of the range
+    EXPECT_GT(longest, 140);
+}
+
+TEST(Creatures, EachCreatureDrawsItsPicturesInItsColour) {
+    const ThreeFloats colour{0.53f, 0.45f, 1.0f};
+    const ThreeFloats grey{0.1875f, 0.1875f, 0.1875f};
+    RecordingDrawer drawer;
+
+    Turret turret({100, 200}, colour, false);
+    turret.aim = 0.0f;  // barrel pointing down the screen
+    turret.draw(drawer, 0.0f);
+    ASSERT_EQ(drawer.calls.size(), 4u);
+    const wchar_t* turretParts[] = {L"TurretBaseBottom", L"TurretBaseTop", L"TurretCannonBottom", L"TurretCannonTop"};
+    const float corners[] = {12, 14, 16, 18};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(drawer.calls[i].name, turretParts[i]);
+        EXPECT_FLOAT_EQ(drawer.calls[i].position.x, 100 - corners[i]);
+        EXPECT_FLOAT_EQ(drawer.calls[i].position.y, 200 - corners[i]);
+        EXPECT_FLOAT_EQ(drawer.calls[i].colour.z, i % 2 == 0 ? grey.z : colour.z);
+    }
+    EXPECT_NEAR(drawer.calls[3].angle, game::kPi, 1e-5f);
+
+    drawer.clear();
+    Turret snowman({100, 200}, colour, true);
+    snowman.draw(drawer, 0.0f);
+    ASSERT_EQ(drawer.calls.size(), 3u);
+    EXPECT_EQ(drawer.calls[1].name, L"SnowmanHat");
+    EXPECT_FLOAT_EQ(drawer.calls[1].colour.x, colour.x);
+    EXPECT_FLOAT_EQ(drawer.calls[2].colour.x, 1.0f);
+    EXPECT_FLOAT_EQ(drawer.calls[0].position.y, 200 - 22.5f);
+
+    drawer.clear();
+    ZombieSpawner spawner({100, 200}, colour);
+    spawner.draw(drawer, 0.0f);
+    ASSERT_EQ(drawer.calls.size(), 2u);
+    EXPECT_EQ(drawer.calls[1].name, L"TurretBaseTop");
+
+    drawer.clear();
+    Zombie zombie({100, 200}, colour);
+    zombie.direction = {0, -1};  // walking up the screen: the picture is turned half round
+    zombie.draw(drawer, 0.0f);
+    ASSERT_EQ(drawer.count("drawRotatedImage"), 2);
+    EXPECT_EQ(drawer.calls[0].name, L"ZombieBottom");
+    EXPECT_EQ(drawer.calls[1].name, L"ZombieTop");
+    EXPECT_FLOAT_EQ(drawer.calls[1].position.x, 100 - 16.5f);
+    EXPECT_NEAR(drawer.calls[1].angle, game::kPi, 1e-5f);
+
+    Bee bee({100, 200}, colour);
+    for (int wing = 1; wing <= 5; ++wing) {
+        drawer.clear();
+        bee.wingTimer = wing;
+        bee.draw(drawer, 0.0f);
+        ASSERT_EQ(drawer.calls.size(), 1u);
+        EXPECT_EQ(drawer.calls[0].name, wing < 3 ? L"Bee1" : L"Bee0");
+        EXPECT_FLOAT_EQ(drawer.calls[0].position.x, bee.x - (wing < 3 ? 3.0f : 6.5f));
+    }
+}
