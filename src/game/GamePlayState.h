@@ -14,6 +14,7 @@
 #include "effects/Snowfall.h"
 #include "helper/GameState.h"
 #include "hooks/ModifierHooks.h"
+#include "pickups/PickupTextBanner.h"
 
 class Bee;
 class Bullet;
@@ -73,6 +74,8 @@ public:
     std::shared_ptr<Turret> addTurret(TwoFloats position, const ThreeFloats& colour);
     void addNPC(std::shared_ptr<NPC> creature);
     void addMADButton(TwoFloats position);
+    /// A pickup carrying that effect, at a random place clear of every entity if one is found.
+    void spawnPickup(const std::wstring& effectName);
 
     /// Sparks, shake and (once per update) a flash of the arena colours.
     void collisionFlash(TwoFloats point);
@@ -88,7 +91,7 @@ public:
     /// The first living tank at or after index `start` in list order, wrapping, other than
     /// `excluded`; -1 when there is none (the search never goes round twice).
     int livingTankFrom(int start, const Tank* excluded) const;
-    /// A random place at least 64 units clear of every entity, or false after a bounded number of tries.
+    /// A random place at least 64 units clear of every entity; false, with the last try in place, after a bounded number of tries.
     bool findFreePlace(TwoFloats& place);
 
     TwoFloats getAreaSize() const { return areaSize; }
@@ -137,6 +140,7 @@ public:
     std::shared_ptr<PickupGenerator> pickupGenerator;
     SparkEmitter sparks;
     int flashesLeft = 1;
+    PickupTextBanner pickupBanner;
     bool gameOver = false;
     std::wstring resultText;
     TextCache resultLayout;
@@ -159,6 +163,10 @@ private:
     void settleUpdate();
     void resolveTankDeaths();
     void detectEndOfMatch();
+    /// Applies every collected pickup, replaces it and announces it.
+    void collectPickups();
+    /// The generator's chaos mode, once the MAD button has been pressed.
+    void pressMADButton();
     void removeSpentBullets();
     void removeDeadCreatures();
     void advanceTurns();
