@@ -1,0 +1,5 @@
+#include "BulletExplodeDeathCreator.h"
+
+void BulletExplodeDeathCreator::apply(GamePlayState&) {
+    // Registered so that its pickups appear; the effect itself comes with its modifier class.
+}

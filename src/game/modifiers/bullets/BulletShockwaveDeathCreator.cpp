@@ -1,0 +1,5 @@
+#include "BulletShockwaveDeathCreator.h"
+
+void BulletShockwaveDeathCreator::apply(GamePlayState&) {
+    // Registered so that its pickups appear; the effect itself comes with its modifier class.
+}
