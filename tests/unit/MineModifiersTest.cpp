@@ -9,6 +9,7 @@
 #include "game/creatures/Zombie.h"
 #include "game/creatures/ZombieSpawner.h"
 #include "support/MatchFixture.h"
+#include "support/RecordingDrawer.h"
 
 namespace {
 
@@ -144,6 +145,14 @@ TEST(Fields, EachFieldEffectAddsItsBehaviourInCollectionOrderWithItsColour) {
     for (size_t i = 0; i < 6; ++i) {
         EXPECT_TRUE(sameColour(field.modifiers[i]->getColour(), cases[i].colour)) << cases[i].name;
     }
+    // The field shows its current behaviour's colour and moves on to the next after 22 updates.
+    RecordingDrawer drawer;
+    field.draw(drawer, 0.0f);
+    for (int i = 0; i < 22; ++i) field.update();
+    field.draw(drawer, 0.0f);
+    ASSERT_EQ(drawer.count("drawImage", L"Puddle"), 2);
+    EXPECT_TRUE(sameColour(drawer.calls[0].colour, cases[0].colour));
+    EXPECT_TRUE(sameColour(drawer.calls[1].colour, cases[1].colour));
     // Each mine gets behaviours of its own: a barrier takes the colour of the mine that made it.
     Puddle& other = match.fieldAt({200, 400}, 0);
     EXPECT_TRUE(sameColour(other.modifiers[1]->getColour(), match.tank(0).colour));
