@@ -275,3 +275,27 @@ TEST(Fields, SlowAndSpeedFieldsScaleBulletsTanksAndZombiesAndOverlapsMultiply) {
         EXPECT_FLOAT_EQ(zombie.speedFactor, factor);
     }
 }
+
+TEST(MineModifiers, AMineTouchedInPlayLeavesItsWallAndAFieldThatActsOnTanks) {
+    OpenMatch match;
+    auto& state = *match.state;
+    match.apply(L"Wall mines!");
+    match.apply(L"Healing field mines!");
+    state.addMine({640, 400}, L"Player1", match.tank(0).colour);
+    match.updates(120);
+    ASSERT_EQ(state.mines.size(), 1u) << "armed, untouched";
+
+    Tank& tank = match.tank(1);
+    tank.setPosition({650, 400}, true);
+    match.updates(2);
+    ASSERT_TRUE(state.mines.empty());
+    ASSERT_EQ(state.walls.size(), 1u);
+    ASSERT_EQ(state.puddles.size(), 1u);
+
+    // Beside the new wall but inside the field, the tank heals on every update of contact.
+    tank.armour = 0.5f;
+    tank.setPosition({640, 445}, true);
+    match.updates(10);
+    EXPECT_NEAR(tank.armour, 0.51f, 1e-4f);
+    EXPECT_EQ(tank.y, 445.0f);
+}
