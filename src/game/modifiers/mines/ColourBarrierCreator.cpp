@@ -1,5 +1,12 @@
 #include "ColourBarrierCreator.h"
 
-void ColourBarrierCreator::apply(GamePlayState&) {
-    // Registered so that its pickups appear; the effect itself comes with its modifier class.
-}
+#include "ColourBarrier.h"
+#include "PuddleCollisionCreator.h"
+#include "game/GamePlayState.h"
+
+namespace {
+// One creator for the whole run; play states keep plain pointers to it.
+PuddleCollisionCreator<ColourBarrier> creator;
+}  // namespace
+
+void ColourBarrierCreator::apply(GamePlayState& state) { state.fieldCreators.push_back(&creator); }

@@ -1,5 +1,12 @@
 #include "HealingFieldCreator.h"
 
-void HealingFieldCreator::apply(GamePlayState&) {
-    // Registered so that its pickups appear; the effect itself comes with its modifier class.
-}
+#include "HealingField.h"
+#include "PuddleCollisionCreator.h"
+#include "game/GamePlayState.h"
+
+namespace {
+// One creator for the whole run; play states keep plain pointers to it.
+PuddleCollisionCreator<HealingField> creator;
+}  // namespace
+
+void HealingFieldCreator::apply(GamePlayState& state) { state.fieldCreators.push_back(&creator); }

@@ -1,5 +1,12 @@
 #include "IncendiaryFieldCreator.h"
 
-void IncendiaryFieldCreator::apply(GamePlayState&) {
-    // Registered so that its pickups appear; the effect itself comes with its modifier class.
-}
+#include "IncendiaryField.h"
+#include "PuddleCollisionCreator.h"
+#include "game/GamePlayState.h"
+
+namespace {
+// One creator for the whole run; play states keep plain pointers to it.
+PuddleCollisionCreator<IncendiaryField> creator;
+}  // namespace
+
+void IncendiaryFieldCreator::apply(GamePlayState& state) { state.fieldCreators.push_back(&creator); }

@@ -1,5 +1,12 @@
 #include "SpeedFieldCreator.h"
 
-void SpeedFieldCreator::apply(GamePlayState&) {
-    // Registered so that its pickups appear; the effect itself comes with its modifier class.
-}
+#include "SpeedField.h"
+#include "PuddleCollisionCreator.h"
+#include "game/GamePlayState.h"
+
+namespace {
+// One creator for the whole run; play states keep plain pointers to it.
+PuddleCollisionCreator<SpeedField> creator;
+}  // namespace
+
+void SpeedFieldCreator::apply(GamePlayState& state) { state.fieldCreators.push_back(&creator); }
