@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "game/modifiers/ModifierRegistry.h"
+#include "game/modifiers/ModifierTable.h"
 #include "helper/GlobalData.h"
 #include "osc/OscOutput.h"
 
@@ -10,6 +12,8 @@
 /// screen (for this run only), the pickup effects and the OSC sender.
 class RumblorGlobalData : public GlobalData {
 public:
+    RumblorGlobalData() { registerStandardModifiers(modifierRegistry); }
+
     /// Converts the application's data; empty when it is not the game's.
     static std::shared_ptr<RumblorGlobalData> from(const std::shared_ptr<GlobalData>& data) {
         return std::dynamic_pointer_cast<RumblorGlobalData>(data);
@@ -25,6 +29,7 @@ public:
     void setMusicOn(bool on) { musicOn = on; }
     void setOscEnabled(bool on) { oscEnabled = on; }
 
+    ModifierRegistry modifierRegistry;  ///< every pickup effect; a match resets it and its generator draws from a copy
     OscOutput oscOutput;              ///< game events as OSC notes; sends nothing without a destination
     float screenShake = 0.1f;         ///< scales the whole picture's shake after collisions
     float backgroundFlash = 0.0f;     ///< how far a collision flash moves the background colour

@@ -8,6 +8,8 @@
 #include "ShockwaveEntity.h"
 #include "Tank.h"
 #include "Wall.h"
+#include "pickups/Pickup.h"
+#include "pickups/PickupGenerator.h"
 #include "helper/Application.h"
 #include "helper/DebugLog.h"
 #include "helper/Random.h"
@@ -32,12 +34,15 @@ GamePlayState::GamePlayState(Application* application, std::shared_ptr<Sounder> 
         DEBUG_LOG(L"src/game/GamePlayState.cpp", 31, L"GamePlayState: No game data; playing with the defaults.");
         globalData = std::make_shared<RumblorGlobalData>();
     }
+    globalData->modifierRegistry.reset();
 
     snowflakes.initialise();
     if (snowflakes.isEnabled()) snowflakes.setDensity(globalData->snowflakeDensity);
     buildWalls();
     borderWall = std::make_shared<Wall>(TwoFloats{0.0f, 0.0f});
     buildTanks(globalData->numPlayers);
+    pickupGenerator = createPickupGenerator(*globalData);
+    pickupGenerator->spawnInitial(*this, globalData->maxPickups);
     startMusic();
 }
 
@@ -109,6 +114,7 @@ void GamePlayState::update() {
     arena.updateColours();
     if (gameOver && !resultTween.isFinished()) resultTween.update(1.0f);
     arena.updateShake();
+    pickupBanner.update();
     if (gameOver) return;
 
     const bool running = !turnBased || turnTime > 0;
@@ -184,11 +190,8 @@ void GamePlayState::settleUpdate() {
     resolveCollisions();
     resolveTankDeaths();
     detectEndOfMatch();
-    // Collected pickups are applied here once pickups are on main.
-    if (madButton && madButton->pressed) {
-        // The pickup generator's chaos mode and the banner line plug in here.
-        madButton.reset();
-    }
+    collectPickups();
+    if (madButton && madButton->pressed) pressMADButton();
     removeSpentBullets();
     removeDeadCreatures();
     pruneCollidables();
@@ -284,7 +287,5 @@ void GamePlayState::startTurnBasedMode() {
 }
 
 std::wstring GamePlayState::applyModifierByName(const std::wstring& name) {
-    // The effect registry answers here once it is on main; until then no name matches.
-    (void)name;
-    return L"";
+    return globalData->modifierRegistry.applyByName(*this, name);
 }

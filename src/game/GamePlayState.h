@@ -14,6 +14,7 @@
 #include "effects/Snowfall.h"
 #include "helper/GameState.h"
 #include "hooks/ModifierHooks.h"
+#include "pickups/PickupTextBanner.h"
 
 class Bee;
 class Bullet;
@@ -73,6 +74,8 @@ public:
     std::shared_ptr<Turret> addTurret(TwoFloats position, const ThreeFloats& colour);
     void addNPC(std::shared_ptr<NPC> creature);
     void addMADButton(TwoFloats position);
+    /// A pickup carrying that effect, at a random place clear of every entity if one is found.
+    void spawnPickup(const std::wstring& effectName);
 
     /// Sparks, shake and (once per update) a flash of the arena colours.
     void collisionFlash(TwoFloats point);
@@ -85,7 +88,7 @@ public:
     void enableCamouflageMines();
     void startTurnBasedMode();
 
-    /// A random place at least 64 units clear of every entity, or false after a bounded number of tries.
+    /// A random place at least 64 units clear of every entity; false, with the last try in place, after a bounded number of tries.
     bool findFreePlace(TwoFloats& place);
 
     TwoFloats getAreaSize() const { return areaSize; }
@@ -134,6 +137,7 @@ public:
     std::shared_ptr<PickupGenerator> pickupGenerator;
     SparkEmitter sparks;
     int flashesLeft = 1;
+    PickupTextBanner pickupBanner;
     bool gameOver = false;
     std::wstring resultText;
     TextCache resultLayout;
@@ -156,6 +160,10 @@ private:
     void settleUpdate();
     void resolveTankDeaths();
     void detectEndOfMatch();
+    /// Applies every collected pickup, replaces it and announces it.
+    void collectPickups();
+    /// The generator's chaos mode, once the MAD button has been pressed.
+    void pressMADButton();
     void removeSpentBullets();
     void removeDeadCreatures();
     void advanceTurns();

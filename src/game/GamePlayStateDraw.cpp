@@ -9,6 +9,7 @@
 #include "ShockwaveEntity.h"
 #include "Tank.h"
 #include "Wall.h"
+#include "pickups/Pickup.h"
 #include "drawing/Drawer.h"
 
 namespace {
@@ -35,7 +36,7 @@ void GamePlayState::draw(Drawer& drawer, float interpolation) {
     for (const auto& puddle : puddles) puddle->draw(drawer, interpolation);
     for (const auto& shockwave : shockwaves) shockwave->draw(drawer, interpolation);
     for (const auto& mine : mines) mine->draw(drawer);
-    // Pickups are drawn here (with the accent and border colours) once pickups are on main.
+    for (const auto& pickup : pickups) pickup->draw(drawer, interpolation, accentColourA, accentColourB, borderColour);
     for (const auto& wall : walls) wall->drawBack(drawer, interpolation, accentColourA, accentColourB);
     for (const auto& bullet : bullets) bullet->drawTrail(drawer);
     for (const auto& bullet : bullets) bullet->drawHead(drawer);
@@ -49,7 +50,7 @@ void GamePlayState::draw(Drawer& drawer, float interpolation) {
     for (const auto& wall : walls) wall->drawTop(drawer, interpolation, borderColour);
     drawHud(drawer);
 
-    // The pickup banner is drawn here once it is on main.
+    pickupBanner.draw(drawer);
     if (gameOver) {
         drawCachedText(drawer, resultText, L"BigFont", resultLayout, {resultPosition.x + 8.0f, resultPosition.y + 8.0f},
                        w, 1, game::kBlack);

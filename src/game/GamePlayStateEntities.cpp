@@ -9,6 +9,7 @@
 #include "ShockwaveEntity.h"
 #include "Tank.h"
 #include "Wall.h"
+#include "pickups/Pickup.h"
 #include "helper/Random.h"
 
 namespace {
@@ -105,7 +106,7 @@ void GamePlayState::setHudText(int playerIndex, const std::wstring& text, const 
 
 void GamePlayState::enableShotsCollectPickups() {
     shotsCollectPickups = true;
-    // Existing pickups learn the flag from the pickups themselves once they are on main.
+    for (const auto& pickup : pickups) pickup->bulletsCollect = true;
     if (madButton) madButton->setBulletsCanPress();
 }
 
@@ -121,10 +122,11 @@ void GamePlayState::enableCamouflageMines() {
 }
 
 bool GamePlayState::findFreePlace(TwoFloats& place) {
-    // A crowded arena may have no free place at all, so the search gives up.
+    // A crowded arena may have no free place at all, so the search gives up, leaving the last try in `place`.
     for (int attempt = 0; attempt < kFreePlaceTries; ++attempt) {
         const TwoFloats candidate{56.0f + randomUnit() * (areaSize.x - 112.0f),
                                   88.0f + randomUnit() * (areaSize.y - 144.0f)};
+        place = candidate;
         bool free = true;
         for (const auto& weak : collidables) {
             const auto entity = weak.lock();
@@ -137,10 +139,7 @@ bool GamePlayState::findFreePlace(TwoFloats& place) {
                 break;
             }
         }
-        if (free) {
-            place = candidate;
-            return true;
-        }
+        if (free) return true;
     }
     return false;
 }

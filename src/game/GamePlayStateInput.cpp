@@ -43,6 +43,5 @@ void GamePlayState::handleConsoleKey(const std::wstring& keyName, int modifier) 
     consoleKeyAllowed = false;
     if (console.handleKey(keyName, modifier) != DebugConsole::Outcome::Submitted) return;
     const std::wstring applied = applyModifierByName(console.getCommand());
-    // The pickup banner announces `applied` in white once the banner is on main.
-    (void)applied;
+    if (!applied.empty()) pickupBanner.addLine(applied, game::kWhite);
 }

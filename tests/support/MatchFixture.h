@@ -9,11 +9,12 @@
 #include "helper/Random.h"
 #include "support/FakeApplication.h"
 
-/// A match on a fake application with a fixed random counter.
+/// A match on a fake application with a fixed random counter; no pickups unless a generator is named.
 struct MatchFixture {
-    explicit MatchFixture(int players = 4, int32_t seed = 7) {
+    explicit MatchFixture(int players = 4, int32_t seed = 7, const wchar_t* generator = L"NullGenerator") {
         data = std::make_shared<RumblorGlobalData>();
         data->setNumPlayers(players);
+        data->setPickupGeneratorName(generator);
         data->setMusicOn(false);
         application = std::make_unique<FakeApplication>(data);
         Snowfall::setMonthSource(+[] { return 1; });

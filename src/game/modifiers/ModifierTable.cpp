@@ -1,0 +1,95 @@
+#include "ModifierTable.h"
+
+#include <memory>
+
+#include "ModifierRegistry.h"
+#include "bullets/BouncingBulletCreator.h"
+#include "bullets/BulletExplodeDeathCreator.h"
+#include "bullets/BulletMineDeathCreator.h"
+#include "bullets/BulletShockwaveDeathCreator.h"
+#include "bullets/BulletZombieDeathCreator.h"
+#include "bullets/BulletsCollectPickups.h"
+#include "bullets/BulletsHeal.h"
+#include "bullets/BulletsTriggerMines.h"
+#include "bullets/CardinalDispenserCreator.h"
+#include "bullets/EightWayDispenserCreator.h"
+#include "bullets/HomingBulletCreator.h"
+#include "bullets/RecursiveShotProperties.h"
+#include "bullets/RetaliatingWallsCreator.h"
+#include "bullets/SineBulletCreator.h"
+#include "bullets/SpiralBulletCreator.h"
+#include "bullets/ThreeWayDispenserCreator.h"
+#include "mines/BeeMines.h"
+#include "mines/CamouflageMines.h"
+#include "mines/ColourBarrierCreator.h"
+#include "mines/DiarrheaMines.h"
+#include "mines/HealingFieldCreator.h"
+#include "mines/IncendiaryFieldCreator.h"
+#include "mines/NullFieldCreator.h"
+#include "mines/SlowFieldCreator.h"
+#include "mines/SpeedFieldCreator.h"
+#include "mines/TurretMines.h"
+#include "mines/WallMines.h"
+#include "mines/ZombieSpawnerMines.h"
+#include "tanks/GiantTanks.h"
+#include "tanks/IncreasePrimaryFireRate.h"
+#include "tanks/IncreaseSecondaryFireRate.h"
+#include "tanks/IncreaseSpeed.h"
+#include "tanks/KamikazeTanks.h"
+#include "tanks/NoRecoil.h"
+#include "tanks/PinballModeCreator.h"
+#include "tanks/RegeneratingHealth.h"
+#include "tanks/SwapTankPositions.h"
+#include "tanks/TurboSecondary.h"
+#include "tanks/TurnBasedMode.h"
+
+namespace {
+template <typename Effect>
+void add(ModifierRegistry& registry, ModifierInfo info) {
+    registry.registerCreator(std::make_shared<Effect>(std::move(info)));
+}
+}  // namespace
+
+void registerStandardModifiers(ModifierRegistry& registry) {
+    // Pickup text, grade (0..3), uses per match, prerequisite. The order only fixes the order of
+    // equal grades inside the graded draw.
+    add<ThreeWayDispenserCreator>(registry, {L"Three-way shot!", 1, 1, L""});
+    add<CardinalDispenserCreator>(registry, {L"Cardinal shot!", 1, 1, L""});
+    add<EightWayDispenserCreator>(registry, {L"Eight-way shot!", 3, 1, L""});
+    add<RetaliatingWallsCreator>(registry, {L"Retaliating walls!", 3, 1, L""});
+    add<BouncingBulletCreator>(registry, {L"Bouncing bullets!", 2, 1, L""});
+    add<BulletShockwaveDeathCreator>(registry, {L"Shockwave shots!", 3, 1, L""});
+    add<BulletExplodeDeathCreator>(registry, {L"Exploding shots!", 3, 1, L""});
+    add<BulletZombieDeathCreator>(registry, {L"Zombie shots!", 2, 1, L""});
+    add<BulletMineDeathCreator>(registry, {L"Mine shots!", 3, 1, L""});
+    add<SpiralBulletCreator>(registry, {L"Spiral shots!", 1, 1, L""});
+    add<HomingBulletCreator>(registry, {L"Homing shots!", 3, 1, L""});
+    add<SineBulletCreator>(registry, {L"Tadpole shots!", 0, 1, L""});
+    add<RecursiveShotProperties>(registry, {L"Recursive shot properties!", 3, 1, L"Exploding shots!"});
+    add<BulletsCollectPickups>(registry, {L"Shots collect pickups!", 0, 1, L""});
+    add<BulletsTriggerMines>(registry, {L"Bullets trigger mines!", 1, 1, L""});
+    add<TurnBasedMode>(registry, {L"Turn-based mode!", 2, 1, L""});
+    add<IncreaseSecondaryFireRate>(registry, {L"Increase secondary rate!", 2, 4, L""});
+    add<IncreasePrimaryFireRate>(registry, {L"Increase primary rate!", 2, 4, L""});
+    add<RegeneratingHealth>(registry, {L"Regenerating armour!", 0, 1, L""});
+    add<IncreaseSpeed>(registry, {L"Increase speed!", 0, 4, L""});
+    add<KamikazeTanks>(registry, {L"Kamikaze tanks!", 1, 1, L""});
+    add<DiarrheaMines>(registry, {L"Mine diarrhea!", 3, 1, L""});
+    add<BulletsHeal>(registry, {L"Bullets heal!", 3, 1, L"Exploding shots!"});
+    add<GiantTanks>(registry, {L"Giant tanks!", 2, 1, L""});
+    add<NoRecoil>(registry, {L"No recoil!", 0, 1, L""});
+    add<PinballModeCreator>(registry, {L"Pinball mode!", 3, 1, L""});
+    add<ZombieSpawnerMines>(registry, {L"Zombie spawner mines!", 3, 1, L""});
+    add<CamouflageMines>(registry, {L"Camouflage mines!", 2, 1, L""});
+    add<TurretMines>(registry, {L"Turret mines!", 2, 1, L""});
+    add<WallMines>(registry, {L"Wall mines!", 0, 1, L""});
+    add<BeeMines>(registry, {L"Bee mines!", 2, 1, L""});
+    add<SwapTankPositions>(registry, {L"Secondary swap positions!", 1, 1, L""});
+    add<TurboSecondary>(registry, {L"Secondary turbo!", 0, 1, L""});
+    add<IncendiaryFieldCreator>(registry, {L"Incendiary field mines!", 3, 1, L""});
+    add<ColourBarrierCreator>(registry, {L"Colour barrier mines!", 2, 1, L""});
+    add<HealingFieldCreator>(registry, {L"Healing field mines!", 2, 1, L""});
+    add<SpeedFieldCreator>(registry, {L"Speed field mines!", 1, 1, L""});
+    add<NullFieldCreator>(registry, {L"Null field mines!", 2, 1, L""});
+    add<SlowFieldCreator>(registry, {L"Slow field mines!", 1, 1, L""});
+}

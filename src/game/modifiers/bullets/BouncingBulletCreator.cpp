@@ -1,0 +1,13 @@
+#include "BouncingBulletCreator.h"
+
+#include "BouncingBullet.h"
+#include "game/GamePlayState.h"
+
+namespace {
+/// The one maker of BouncingBullet modifiers; the bullet factory keeps a plain pointer to it.
+BulletCollisionCreator<BouncingBullet> bouncingBullets;
+}  // namespace
+
+void BouncingBulletCreator::apply(GamePlayState& state) {
+    state.bulletFactory.addCollisionCreator(&bouncingBullets);
+}

@@ -1,0 +1,13 @@
+#include "BulletMineDeathCreator.h"
+
+#include "BulletMineDeath.h"
+#include "game/GamePlayState.h"
+
+namespace {
+/// The one maker of BulletMineDeath modifiers; the bullet factory keeps a plain pointer to it.
+BulletDeathCreator<BulletMineDeath> bulletMineDeaths;
+}  // namespace
+
+void BulletMineDeathCreator::apply(GamePlayState& state) {
+    state.bulletFactory.addDeathCreator(&bulletMineDeaths);
+}

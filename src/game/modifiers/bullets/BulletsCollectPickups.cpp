@@ -1,0 +1,7 @@
+#include "BulletsCollectPickups.h"
+
+#include "game/GamePlayState.h"
+
+void BulletsCollectPickups::apply(GamePlayState& state) {
+    state.enableShotsCollectPickups();
+}

@@ -1,0 +1,7 @@
+#include "BulletsTriggerMines.h"
+
+#include "game/GamePlayState.h"
+
+void BulletsTriggerMines::apply(GamePlayState& state) {
+    state.enableBulletsTriggerMines();
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/modifiers/ModifierCreator.h"
+
+/// "Bullets trigger mines!" Bullets set off mines.
+class BulletsTriggerMines : public ModifierCreator {
+public:
+    using ModifierCreator::ModifierCreator;
+    void apply(GamePlayState& state) override;
+};

@@ -1,0 +1,13 @@
+#include "EightWayDispenserCreator.h"
+
+#include <memory>
+
+#include "game/GamePlayState.h"
+#include "game/PrimaryDispensers.h"
+#include "game/Tank.h"
+
+void EightWayDispenserCreator::apply(GamePlayState& state) {
+    for (const auto& tank : state.tanks) {
+        if (!tank->isDead()) tank->addDispenser(std::make_shared<EightWayDispenser>());
+    }
+}

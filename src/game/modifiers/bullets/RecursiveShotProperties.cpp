@@ -1,0 +1,7 @@
+#include "RecursiveShotProperties.h"
+
+#include "game/GamePlayState.h"
+
+void RecursiveShotProperties::apply(GamePlayState& state) {
+    state.recursiveShots = true;
+}

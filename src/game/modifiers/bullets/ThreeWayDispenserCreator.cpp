@@ -1,0 +1,13 @@
+#include "ThreeWayDispenserCreator.h"
+
+#include <memory>
+
+#include "game/GamePlayState.h"
+#include "game/PrimaryDispensers.h"
+#include "game/Tank.h"
+
+void ThreeWayDispenserCreator::apply(GamePlayState& state) {
+    for (const auto& tank : state.tanks) {
+        if (!tank->isDead()) tank->addDispenser(std::make_shared<ThreeWayDispenser>());
+    }
+}

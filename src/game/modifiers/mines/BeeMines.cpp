@@ -1,0 +1,5 @@
+#include "BeeMines.h"
+
+void BeeMines::apply(GamePlayState&) {
+    // Registered so that its pickups appear; the effect itself comes with its modifier class.
+}

@@ -1,0 +1,7 @@
+#include "CamouflageMines.h"
+
+#include "game/GamePlayState.h"
+
+void CamouflageMines::apply(GamePlayState& state) {
+    state.enableCamouflageMines();
+}

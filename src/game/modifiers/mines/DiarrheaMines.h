@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/modifiers/ModifierCreator.h"
+
+/// "Mine diarrhea!" Every tank lays mines by itself whenever it can.
+class DiarrheaMines : public ModifierCreator {
+public:
+    using ModifierCreator::ModifierCreator;
+    void apply(GamePlayState& state) override;
+};

@@ -1,0 +1,5 @@
+#include "HealingFieldCreator.h"
+
+void HealingFieldCreator::apply(GamePlayState&) {
+    // Registered so that its pickups appear; the effect itself comes with its modifier class.
+}

@@ -1,0 +1,5 @@
+#include "SpeedFieldCreator.h"
+
+void SpeedFieldCreator::apply(GamePlayState&) {
+    // Registered so that its pickups appear; the effect itself comes with its modifier class.
+}

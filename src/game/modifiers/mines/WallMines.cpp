@@ -1,0 +1,5 @@
+#include "WallMines.h"
+
+void WallMines::apply(GamePlayState&) {
+    // Registered so that its pickups appear; the effect itself comes with its modifier class.
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/modifiers/ModifierCreator.h"
+
+/// "Increase primary rate!" Every tank fires more often.
+class IncreasePrimaryFireRate : public ModifierCreator {
+public:
+    using ModifierCreator::ModifierCreator;
+    void apply(GamePlayState& state) override;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/modifiers/ModifierCreator.h"
+
+/// "Increase speed!" Every tank drives and turns faster.
+class IncreaseSpeed : public ModifierCreator {
+public:
+    using ModifierCreator::ModifierCreator;
+    void apply(GamePlayState& state) override;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/modifiers/ModifierCreator.h"
+
+/// "Regenerating armour!" Every tank slowly regains armour.
+class RegeneratingHealth : public ModifierCreator {
+public:
+    using ModifierCreator::ModifierCreator;
+    void apply(GamePlayState& state) override;
+};

@@ -1,0 +1,7 @@
+#include "TurnBasedMode.h"
+
+#include "game/GamePlayState.h"
+
+void TurnBasedMode::apply(GamePlayState& state) {
+    state.startTurnBasedMode();
+}

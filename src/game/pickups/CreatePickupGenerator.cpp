@@ -1,0 +1,13 @@
+#include "GradedGenerator.h"
+#include "MADGenerator.h"
+#include "NullGenerator.h"
+#include "OriginalGenerator.h"
+#include "RumblorGlobalData.h"
+
+std::shared_ptr<PickupGenerator> createPickupGenerator(const RumblorGlobalData& data) {
+    const std::wstring& name = data.pickupGeneratorName;
+    if (name == L"NullGenerator") return std::make_shared<NullGenerator>();
+    if (name == L"GradedGenerator") return std::make_shared<GradedGenerator>(data.modifierRegistry);
+    if (name == L"MADGenerator") return std::make_shared<MADGenerator>(data.modifierRegistry);
+    return std::make_shared<OriginalGenerator>(data.modifierRegistry);
+}

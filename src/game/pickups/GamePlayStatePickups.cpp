@@ -1,0 +1,41 @@
+#include "Pickup.h"
+#include "PickupGenerator.h"
+#include "RumblorGlobalData.h"
+#include "effects/Snowfall.h"
+#include "game/GamePlayState.h"
+#include "game/MADButton.h"
+#include "helper/DebugLog.h"
+
+// The play state's side of the pickups: placing them and applying the collected ones.
+
+void GamePlayState::spawnPickup(const std::wstring& effectName) {
+    TwoFloats place;
+    // In an arena too crowded for a free spot the pickup goes to the last place tried.
+    if (!findFreePlace(place)) {
+        DEBUG_LOG(L"src/game/pickups/GamePlayStatePickups.cpp", 15, L"GamePlayState: No free place for a pickup; placing it anyway.");
+    }
+    auto pickup = std::make_shared<Pickup>(place, effectName);
+    if (shotsCollectPickups) pickup->bulletsCollect = true;
+    pickup->present = Snowfall::currentMonth() == 12;
+    pickups.push_back(pickup);
+    collidables.push_back(pickup);
+}
+
+void GamePlayState::collectPickups() {
+    for (size_t i = pickups.size(); i-- > 0;) {
+        if (!pickups[i]->collected) continue;
+        const std::shared_ptr<Pickup> pickup = pickups[i];
+        const std::wstring applied = globalData->modifierRegistry.applyByName(*this, pickup->name);
+        pickupGenerator->spawnReplacement(*this);
+        // Effects and replacements only append, so the pickup is still at index i.
+        pickups.erase(pickups.begin() + static_cast<long>(i));
+        pickupBanner.addLine(applied, pickup->collectorColour);
+        sendOscEvent(L"/pickupCollected", 0.5f);
+    }
+}
+
+void GamePlayState::pressMADButton() {
+    pickupGenerator->madButtonPressed(*this);
+    pickupBanner.addLine(L"Chaos Pickups Enabled!", madButton->colour);
+    madButton.reset();
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "PickupGenerator.h"
+
+/// Places no pickups at all.
+class NullGenerator : public PickupGenerator {
+public:
+    void spawnInitial(GamePlayState&, int) override {}
+    void spawnReplacement(GamePlayState&) override {}
+};
