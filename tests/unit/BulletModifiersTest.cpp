@@ -104,7 +104,7 @@ TEST(BulletModifiers, BouncingBulletReflectsOffTheWallAsACircleAndDiesAtTheFourt
     EXPECT_TRUE(bullet->canCollideWith(EntityName::Tank));
 
     // A glancing contact: the normal runs from the wall's centre through the bullet.
-    bullet->moveTo({110, 110});
+    bullet->setPosition({110, 110});
     bullet->direction = {1, 0};
     bullet->collide(wall, state);
     EXPECT_FALSE(bullet->spent);
@@ -127,10 +127,10 @@ TEST(BulletModifiers, BouncingBulletInAMatchComesBackFromAWall) {
     // The lowest wall of the top-left column, hit from below.
     const Wall& wall = *state.walls[5];
     state.firePrimary({wall.x, wall.y + 60}, {0, -1}, kRed, L"Player1");
-    match.updates(10);
+    match.updates(20);
     ASSERT_EQ(state.bullets.size(), 1u);
     expectDirection(state.bullets[0]->direction, {0, 1}, "bounced");
-    EXPECT_GT(state.bullets[0]->y, wall.y + 40);
+    EXPECT_GT(state.bullets[0]->y, wall.y + 60) << "back past its starting point";
 }
 
 TEST(BulletModifiers, RetaliatingWallFiresBackFromTheWallInTheArenaColours) {
@@ -262,10 +262,10 @@ TEST(BulletModifiers, HomingChoosesTheNearestLivingEnemy) {
     MatchFixture match;
     auto& state = *match.state;
     // Seen from (640, 400): the own tank nearest, two enemies at exactly 100 (a tie), one at 300.
-    match.tank(0).moveTo({640, 410});
-    match.tank(1).moveTo({700, 320});
-    match.tank(2).moveTo({560, 340});
-    match.tank(3).moveTo({940, 400});
+    match.tank(0).setPosition({640, 410}, true);
+    match.tank(1).setPosition({700, 320}, true);
+    match.tank(2).setPosition({560, 340}, true);
+    match.tank(3).setPosition({940, 400}, true);
     auto bullet = bulletAt({640, 400}, {0, 1});
     // At strength 0.5 the heading is halfway between the course and the target.
     auto steered = [&] {
