@@ -100,6 +100,9 @@ public:
     size_t cachedTextCount() const { return textCache.size(); }
 
 private:
+    static constexpr const wchar_t* defaultShaderName = L"-default-shader-";
+    static constexpr const wchar_t* defaultLineName = L"-default-line-";
+
     /// A linked program with the locations of the standard uniforms and of its parameters.
     struct Shader {
         GLuint program = 0;

@@ -16,12 +16,17 @@ for _ in $(seq 1 100); do
   sleep 0.1
 done
 xdotool search --name '^Rumblor!$' >/dev/null || { echo "no window titled Rumblor!"; kill $pid; exit 1; }
-sleep 0.5
-# The loading screen's spiral is lit by now: the picture is not black.
+# The loading screen's spiral lights up within a few frames: the picture stops being black.
+# A loaded machine may take a while to show the first frames, so keep looking for a bit.
 shot="${SCREENSHOT:-$scratch/loading.png}"
-import -window root "$shot"
-lit=$(convert "$shot" -colorspace Gray -format '%[fx:mean]' info:)
-awk -v m="$lit" 'BEGIN { exit !(m > 0.01) }' || { echo "the loading screen is black (mean $lit)"; kill $pid; exit 1; }
+lit=0
+for _ in $(seq 1 40); do
+  import -window root "$shot"
+  lit=$(convert "$shot" -colorspace Gray -format '%[fx:mean]' info:)
+  awk -v m="$lit" 'BEGIN { exit !(m > 0.01) }' && break
+  sleep 0.25
+done
+awk -v m="$lit" 'BEGIN { exit !(m > 0.01) }' || { echo "the loading screen stayed black (mean $lit)"; kill $pid; exit 1; }
 kill -TERM $pid
 status=0
 wait $pid || status=$?

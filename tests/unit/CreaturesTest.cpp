@@ -178,6 +178,21 @@ TEST(Creatures, TurretDropsATargetCreatureOnceItDies) {
     EXPECT_TRUE(turret.targetCreature.expired());
 }
 
+TEST(Creatures, TurretsAimingAtEachOtherAreFreedWithTheMatch) {
+    std::weak_ptr<Turret> left;
+    std::weak_ptr<Turret> right;
+    {
+        CreatureMatch match;
+        left = match.state->addTurret({600, 420}, match.colourOf(0));
+        right = match.state->addTurret({700, 420}, match.colourOf(1));
+        match.state->update();
+        ASSERT_EQ(left.lock()->targetCreature.lock(), right.lock());
+        ASSERT_EQ(right.lock()->targetCreature.lock(), left.lock());
+    }
+    EXPECT_TRUE(left.expired());
+    EXPECT_TRUE(right.expired());
+}
+
 TEST(Creatures, TurretsAndSpawnersSurviveFiveHitsAndTwentyUpdatesOfShockwaveDestroyThem) {
     CreatureMatch match;
     const std::function<std::shared_ptr<NPC>()> makers[] = {

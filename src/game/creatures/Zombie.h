@@ -22,7 +22,6 @@ public:
 
     /// For fields: scales this update's step; several fields multiply, the next step resets it.
     void multiplySpeed(float k) { speedFactor *= k; }
-    bool isRising() const { return risingTimer > 0; }
 
     TwoFloats direction;
     TwoFloats goal{0.0f, 0.0f};  ///< offset to the nearest tank at the last look, not normalised

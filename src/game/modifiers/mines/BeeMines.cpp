@@ -1,5 +1,8 @@
 #include "BeeMines.h"
 
-void BeeMines::apply(GamePlayState&) {
-    // Registered so that its pickups appear; the effect itself comes with its modifier class.
+#include "BeeMinesTrigger.h"
+#include "game/GamePlayState.h"
+
+void BeeMines::apply(GamePlayState& state) {
+    state.mineTriggers.push_back(std::make_shared<BeeMinesTrigger>());
 }

@@ -1,5 +1,11 @@
 #include "ColourBarrierCreator.h"
 
-void ColourBarrierCreator::apply(GamePlayState&) {
-    // Registered so that its pickups appear; the effect itself comes with its modifier class.
+#include "ColourBarrier.h"
+#include "PuddleCollisionCreator.h"
+#include "game/GamePlayState.h"
+
+void ColourBarrierCreator::apply(GamePlayState& state) {
+    // One creator for the whole program; the play state keeps a plain pointer to it.
+    static PuddleCollisionCreator<ColourBarrier> creator;
+    state.fieldCreators.push_back(&creator);
 }

@@ -1,5 +1,11 @@
 #include "IncendiaryFieldCreator.h"
 
-void IncendiaryFieldCreator::apply(GamePlayState&) {
-    // Registered so that its pickups appear; the effect itself comes with its modifier class.
+#include "IncendiaryField.h"
+#include "PuddleCollisionCreator.h"
+#include "game/GamePlayState.h"
+
+void IncendiaryFieldCreator::apply(GamePlayState& state) {
+    // One creator for the whole program; the play state keeps a plain pointer to it.
+    static PuddleCollisionCreator<IncendiaryField> creator;
+    state.fieldCreators.push_back(&creator);
 }

@@ -1,5 +1,11 @@
 #include "NullFieldCreator.h"
 
-void NullFieldCreator::apply(GamePlayState&) {
-    // Registered so that its pickups appear; the effect itself comes with its modifier class.
+#include "NullField.h"
+#include "PuddleCollisionCreator.h"
+#include "game/GamePlayState.h"
+
+void NullFieldCreator::apply(GamePlayState& state) {
+    // One creator for the whole program; the play state keeps a plain pointer to it.
+    static PuddleCollisionCreator<NullField> creator;
+    state.fieldCreators.push_back(&creator);
 }

@@ -1,5 +1,8 @@
 #include "TurretMines.h"
 
-void TurretMines::apply(GamePlayState&) {
-    // Registered so that its pickups appear; the effect itself comes with its modifier class.
+#include "TurretMinesTrigger.h"
+#include "game/GamePlayState.h"
+
+void TurretMines::apply(GamePlayState& state) {
+    state.mineTriggers.push_back(std::make_shared<TurretMinesTrigger>());
 }

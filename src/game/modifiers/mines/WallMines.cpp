@@ -1,5 +1,8 @@
 #include "WallMines.h"
 
-void WallMines::apply(GamePlayState&) {
-    // Registered so that its pickups appear; the effect itself comes with its modifier class.
+#include "WallMinesTrigger.h"
+#include "game/GamePlayState.h"
+
+void WallMines::apply(GamePlayState& state) {
+    state.mineTriggers.push_back(std::make_shared<WallMinesTrigger>());
 }

@@ -1,5 +1,8 @@
 #include "ZombieSpawnerMines.h"
 
-void ZombieSpawnerMines::apply(GamePlayState&) {
-    // Registered so that its pickups appear; the effect itself comes with its modifier class.
+#include "ZombieSpawnerMinesTrigger.h"
+#include "game/GamePlayState.h"
+
+void ZombieSpawnerMines::apply(GamePlayState& state) {
+    state.mineTriggers.push_back(std::make_shared<ZombieSpawnerMinesTrigger>());
 }

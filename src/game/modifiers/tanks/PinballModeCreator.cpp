@@ -1,5 +1,9 @@
 #include "PinballModeCreator.h"
 
-void PinballModeCreator::apply(GamePlayState&) {
-    // Registered so that its pickups appear; the effect itself comes with its modifier class.
+#include "PinballMode.h"
+#include "game/GamePlayState.h"
+#include "game/Tank.h"
+
+void PinballModeCreator::apply(GamePlayState& state) {
+    for (const auto& tank : state.tanks) tank->addCollisionModifier(std::make_shared<PinballMode>());
 }

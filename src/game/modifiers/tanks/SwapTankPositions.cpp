@@ -1,5 +1,9 @@
 #include "SwapTankPositions.h"
 
-void SwapTankPositions::apply(GamePlayState&) {
-    // Registered so that its pickups appear; the effect itself comes with its modifier class.
+#include "SwapTankPositionsTrigger.h"
+#include "game/GamePlayState.h"
+#include "game/Tank.h"
+
+void SwapTankPositions::apply(GamePlayState& state) {
+    for (const auto& tank : state.tanks) tank->addSecondaryModifier(std::make_shared<SwapTankPositionsTrigger>());
 }

@@ -1,5 +1,9 @@
 #include "TurboSecondary.h"
 
-void TurboSecondary::apply(GamePlayState&) {
-    // Registered so that its pickups appear; the effect itself comes with its modifier class.
+#include "TurboSecondaryTrigger.h"
+#include "game/GamePlayState.h"
+#include "game/Tank.h"
+
+void TurboSecondary::apply(GamePlayState& state) {
+    for (const auto& tank : state.tanks) tank->addSecondaryModifier(std::make_shared<TurboSecondaryTrigger>());
 }

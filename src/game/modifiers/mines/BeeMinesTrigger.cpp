@@ -1,0 +1,13 @@
+#include "BeeMinesTrigger.h"
+
+#include "MineModifierConstants.h"
+#include "game/GamePlayState.h"
+#include "game/Mine.h"
+#include "helper/Random.h"
+
+void BeeMinesTrigger::trigger(std::shared_ptr<Mine> mine, GamePlayState& state) {
+    // The draw is in (0, 1], so the truncated product is 0..-3 and the swarm 8..11 strong.
+    const double v = -static_cast<double>(randomUnit()) * minemods::kBeeSpread;
+    const int count = minemods::kFewestBees - static_cast<int>(v);
+    for (int i = 0; i < count; ++i) state.addBee(mine->getPosition(), mine->getColour());
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/hooks/ModifierHooks.h"
+
+/// A field that only its own colour passes: other tanks and zombies are pushed out to its edge,
+/// other bullets stop there without any of their death effects.
+class ColourBarrier : public PuddleCollisionModifier {
+public:
+    explicit ColourBarrier(const ThreeFloats& colour) : barrierColour(colour) {}
+
+    void onTank(Puddle& field, Tank& tank, GamePlayState& state) override;
+    void onBullet(Puddle& field, Bullet& bullet, GamePlayState& state) override;
+    void onZombie(Puddle& field, NPC& zombie, GamePlayState& state) override;
+    ThreeFloats getColour() override { return barrierColour; }
+
+    ThreeFloats barrierColour;
+};

@@ -1,0 +1,12 @@
+#include "HealingField.h"
+
+#include "MineModifierConstants.h"
+#include "game/Tank.h"
+
+void HealingField::onTank(Puddle&, Tank& tank, GamePlayState&) { tank.changeArmour(minemods::kHealPerUpdate); }
+
+void HealingField::onBullet(Puddle&, Bullet&, GamePlayState&) {}
+
+void HealingField::onZombie(Puddle&, NPC&, GamePlayState&) {}
+
+ThreeFloats HealingField::getColour() { return minemods::kHealingColour; }

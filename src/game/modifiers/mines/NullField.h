@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/hooks/ModifierHooks.h"
+
+/// A field that stops bullets without any of their death effects.
+class NullField : public PuddleCollisionModifier {
+public:
+    void onTank(Puddle& field, Tank& tank, GamePlayState& state) override;
+    void onBullet(Puddle& field, Bullet& bullet, GamePlayState& state) override;
+    void onZombie(Puddle& field, NPC& zombie, GamePlayState& state) override;
+    ThreeFloats getColour() override;
+};

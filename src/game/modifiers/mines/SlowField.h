@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/hooks/ModifierHooks.h"
+
+/// A field that halves the speed of tanks, bullets and zombies inside it.
+class SlowField : public PuddleCollisionModifier {
+public:
+    void onTank(Puddle& field, Tank& tank, GamePlayState& state) override;
+    void onBullet(Puddle& field, Bullet& bullet, GamePlayState& state) override;
+    void onZombie(Puddle& field, NPC& zombie, GamePlayState& state) override;
+    ThreeFloats getColour() override;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "game/hooks/ModifierHooks.h"
+
+/// Leaves a permanent wall where the mine exploded.
+class WallMinesTrigger : public MineTrigger {
+public:
+    void trigger(std::shared_ptr<Mine> mine, GamePlayState& state) override;
+};

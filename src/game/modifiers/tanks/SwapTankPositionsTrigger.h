@@ -1,0 +1,9 @@
+#pragma once
+
+#include "game/hooks/ModifierHooks.h"
+
+/// After laying a mine the tank trades places with a random other living tank.
+class SwapTankPositionsTrigger : public SecondaryModifier {
+public:
+    void onSecondary(Tank& tank, GamePlayState& state) override;
+};
