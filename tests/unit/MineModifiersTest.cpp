@@ -9,6 +9,7 @@
 #include "game/creatures/Zombie.h"
 #include "game/creatures/ZombieSpawner.h"
 #include "support/MatchFixture.h"
+#include "support/RecordingDrawer.h"
 
 namespace {
 
@@ -144,6 +145,14 @@ TEST(Fields, EachFieldEffectAddsItsBehaviourInCollectionOrderWithItsColour) {
     for (size_t i = 0; i < 6; ++i) {
         EXPECT_TRUE(sameColour(field.modifiers[i]->getColour(), cases[i].colour)) << cases[i].name;
     }
+    // The field shows its current behaviour's colour and moves on to the next after 22 updates.
+    RecordingDrawer drawer;
+    field.draw(drawer, 0.0f);
+    for (int i = 0; i < 22; ++i) field.update();
+    field.draw(drawer, 0.0f);
+    ASSERT_EQ(drawer.count("drawImage", L"Puddle"), 2);
+    EXPECT_TRUE(sameColour(drawer.calls[0].colour, cases[0].colour));
+    EXPECT_TRUE(sameColour(drawer.calls[1].colour, cases[1].colour));
     // Each mine gets behaviours of its own: a barrier takes the colour of the mine that made it.
     Puddle& other = match.fieldAt({200, 400}, 0);
     EXPECT_TRUE(sameColour(other.modifiers[1]->getColour(), match.tank(0).colour));
@@ -265,4 +274,28 @@ TEST(Fields, SlowAndSpeedFieldsScaleBulletsTanksAndZombiesAndOverlapsMultiply) {
         for (const auto& field : state.puddles) field->onZombie(zombie, state);
         EXPECT_FLOAT_EQ(zombie.speedFactor, factor);
     }
+}
+
+TEST(MineModifiers, AMineTouchedInPlayLeavesItsWallAndAFieldThatActsOnTanks) {
+    OpenMatch match;
+    auto& state = *match.state;
+    match.apply(L"Wall mines!");
+    match.apply(L"Healing field mines!");
+    state.addMine({640, 400}, L"Player1", match.tank(0).colour);
+    match.updates(120);
+    ASSERT_EQ(state.mines.size(), 1u) << "armed, untouched";
+
+    Tank& tank = match.tank(1);
+    tank.setPosition({650, 400}, true);
+    match.updates(2);
+    ASSERT_TRUE(state.mines.empty());
+    ASSERT_EQ(state.walls.size(), 1u);
+    ASSERT_EQ(state.puddles.size(), 1u);
+
+    // Beside the new wall but inside the field, the tank heals on every update of contact.
+    tank.armour = 0.5f;
+    tank.setPosition({640, 445}, true);
+    match.updates(10);
+    EXPECT_NEAR(tank.armour, 0.51f, 1e-4f);
+    EXPECT_EQ(tank.y, 445.0f);
 }

@@ -4,8 +4,9 @@
 #include "PuddleCollisionCreator.h"
 #include "game/GamePlayState.h"
 
-void IncendiaryFieldCreator::apply(GamePlayState& state) {
-    // One creator for the whole program; the play state keeps a plain pointer to it.
-    static PuddleCollisionCreator<IncendiaryField> creator;
-    state.fieldCreators.push_back(&creator);
-}
+namespace {
+// One creator for the whole run; play states keep plain pointers to it.
+PuddleCollisionCreator<IncendiaryField> creator;
+}  // namespace
+
+void IncendiaryFieldCreator::apply(GamePlayState& state) { state.fieldCreators.push_back(&creator); }
