@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <set>
@@ -131,6 +132,14 @@ TEST(BulletModifiers, BouncingBulletInAMatchComesBackFromAWall) {
     ASSERT_EQ(state.bullets.size(), 1u);
     expectDirection(state.bullets[0]->direction, {0, 1}, "bounced");
     EXPECT_GT(state.bullets[0]->y, wall.y + 60) << "back past its starting point";
+
+    // The border wall, placed just outside the edge, sends it back the same way.
+    state.firePrimary({100, 400}, {-1, 0}, kRed, L"Player1");
+    const auto edgeShot = state.bullets.back();
+    match.updates(30);
+    EXPECT_NE(std::find(state.bullets.begin(), state.bullets.end(), edgeShot), state.bullets.end());
+    expectDirection(edgeShot->direction, {1, 0}, "bounced off the left edge");
+    EXPECT_GT(edgeShot->x, 100.0f);
 }
 
 TEST(BulletModifiers, RetaliatingWallFiresBackFromTheWallInTheArenaColours) {

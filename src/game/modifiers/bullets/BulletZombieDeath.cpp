@@ -4,7 +4,7 @@
 #include "game/GamePlayState.h"
 
 void BulletZombieDeath::onDeath(Bullet& bullet, GamePlayState& state) {
-    // A zombie shot into a zombie would breed more zombies than the arena can hold.
+    // Shooting a zombie must not breed another one.
     if (bullet.killedByZombie) return;
     state.addZombie(bullet.getPosition(), bullet.colour);
 }
