@@ -1,5 +1,13 @@
 #include "BouncingBulletCreator.h"
 
-void BouncingBulletCreator::apply(GamePlayState&) {
-    // Registered so that its pickups appear; the effect itself comes with its modifier class.
+#include "BouncingBullet.h"
+#include "game/GamePlayState.h"
+
+namespace {
+/// The one maker of BouncingBullet modifiers; the bullet factory keeps a plain pointer to it.
+BulletCollisionCreator<BouncingBullet> bouncingBullets;
+}  // namespace
+
+void BouncingBulletCreator::apply(GamePlayState& state) {
+    state.bulletFactory.addCollisionCreator(&bouncingBullets);
 }

@@ -1,5 +1,13 @@
 #include "BulletExplodeDeathCreator.h"
 
-void BulletExplodeDeathCreator::apply(GamePlayState&) {
-    // Registered so that its pickups appear; the effect itself comes with its modifier class.
+#include "BulletExplodeDeath.h"
+#include "game/GamePlayState.h"
+
+namespace {
+/// The one maker of BulletExplodeDeath modifiers; the bullet factory keeps a plain pointer to it.
+BulletDeathCreator<BulletExplodeDeath> bulletExplodeDeaths;
+}  // namespace
+
+void BulletExplodeDeathCreator::apply(GamePlayState& state) {
+    state.bulletFactory.addDeathCreator(&bulletExplodeDeaths);
 }

@@ -1,5 +1,13 @@
 #include "BulletMineDeathCreator.h"
 
-void BulletMineDeathCreator::apply(GamePlayState&) {
-    // Registered so that its pickups appear; the effect itself comes with its modifier class.
+#include "BulletMineDeath.h"
+#include "game/GamePlayState.h"
+
+namespace {
+/// The one maker of BulletMineDeath modifiers; the bullet factory keeps a plain pointer to it.
+BulletDeathCreator<BulletMineDeath> bulletMineDeaths;
+}  // namespace
+
+void BulletMineDeathCreator::apply(GamePlayState& state) {
+    state.bulletFactory.addDeathCreator(&bulletMineDeaths);
 }

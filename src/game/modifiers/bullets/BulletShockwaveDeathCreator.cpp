@@ -1,5 +1,13 @@
 #include "BulletShockwaveDeathCreator.h"
 
-void BulletShockwaveDeathCreator::apply(GamePlayState&) {
-    // Registered so that its pickups appear; the effect itself comes with its modifier class.
+#include "BulletShockwaveDeath.h"
+#include "game/GamePlayState.h"
+
+namespace {
+/// The one maker of BulletShockwaveDeath modifiers; the bullet factory keeps a plain pointer to it.
+BulletDeathCreator<BulletShockwaveDeath> bulletShockwaveDeaths;
+}  // namespace
+
+void BulletShockwaveDeathCreator::apply(GamePlayState& state) {
+    state.bulletFactory.addDeathCreator(&bulletShockwaveDeaths);
 }

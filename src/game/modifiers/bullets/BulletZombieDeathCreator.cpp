@@ -1,5 +1,13 @@
 #include "BulletZombieDeathCreator.h"
 
-void BulletZombieDeathCreator::apply(GamePlayState&) {
-    // Registered so that its pickups appear; the effect itself comes with its modifier class.
+#include "BulletZombieDeath.h"
+#include "game/GamePlayState.h"
+
+namespace {
+/// The one maker of BulletZombieDeath modifiers; the bullet factory keeps a plain pointer to it.
+BulletDeathCreator<BulletZombieDeath> bulletZombieDeaths;
+}  // namespace
+
+void BulletZombieDeathCreator::apply(GamePlayState& state) {
+    state.bulletFactory.addDeathCreator(&bulletZombieDeaths);
 }

@@ -1,5 +1,13 @@
 #include "HomingBulletCreator.h"
 
-void HomingBulletCreator::apply(GamePlayState&) {
-    // Registered so that its pickups appear; the effect itself comes with its modifier class.
+#include "HomingBullet.h"
+#include "game/GamePlayState.h"
+
+namespace {
+/// The one maker of HomingBullet modifiers; the bullet factory keeps a plain pointer to it.
+BulletDirectionCreator<HomingBullet> homingBullets;
+}  // namespace
+
+void HomingBulletCreator::apply(GamePlayState& state) {
+    state.bulletFactory.addDirectionCreator(&homingBullets);
 }

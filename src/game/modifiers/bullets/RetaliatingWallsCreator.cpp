@@ -1,5 +1,13 @@
 #include "RetaliatingWallsCreator.h"
 
-void RetaliatingWallsCreator::apply(GamePlayState&) {
-    // Registered so that its pickups appear; the effect itself comes with its modifier class.
+#include "RetaliatingWalls.h"
+#include "game/GamePlayState.h"
+
+namespace {
+/// The one maker of RetaliatingWalls modifiers; the bullet factory keeps a plain pointer to it.
+BulletCollisionCreator<RetaliatingWalls> retaliatingWallss;
+}  // namespace
+
+void RetaliatingWallsCreator::apply(GamePlayState& state) {
+    state.bulletFactory.addCollisionCreator(&retaliatingWallss);
 }

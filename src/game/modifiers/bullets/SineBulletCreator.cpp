@@ -1,5 +1,13 @@
 #include "SineBulletCreator.h"
 
-void SineBulletCreator::apply(GamePlayState&) {
-    // Registered so that its pickups appear; the effect itself comes with its modifier class.
+#include "SineBullet.h"
+#include "game/GamePlayState.h"
+
+namespace {
+/// The one maker of SineBullet modifiers; the bullet factory keeps a plain pointer to it.
+BulletDirectionCreator<SineBullet> sineBullets;
+}  // namespace
+
+void SineBulletCreator::apply(GamePlayState& state) {
+    state.bulletFactory.addDirectionCreator(&sineBullets);
 }

@@ -1,5 +1,13 @@
 #include "SpiralBulletCreator.h"
 
-void SpiralBulletCreator::apply(GamePlayState&) {
-    // Registered so that its pickups appear; the effect itself comes with its modifier class.
+#include "SpiralBullet.h"
+#include "game/GamePlayState.h"
+
+namespace {
+/// The one maker of SpiralBullet modifiers; the bullet factory keeps a plain pointer to it.
+BulletDirectionCreator<SpiralBullet> spiralBullets;
+}  // namespace
+
+void SpiralBulletCreator::apply(GamePlayState& state) {
+    state.bulletFactory.addDirectionCreator(&spiralBullets);
 }

@@ -1,0 +1,22 @@
+#include "BouncingBullet.h"
+
+#include "game/Bullet.h"
+#include "game/Vector2.h"
+
+namespace {
+/// Updates after a bounce in which the bullet ignores every contact, so it can leave the wall.
+constexpr int kBounceImmunity = 5;
+}  // namespace
+
+void BouncingBullet::onWallHit(Bullet& bullet, GamePlayState&, std::shared_ptr<Collidable>& wall) {
+    bouncesLeft -= 1;
+    if (bouncesLeft < 1) return;
+    // The normal runs from the wall's centre to the bullet's, the border wall included.
+    const TwoFloats n = vec::unit(vec::sub(bullet.getPosition(), wall->getPosition()));
+    const TwoFloats d = bullet.direction;
+    const float along = -(d.x * n.x + d.y * n.y);
+    const TwoFloats reflected{d.x + 2.0f * along * n.x, d.y + 2.0f * along * n.y};
+    bullet.spent = false;
+    bullet.noCollideTimer = kBounceImmunity;
+    bullet.direction = vec::unit(reflected);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/hooks/ModifierHooks.h"
+
+/// Turns a bullet back off every wall it hits, treating each wall as a circle, until its
+/// fourth wall contact ends it.
+class BouncingBullet : public BulletCollisionModifier {
+public:
+    void onWallHit(Bullet& bullet, GamePlayState& state, std::shared_ptr<Collidable>& wall) override;
+
+    int bouncesLeft = 4;
+};

@@ -1,0 +1,42 @@
+#include "HomingBullet.h"
+
+#include "game/Bullet.h"
+#include "game/GamePlayState.h"
+#include "game/Tank.h"
+#include "game/Vector2.h"
+
+namespace {
+constexpr float kMaxStrength = 0.75f;
+constexpr float kMaxRamp = 0.04f;
+constexpr float kRampStep = 0.0002f;
+/// Tanks this far away or further are not chased.
+constexpr float kSearchRange = 10000.0f;
+
+/// The nearest living tank not fired by the bullet's owner; the earlier one on a tie.
+const Tank* nearestEnemy(const Bullet& bullet, const GamePlayState& state) {
+    const Tank* nearest = nullptr;
+    float best = kSearchRange;
+    for (const auto& tank : state.tanks) {
+        if (tank->isDead() || tank->playerName == bullet.ownerName) continue;
+        const float distance = vec::length(vec::sub(tank->getPosition(), bullet.getPosition()));
+        if (distance < best) {
+            best = distance;
+            nearest = tank.get();
+        }
+    }
+    return nearest;
+}
+}  // namespace
+
+void HomingBullet::steer(TwoFloats& heading, Bullet& bullet, GamePlayState& state) {
+    if (const Tank* target = nearestEnemy(bullet, state)) {
+        const TwoFloats toTarget = vec::unit(vec::sub(target->getPosition(), bullet.getPosition()));
+        heading = vec::unit({heading.x + strength * (toTarget.x - heading.x),
+                             heading.y + strength * (toTarget.y - heading.y)});
+    }
+    if (strength < kMaxStrength) {
+        strength += strengthRamp;
+        if (strength > kMaxStrength) strength = kMaxStrength;
+    }
+    if (strengthRamp < kMaxRamp) strengthRamp += kRampStep;
+}

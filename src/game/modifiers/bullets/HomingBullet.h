@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/hooks/ModifierHooks.h"
+
+/// Blends a bullet's course with the direction to the nearest living enemy tank, the enemy's
+/// weight growing from nothing to at most 0.75.
+class HomingBullet : public BulletDirectionModifier {
+public:
+    void steer(TwoFloats& heading, Bullet& bullet, GamePlayState& state) override;
+
+    float strength = 0.0f;
+    float strengthRamp = 0.0f;
+};

@@ -1,0 +1,15 @@
+#include "SpiralBullet.h"
+
+#include <cmath>
+
+namespace {
+constexpr float kMaxStep = 0.04f;
+constexpr float kStepGrowth = 0.001f;
+}  // namespace
+
+void SpiralBullet::steer(TwoFloats& heading, Bullet&, GamePlayState&) {
+    const float a = std::atan2(heading.x, heading.y) + angleOffset;
+    heading = {std::sin(a), std::cos(a)};
+    angleOffset += angleStep;
+    if (angleStep < kMaxStep) angleStep += kStepGrowth;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/hooks/ModifierHooks.h"
+
+/// Turns a bullet's course by an ever larger angle, so it curls into a widening spiral.
+class SpiralBullet : public BulletDirectionModifier {
+public:
+    void steer(TwoFloats& heading, Bullet& bullet, GamePlayState& state) override;
+
+    float angleOffset = 0.0f;
+    float angleStep = 0.0f;
+};
