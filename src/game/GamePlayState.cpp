@@ -257,8 +257,10 @@ void GamePlayState::advanceTurns() {
                 currentTurn = nextLivingTank(currentTurn);
                 tanks[static_cast<size_t>(currentTurn)]->clearTargetSpeed();
             }
+        } else if (tanks[static_cast<size_t>(currentTurn)]->hasInput()) {
+            // The new player's input counts from the update after the hand-over.
+            turnTime = kTurnUpdates;
         }
-        if (turnPause == 0 && tanks[static_cast<size_t>(currentTurn)]->hasInput()) turnTime = kTurnUpdates;
     } else {
         turnTime -= 1;
         if (turnTime == 0) turnPause = kTurnPauseUpdates;

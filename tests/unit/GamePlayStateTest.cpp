@@ -149,8 +149,17 @@ TEST(GamePlayState, TurnBasedModeWaitsRunsPausesAndHandsOver) {
     match.updates(45);
     EXPECT_EQ(state.turnTime, 0);
     EXPECT_EQ(state.turnPause, 15);
+    // Player 2 already holds a control when the turn passes: it counts from the next update.
+    state.keyPressed(L"P2Left", L"CursorLeft", 0);
     match.updates(15);
     EXPECT_EQ(state.currentTurn, 1);
+    EXPECT_EQ(state.turnTime, 0);
+    state.update();
+    EXPECT_EQ(state.turnTime, 45);
+    state.keyReleased(L"P2Left", L"CursorLeft", 0);
+    match.updates(45);
+    match.updates(15);
+    EXPECT_EQ(state.currentTurn, 2);
 
     // A dead player's turn is skipped.
     state.currentTurn = 0;
