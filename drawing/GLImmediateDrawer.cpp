@@ -514,9 +514,13 @@ void GLImmediateDrawer::drawImage(const std::wstring& name, const TwoFloats& pos
     glPushMatrix();
     glTranslatef(position.x, position.y, 0.0f);
     glScalef(scale.x, scale.y, 1.0f);
-    drawImageQuad(*image, image->width, image->height, image->texX, image->texY, image->texX + image->texWidth,
-                  image->texY + image->texHeight, colour, alpha);
+    drawWholeImageQuad(*image, colour, alpha);
     glPopMatrix();
+}
+
+void GLImmediateDrawer::drawWholeImageQuad(const ImageInfo& image, const ThreeFloats& colour, float alpha) {
+    drawImageQuad(image, image.width, image.height, image.texX, image.texY, image.texX + image.texWidth,
+                  image.texY + image.texHeight, colour, alpha);
 }
 
 void GLImmediateDrawer::drawRotatedImage(const std::wstring& name, const TwoFloats& position, float angle,
@@ -531,8 +535,7 @@ void GLImmediateDrawer::drawRotatedImage(const std::wstring& name, const TwoFloa
     glRotatef(angle * kDegreesPerRadian, 0.0f, 0.0f, 1.0f);
     glTranslatef(-pivot.x * scale.x, -pivot.y * scale.y, 0.0f);
     glScalef(scale.x, scale.y, 1.0f);
-    drawImageQuad(*image, image->width, image->height, image->texX, image->texY, image->texX + image->texWidth,
-                  image->texY + image->texHeight, colour, alpha);
+    drawWholeImageQuad(*image, colour, alpha);
     glPopMatrix();
 }
 

@@ -93,6 +93,8 @@ private:
     bool bindTexture(unsigned int texture, bool selectUnit);
     void drawImageQuad(const ImageInfo& image, float width, float height, float s0, float t0, float s1, float t1,
                        const ThreeFloats& colour, float alpha);
+    /// The whole image at its pixel size, in the current transform.
+    void drawWholeImageQuad(const ImageInfo& image, const ThreeFloats& colour, float alpha);
     void drawPlacements(const TextLayout& layout, const TwoFloats& position, float scale, const ThreeFloats& colour,
                         float alpha);
     void logInfoLog(unsigned int object, bool isProgram);

@@ -24,10 +24,7 @@ namespace {
 class BuiltInPicturesOnScreen : public testing::Test {
 protected:
     void SetUp() override {
-        settings.drawingWidth = 1280;
-        settings.drawingHeight = 720;
-        settings.scaleMode = 1;
-        drawer.initialise(gltest::kWindowWidth, gltest::kWindowHeight, settings);
+        gltest::initialiseLikeTheGame(drawer, settings);
     }
 
     /// Draws `name` at (x0, y0) and compares a margin of 2 pixels around it with `expected`

@@ -22,10 +22,7 @@ bool wasLogged(const std::wstring& message) {
 class ImmediateDrawer : public testing::Test {
 protected:
     void SetUp() override {
-        settings.drawingWidth = 1280;
-        settings.drawingHeight = 720;
-        settings.scaleMode = 1;
-        drawer.initialise(gltest::kWindowWidth, gltest::kWindowHeight, settings);
+        gltest::initialiseLikeTheGame(drawer, settings);
         drawer.beginFrame();
     }
     /// An opaque single-colour RGBA picture, as the image loader would hand it over.

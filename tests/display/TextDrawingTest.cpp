@@ -21,10 +21,7 @@ struct Box {
 class TextDrawing : public testing::Test {
 protected:
     void SetUp() override {
-        settings.drawingWidth = 1280;
-        settings.drawingHeight = 720;
-        settings.scaleMode = 1;
-        drawer.initialise(gltest::kWindowWidth, gltest::kWindowHeight, settings);
+        gltest::initialiseLikeTheGame(drawer, settings);
         drawer.beginFrame();
     }
     FontEntry& font(const std::wstring& name) { return const_cast<FontEntry&>(drawer.getFonts().at(name)); }

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include "drawing/Drawer.h"
+#include "helper/AppSettings.h"
+
 // The hidden window and OpenGL context that every display test draws into. The
 // display tests' main makes them once, before the first test, and keeps them to the end.
 namespace gltest {
@@ -12,4 +15,12 @@ constexpr int kWindowHeight = 720;
 SDL_Window* window();
 /// Its OpenGL context, current on the main thread.
 SDL_GLContext context();
+
+/// Initialises a drawer on the shared window with the game's 1280-unit area, fitted to the window.
+inline void initialiseLikeTheGame(Drawer& drawer, AppSettings& settings) {
+    settings.drawingWidth = 1280;
+    settings.drawingHeight = 720;
+    settings.scaleMode = 1;
+    drawer.initialise(kWindowWidth, kWindowHeight, settings);
+}
 }  // namespace gltest
