@@ -13,7 +13,7 @@
 #include "helper/GlobalData.h"
 #include "sound/PortAudioDevice.h"
 #include "sound/Sounder.h"
-#include "states/LoadingScreen.h"
+#include "src/states/LoadingScreen.h"
 
 namespace {
 const wchar_t* const kSource = L"SDL2.0Backend/SDL2.0Application.cpp";

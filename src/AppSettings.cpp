@@ -4,12 +4,12 @@
 #include "drawing/GLImmediateDrawer.h"
 #include "helper/Application.h"
 #include "helper/DebugLog.h"
-#include "DefaultKeys.h"
+#include "src/DefaultKeys.h"
 #include "helper/GameState.h"
 #include "sound/GenericFileSounder.h"
-#include "options/OptionsScreen.h"
-#include "RumblorGlobalData.h"
-#include "game/GamePlayState.h"
+#include "src/options/OptionsScreen.h"
+#include "src/RumblorGlobalData.h"
+#include "src/game/GamePlayState.h"
 
 namespace {
 GameStateCreator<OptionsScreen> optionsScreenCreator;

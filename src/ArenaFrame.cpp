@@ -1,4 +1,4 @@
-#include "ArenaFrame.h"
+#include "src/ArenaFrame.h"
 
 #include <cmath>
 #include <vector>

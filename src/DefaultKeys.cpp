@@ -1,4 +1,4 @@
-#include "DefaultKeys.h"
+#include "src/DefaultKeys.h"
 
 #include <array>
 #include <string>

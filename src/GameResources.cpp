@@ -1,10 +1,10 @@
 #include "helper/ResourceStore.h"
 
-#include "atlases/MainAtlas.h"
-#include "atlases/OptionsAtlas.h"
-#include "effects/RadialSpokes.h"
-#include "effects/Shockwave.h"
-#include "effects/TankTrail.h"
+#include "src/atlases/MainAtlas.h"
+#include "src/atlases/OptionsAtlas.h"
+#include "src/effects/RadialSpokes.h"
+#include "src/effects/Shockwave.h"
+#include "src/effects/TankTrail.h"
 
 void declareGameResources(ResourceStore& store) {
     store.atlases.push_back(std::make_shared<OptionsAtlas>());

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "game/modifiers/ModifierRegistry.h"
-#include "game/modifiers/ModifierTable.h"
+#include "src/game/modifiers/ModifierRegistry.h"
+#include "src/game/modifiers/ModifierTable.h"
 #include "helper/GlobalData.h"
-#include "osc/OscOutput.h"
+#include "src/osc/OscOutput.h"
 
 /// The game's data that outlives every state: the settings chosen on the options
 /// screen (for this run only), the pickup effects and the OSC sender.

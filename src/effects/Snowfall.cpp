@@ -1,4 +1,4 @@
-#include "effects/Snowfall.h"
+#include "src/effects/Snowfall.h"
 
 #include <chrono>
 #include <cmath>

@@ -1,10 +1,10 @@
-#include "Bullet.h"
+#include "src/game/Bullet.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "Puddle.h"
-#include "Vector2.h"
+#include "src/game/Puddle.h"
+#include "src/game/Vector2.h"
 #include "drawing/Drawer.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "Collidable.h"
-#include "EntityNames.h"
-#include "GameConstants.h"
-#include "hooks/ModifierHooks.h"
+#include "src/game/Collidable.h"
+#include "src/game/EntityNames.h"
+#include "src/game/GameConstants.h"
+#include "src/game/hooks/ModifierHooks.h"
 
 /// A primary shot: flies straight unless steered, is spent by its first contact (except
 /// shockwaves and fields) or near the arena edge, and draws a short comet trail.

@@ -1,6 +1,6 @@
-#include "BulletFactory.h"
+#include "src/game/BulletFactory.h"
 
-#include "Bullet.h"
+#include "src/game/Bullet.h"
 
 std::shared_ptr<Bullet> BulletFactory::makeBullet(TwoFloats position, TwoFloats direction, const ThreeFloats& colour,
                                                   const std::wstring& ownerName) const {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "helper/Types.h"
-#include "hooks/ModifierHooks.h"
+#include "src/game/hooks/ModifierHooks.h"
 
 class Bullet;
 

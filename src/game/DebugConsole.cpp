@@ -1,4 +1,4 @@
-#include "DebugConsole.h"
+#include "src/game/DebugConsole.h"
 
 #include <cwctype>
 

@@ -4,17 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "ArenaFrame.h"
-#include "BulletFactory.h"
-#include "DebugConsole.h"
-#include "GameConstants.h"
+#include "src/ArenaFrame.h"
+#include "src/game/BulletFactory.h"
+#include "src/game/DebugConsole.h"
+#include "src/game/GameConstants.h"
 #include "widgets/Tweener.h"
-#include "SparkEmitter.h"
-#include "TextCache.h"
-#include "effects/Snowfall.h"
+#include "src/game/SparkEmitter.h"
+#include "src/game/TextCache.h"
+#include "src/effects/Snowfall.h"
 #include "helper/GameState.h"
-#include "hooks/ModifierHooks.h"
-#include "pickups/PickupTextBanner.h"
+#include "src/game/hooks/ModifierHooks.h"
+#include "src/game/pickups/PickupTextBanner.h"
 
 class Bee;
 class Bullet;

@@ -1,8 +1,8 @@
 #include <cmath>
 
-#include "GameConstants.h"
-#include "GamePlayState.h"
-#include "Wall.h"
+#include "src/game/GameConstants.h"
+#include "src/game/GamePlayState.h"
+#include "src/game/Wall.h"
 
 void GamePlayState::checkArenaBounds(std::shared_ptr<Collidable>& entity) {
     const float r = entity->getRadius();

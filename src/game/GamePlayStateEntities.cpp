@@ -1,15 +1,15 @@
 #include <algorithm>
 
-#include "Bullet.h"
-#include "GamePlayState.h"
-#include "MADButton.h"
-#include "Mine.h"
-#include "Puddle.h"
-#include "RumblorGlobalData.h"
-#include "ShockwaveEntity.h"
-#include "Tank.h"
-#include "Wall.h"
-#include "pickups/Pickup.h"
+#include "src/game/Bullet.h"
+#include "src/game/GamePlayState.h"
+#include "src/game/MADButton.h"
+#include "src/game/Mine.h"
+#include "src/game/Puddle.h"
+#include "src/RumblorGlobalData.h"
+#include "src/game/ShockwaveEntity.h"
+#include "src/game/Tank.h"
+#include "src/game/Wall.h"
+#include "src/game/pickups/Pickup.h"
 #include "helper/Random.h"
 
 namespace {

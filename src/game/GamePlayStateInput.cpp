@@ -1,5 +1,5 @@
-#include "GamePlayState.h"
-#include "Tank.h"
+#include "src/game/GamePlayState.h"
+#include "src/game/Tank.h"
 
 Tank* GamePlayState::tankForAction(const std::wstring& action) {
     if (action.size() < 2) return nullptr;

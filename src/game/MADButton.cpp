@@ -1,8 +1,8 @@
-#include "MADButton.h"
+#include "src/game/MADButton.h"
 
 #include <cmath>
 
-#include "Vector2.h"
+#include "src/game/Vector2.h"
 #include "drawing/Drawer.h"
 #include "helper/Random.h"
 

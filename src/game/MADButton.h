@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Collidable.h"
-#include "EntityNames.h"
-#include "GameConstants.h"
+#include "src/game/Collidable.h"
+#include "src/game/EntityNames.h"
+#include "src/game/GameConstants.h"
 #include "widgets/Tweener.h"
 
 /// The button of mutually assured destruction: four bullet hits break its glass, and the

@@ -1,6 +1,6 @@
-#include "Mine.h"
+#include "src/game/Mine.h"
 
-#include "GamePlayState.h"
+#include "src/game/GamePlayState.h"
 #include "drawing/Drawer.h"
 
 bool Mine::update() {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "Collidable.h"
-#include "EntityNames.h"
-#include "GameConstants.h"
+#include "src/game/Collidable.h"
+#include "src/game/EntityNames.h"
+#include "src/game/GameConstants.h"
 
 /// What the secondary weapon lays: arms for two seconds, then explodes on contact.
 class Mine : public Collidable {

@@ -1,9 +1,9 @@
-#include "PrimaryDispensers.h"
+#include "src/game/PrimaryDispensers.h"
 
 #include <cmath>
 
-#include "GamePlayState.h"
-#include "Tank.h"
+#include "src/game/GamePlayState.h"
+#include "src/game/Tank.h"
 
 namespace {
 constexpr float kHalfPi = 1.5707964f;

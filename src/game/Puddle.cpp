@@ -1,4 +1,4 @@
-#include "Puddle.h"
+#include "src/game/Puddle.h"
 
 #include <cmath>
 

@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "Collidable.h"
-#include "EntityNames.h"
-#include "GameConstants.h"
-#include "hooks/ModifierHooks.h"
+#include "src/game/Collidable.h"
+#include "src/game/EntityNames.h"
+#include "src/game/GameConstants.h"
+#include "src/game/hooks/ModifierHooks.h"
 
 /// A field left by an exploding mine while field effects are active. It cycles through its
 /// behaviours, 22 updates each; the tanks, bullets and zombies touching it apply the current one.

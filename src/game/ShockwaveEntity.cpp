@@ -1,4 +1,4 @@
-#include "ShockwaveEntity.h"
+#include "src/game/ShockwaveEntity.h"
 
 #include "drawing/Drawer.h"
 

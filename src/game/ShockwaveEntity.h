@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Collidable.h"
-#include "EntityNames.h"
-#include "GameConstants.h"
+#include "src/game/Collidable.h"
+#include "src/game/EntityNames.h"
+#include "src/game/GameConstants.h"
 
 /// The expanding ring left by explosions and dying tanks: hurts and pushes while it grows, then fades.
 class ShockwaveEntity : public Collidable {

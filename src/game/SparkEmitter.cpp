@@ -1,9 +1,9 @@
-#include "SparkEmitter.h"
+#include "src/game/SparkEmitter.h"
 
 #include <cmath>
 #include <vector>
 
-#include "GameConstants.h"
+#include "src/game/GameConstants.h"
 #include "drawing/Drawer.h"
 #include "helper/Random.h"
 

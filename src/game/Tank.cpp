@@ -1,15 +1,15 @@
-#include "Tank.h"
+#include "src/game/Tank.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "Bullet.h"
-#include "GameConstants.h"
-#include "GamePlayState.h"
-#include "Mine.h"
-#include "PrimaryDispensers.h"
-#include "Puddle.h"
-#include "Vector2.h"
+#include "src/game/Bullet.h"
+#include "src/game/GameConstants.h"
+#include "src/game/GamePlayState.h"
+#include "src/game/Mine.h"
+#include "src/game/PrimaryDispensers.h"
+#include "src/game/Puddle.h"
+#include "src/game/Vector2.h"
 #include "drawing/Drawer.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "Collidable.h"
-#include "EntityNames.h"
-#include "SparkEmitter.h"
-#include "hooks/ModifierHooks.h"
+#include "src/game/Collidable.h"
+#include "src/game/EntityNames.h"
+#include "src/game/SparkEmitter.h"
+#include "src/game/hooks/ModifierHooks.h"
 
 class PrimaryDispenser;
 

@@ -1,4 +1,4 @@
-#include "TextCache.h"
+#include "src/game/TextCache.h"
 
 #include "drawing/Drawer.h"
 

@@ -1,6 +1,6 @@
-#include "Wall.h"
+#include "src/game/Wall.h"
 
-#include "Vector2.h"
+#include "src/game/Vector2.h"
 #include "drawing/Drawer.h"
 
 void Wall::drawBack(Drawer& drawer, float, const ThreeFloats& accentColourA, const ThreeFloats& accentColourB) {

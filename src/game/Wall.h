@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Collidable.h"
-#include "EntityNames.h"
-#include "GameConstants.h"
+#include "src/game/Collidable.h"
+#include "src/game/EntityNames.h"
+#include "src/game/GameConstants.h"
 
 /// A 32-pixel block. Walls never react themselves; what touches them pushes itself out.
 class Wall : public Collidable {

@@ -1,14 +1,14 @@
-#include "options/OptionsScreen.h"
+#include "src/options/OptionsScreen.h"
 
 #include <algorithm>
 
-#include "RumblorGlobalData.h"
+#include "src/RumblorGlobalData.h"
 #include "drawing/Drawer.h"
 #include "helper/AppSettings.h"
 #include "helper/Application.h"
 #include "helper/DebugLog.h"
-#include "options/OptionsLayout.h"
-#include "options/OscDestination.h"
+#include "src/options/OptionsLayout.h"
+#include "src/options/OscDestination.h"
 #include "sound/GenericFileSounder.h"
 #include "widgets/Button.h"
 #include "widgets/HorizontalSlider.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "ArenaFrame.h"
-#include "effects/Snowfall.h"
+#include "src/ArenaFrame.h"
+#include "src/effects/Snowfall.h"
 #include "helper/GameState.h"
 #include "widgets/Callbacks.h"
 #include "widgets/WidgetContainer.h"

@@ -1,4 +1,4 @@
-#include "options/OscDestination.h"
+#include "src/options/OscDestination.h"
 
 #include "helper/DebugLog.h"
 

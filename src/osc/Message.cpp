@@ -1,4 +1,4 @@
-#include "osc/Message.h"
+#include "src/osc/Message.h"
 
 #include <bit>
 #include <cstring>

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "osc/OscBase.h"
+#include "src/osc/OscBase.h"
 
 namespace OSC {
 // One OSC 1.0 message: address pattern, type tags and arguments, each padded with zero

@@ -1,7 +1,7 @@
-#include "osc/OscOutput.h"
+#include "src/osc/OscOutput.h"
 
 #include "helper/UTF8File.h"
-#include "osc/Message.h"
+#include "src/osc/Message.h"
 
 namespace {
 constexpr int noteOnStatus = 144;

@@ -1,4 +1,4 @@
-#include "states/LoadingScreen.h"
+#include "src/states/LoadingScreen.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "drawing/TextureAtlas.h"
 #include "helper/ResourceStore.h"
 #include "sound/Sounder.h"
-#include "states/LoadingScreen.h"
+#include "src/states/LoadingScreen.h"
 
 void LoadingScreen::loadAtlas(Drawer& drawer, int index) {
     const TextureAtlas& atlas = *getResources().atlases[static_cast<size_t>(index)];

@@ -6,7 +6,7 @@
 
 #include "SDL2.0Backend/SDL2.0Application.h"
 #include "helper/GameState.h"
-#include "support/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 struct Input {

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <memory>
 
-#include "game/creatures/ZombieSpawner.h"
-#include "support/MatchFixture.h"
+#include "src/game/creatures/ZombieSpawner.h"
+#include "tests/support/MatchFixture.h"
 
 namespace {
 

@@ -14,13 +14,13 @@
 #include "drawing/GLESDrawer.h"
 #include "drawing/GLImmediateDrawer.h"
 #include "drawing/TextureAtlas.h"
-#include "game/Bullet.h"
-#include "game/Mine.h"
-#include "game/ShockwaveEntity.h"
+#include "src/game/Bullet.h"
+#include "src/game/Mine.h"
+#include "src/game/ShockwaveEntity.h"
 #include "helper/BuiltInImage.h"
 #include "helper/ResourceStore.h"
-#include "support/MatchFixture.h"
-#include "support/RecordingDrawer.h"
+#include "tests/support/MatchFixture.h"
+#include "tests/support/RecordingDrawer.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "sound/GenericFileSounder.h"
-#include "support/SyntheticSoundLoader.h"
+#include "tests/support/SyntheticSoundLoader.h"
 
 namespace {
 

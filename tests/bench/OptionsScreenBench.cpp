@@ -4,11 +4,11 @@
 
 #include <memory>
 
-#include "RumblorGlobalData.h"
-#include "effects/Snowfall.h"
-#include "options/OptionsScreen.h"
-#include "support/FakeApplication.h"
-#include "support/RecordingDrawer.h"
+#include "src/RumblorGlobalData.h"
+#include "src/effects/Snowfall.h"
+#include "src/options/OptionsScreen.h"
+#include "tests/support/FakeApplication.h"
+#include "tests/support/RecordingDrawer.h"
 
 namespace {
 int june() { return 6; }

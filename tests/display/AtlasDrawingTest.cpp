@@ -13,8 +13,8 @@
 #include "src/effects/RadialSpokes.h"
 #include "src/effects/Shockwave.h"
 #include "src/effects/TankTrail.h"
-#include "support/DrawerCapture.h"
-#include "support/GLTestWindow.h"
+#include "tests/support/DrawerCapture.h"
+#include "tests/support/GLTestWindow.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "drawing/TextLayout.h"
 #include "drawing/TextureAtlas.h"
 #include "helper/AppSettings.h"
-#include "support/DrawerCapture.h"
-#include "support/GLTestWindow.h"
+#include "tests/support/DrawerCapture.h"
+#include "tests/support/GLTestWindow.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "drawing/GLImmediateDrawer.h"
 #include "helper/AppSettings.h"
 #include "helper/DebugLog.h"
-#include "support/DrawerCapture.h"
-#include "support/GLTestWindow.h"
+#include "tests/support/DrawerCapture.h"
+#include "tests/support/GLTestWindow.h"
 
 namespace {
 

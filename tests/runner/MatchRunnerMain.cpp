@@ -8,10 +8,10 @@
 #include <cstring>
 #include <fstream>
 
-#include "game/GamePlayState.h"
-#include "game/Tank.h"
-#include "support/MatchRunner.h"
-#include "support/RecordingDrawer.h"
+#include "src/game/GamePlayState.h"
+#include "src/game/Tank.h"
+#include "tests/support/MatchRunner.h"
+#include "tests/support/RecordingDrawer.h"
 
 int main(int argc, char** argv) {
     int seed = 1;

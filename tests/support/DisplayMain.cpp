@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "support/GLTestWindow.h"
+#include "tests/support/GLTestWindow.h"
 
 namespace {
 SDL_Window* sharedWindow = nullptr;

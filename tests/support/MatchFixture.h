@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "RumblorGlobalData.h"
-#include "effects/Snowfall.h"
-#include "game/GamePlayState.h"
-#include "game/Tank.h"
+#include "src/RumblorGlobalData.h"
+#include "src/effects/Snowfall.h"
+#include "src/game/GamePlayState.h"
+#include "src/game/Tank.h"
 #include "helper/Random.h"
-#include "support/FakeApplication.h"
+#include "tests/support/FakeApplication.h"
 
 /// A match on a fake application with a fixed random counter; no pickups unless a generator is named.
 struct MatchFixture {

@@ -1,18 +1,18 @@
-#include "support/MatchRunner.h"
+#include "tests/support/MatchRunner.h"
 
 #include <algorithm>
 #include <cstring>
 #include <sstream>
 
-#include "RumblorGlobalData.h"
-#include "effects/Snowfall.h"
-#include "game/Bullet.h"
-#include "game/GamePlayState.h"
-#include "game/Mine.h"
-#include "game/ShockwaveEntity.h"
-#include "game/Tank.h"
+#include "src/RumblorGlobalData.h"
+#include "src/effects/Snowfall.h"
+#include "src/game/Bullet.h"
+#include "src/game/GamePlayState.h"
+#include "src/game/Mine.h"
+#include "src/game/ShockwaveEntity.h"
+#include "src/game/Tank.h"
 #include "helper/Random.h"
-#include "support/RecordingDrawer.h"
+#include "tests/support/RecordingDrawer.h"
 
 namespace {
 class Fnv {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "support/FakeApplication.h"
+#include "tests/support/FakeApplication.h"
 
 class GamePlayState;
 class RecordingDrawer;

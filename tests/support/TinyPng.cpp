@@ -1,4 +1,4 @@
-#include "support/TinyPng.h"
+#include "tests/support/TinyPng.h"
 
 #include <algorithm>
 

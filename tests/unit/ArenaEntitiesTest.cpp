@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "game/Bullet.h"
-#include "game/MADButton.h"
-#include "game/Mine.h"
-#include "game/Puddle.h"
-#include "game/ShockwaveEntity.h"
-#include "game/SparkEmitter.h"
-#include "support/MatchFixture.h"
+#include "src/game/Bullet.h"
+#include "src/game/MADButton.h"
+#include "src/game/Mine.h"
+#include "src/game/Puddle.h"
+#include "src/game/ShockwaveEntity.h"
+#include "src/game/SparkEmitter.h"
+#include "tests/support/MatchFixture.h"
 
 TEST(ArenaEntities, ShockwaveGrowsTangiblyThenFades) {
     ShockwaveEntity wave({0, 0}, {1, 1, 1});

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "ArenaFrame.h"
+#include "src/ArenaFrame.h"
 #include "helper/Random.h"
-#include "support/RecordingDrawer.h"
+#include "tests/support/RecordingDrawer.h"
 
 TEST(ArenaFrame, FrameIsDrawnAroundTheArena) {
     ArenaFrame arena;

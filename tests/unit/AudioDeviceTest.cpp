@@ -12,7 +12,7 @@
 #include "SDL2.0Backend/SDL2.0AudioDevice.h"
 #include "helper/DebugLog.h"
 #include "sound/PortAudioDevice.h"
-#include "support/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

@@ -5,22 +5,22 @@
 #include <functional>
 #include <set>
 
-#include "game/Bullet.h"
-#include "game/Mine.h"
-#include "game/PrimaryDispensers.h"
-#include "game/Vector2.h"
-#include "game/Wall.h"
-#include "game/modifiers/bullets/BouncingBullet.h"
-#include "game/modifiers/bullets/BulletExplodeDeath.h"
-#include "game/modifiers/bullets/BulletMineDeath.h"
-#include "game/modifiers/bullets/BulletShockwaveDeath.h"
-#include "game/modifiers/bullets/BulletZombieDeath.h"
-#include "game/modifiers/bullets/HomingBullet.h"
-#include "game/modifiers/bullets/RetaliatingWalls.h"
-#include "game/modifiers/bullets/SineBullet.h"
-#include "game/modifiers/bullets/SpiralBullet.h"
-#include "game/pickups/Pickup.h"
-#include "support/MatchFixture.h"
+#include "src/game/Bullet.h"
+#include "src/game/Mine.h"
+#include "src/game/PrimaryDispensers.h"
+#include "src/game/Vector2.h"
+#include "src/game/Wall.h"
+#include "src/game/modifiers/bullets/BouncingBullet.h"
+#include "src/game/modifiers/bullets/BulletExplodeDeath.h"
+#include "src/game/modifiers/bullets/BulletMineDeath.h"
+#include "src/game/modifiers/bullets/BulletShockwaveDeath.h"
+#include "src/game/modifiers/bullets/BulletZombieDeath.h"
+#include "src/game/modifiers/bullets/HomingBullet.h"
+#include "src/game/modifiers/bullets/RetaliatingWalls.h"
+#include "src/game/modifiers/bullets/SineBullet.h"
+#include "src/game/modifiers/bullets/SpiralBullet.h"
+#include "src/game/pickups/Pickup.h"
+#include "tests/support/MatchFixture.h"
 
 namespace {
 const ThreeFloats kRed{1.0f, 0.2f, 0.2f};

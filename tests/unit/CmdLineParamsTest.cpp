@@ -3,7 +3,7 @@
 #include <map>
 
 #include "helper/CmdLineParams.h"
-#include "support/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 const std::string kBom = "\xEF\xBB\xBF";

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "game/Bullet.h"
-#include "game/Mine.h"
-#include "game/Wall.h"
-#include "support/MatchFixture.h"
+#include "src/game/Bullet.h"
+#include "src/game/Mine.h"
+#include "src/game/Wall.h"
+#include "tests/support/MatchFixture.h"
 
 namespace {
 /// A creature that only meets other probes and counts its contacts.

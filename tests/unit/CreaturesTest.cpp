@@ -3,16 +3,16 @@
 #include <cmath>
 #include <functional>
 
-#include "game/Bullet.h"
-#include "game/Puddle.h"
-#include "game/ShockwaveEntity.h"
-#include "game/Wall.h"
-#include "game/creatures/Bee.h"
-#include "game/creatures/Turret.h"
-#include "game/creatures/Zombie.h"
-#include "game/creatures/ZombieSpawner.h"
-#include "support/MatchFixture.h"
-#include "support/RecordingDrawer.h"
+#include "src/game/Bullet.h"
+#include "src/game/Puddle.h"
+#include "src/game/ShockwaveEntity.h"
+#include "src/game/Wall.h"
+#include "src/game/creatures/Bee.h"
+#include "src/game/creatures/Turret.h"
+#include "src/game/creatures/Zombie.h"
+#include "src/game/creatures/ZombieSpawner.h"
+#include "tests/support/MatchFixture.h"
+#include "tests/support/RecordingDrawer.h"
 
 namespace {
 

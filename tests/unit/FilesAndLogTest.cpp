@@ -3,7 +3,7 @@
 #include "helper/DebugLog.h"
 #include "helper/FilePath.h"
 #include "helper/UTF8File.h"
-#include "support/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 std::vector<std::wstring> entries;

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "game/Bullet.h"
-#include "game/Mine.h"
-#include "game/ShockwaveEntity.h"
-#include "game/Wall.h"
-#include "support/MatchFixture.h"
+#include "src/game/Bullet.h"
+#include "src/game/Mine.h"
+#include "src/game/ShockwaveEntity.h"
+#include "src/game/Wall.h"
+#include "tests/support/MatchFixture.h"
 
 TEST(GamePlayState, BuildsThirtySixWallsAndOneTankPerPlayer) {
     for (int players = 2; players <= 4; ++players) {

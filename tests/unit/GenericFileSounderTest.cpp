@@ -6,7 +6,7 @@
 
 #include "helper/DebugLog.h"
 #include "sound/GenericFileSounder.h"
-#include "support/SyntheticSoundLoader.h"
+#include "tests/support/SyntheticSoundLoader.h"
 
 namespace {
 

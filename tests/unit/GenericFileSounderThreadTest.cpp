@@ -12,7 +12,7 @@
 
 #include "SDL2.0Backend/SDL2.0Thread.h"
 #include "sound/GenericFileSounder.h"
-#include "support/SyntheticSoundLoader.h"
+#include "tests/support/SyntheticSoundLoader.h"
 
 namespace {
 void useSdlThreads() {

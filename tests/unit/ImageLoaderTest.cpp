@@ -9,7 +9,7 @@
 
 #include "SDL2.0Backend/SDL2.0ImageLoader.h"
 #include "helper/DebugLog.h"
-#include "support/TinyPng.h"
+#include "tests/support/TinyPng.h"
 
 namespace {
 

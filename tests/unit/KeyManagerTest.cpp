@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "DefaultKeys.h"
+#include "src/DefaultKeys.h"
 #include "SDL2.0Backend/SDL2.0KeyManager.h"
-#include "support/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 std::vector<std::wstring> actionsFor(const KeyManager& keys, const std::wstring& name) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "support/FakeApplication.h"
-#include "support/RecordingDrawer.h"
-#include "states/LoadingScreen.h"
+#include "tests/support/FakeApplication.h"
+#include "tests/support/RecordingDrawer.h"
+#include "src/states/LoadingScreen.h"
 
 namespace {
 struct EmptyStore : ::testing::Test {

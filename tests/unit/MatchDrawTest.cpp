@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "support/MatchFixture.h"
-#include "support/RecordingDrawer.h"
+#include "tests/support/MatchFixture.h"
+#include "tests/support/RecordingDrawer.h"
 
 namespace {
 /// Index of the first recorded call of op (with name), or -1.

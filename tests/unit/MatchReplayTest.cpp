@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "game/GamePlayState.h"
-#include "support/MatchRunner.h"
-#include "support/RecordingDrawer.h"
+#include "src/game/GamePlayState.h"
+#include "tests/support/MatchRunner.h"
+#include "tests/support/RecordingDrawer.h"
 
 // A scripted four-player match from a fixed seed. Any change in game behaviour changes the
 // hash; when the change is intended, run `match_runner --seed 1` and take the new value.

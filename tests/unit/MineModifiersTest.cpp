@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "game/Bullet.h"
-#include "game/Mine.h"
-#include "game/Puddle.h"
-#include "game/Wall.h"
-#include "game/creatures/Zombie.h"
-#include "game/creatures/ZombieSpawner.h"
-#include "support/MatchFixture.h"
-#include "support/RecordingDrawer.h"
+#include "src/game/Bullet.h"
+#include "src/game/Mine.h"
+#include "src/game/Puddle.h"
+#include "src/game/Wall.h"
+#include "src/game/creatures/Zombie.h"
+#include "src/game/creatures/ZombieSpawner.h"
+#include "tests/support/MatchFixture.h"
+#include "tests/support/RecordingDrawer.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <map>
 #include <set>
 
-#include "RumblorGlobalData.h"
-#include "game/Tank.h"
-#include "game/modifiers/ModifierRegistry.h"
+#include "src/RumblorGlobalData.h"
+#include "src/game/Tank.h"
+#include "src/game/modifiers/ModifierRegistry.h"
 #include "helper/Random.h"
-#include "support/MatchFixture.h"
+#include "tests/support/MatchFixture.h"
 
 namespace {
 const std::wstring kExploding = L"Exploding shots!";

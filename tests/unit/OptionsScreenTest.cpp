@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "RumblorGlobalData.h"
-#include "effects/Snowfall.h"
-#include "options/OptionsScreen.h"
-#include "support/FakeApplication.h"
+#include "src/RumblorGlobalData.h"
+#include "src/effects/Snowfall.h"
+#include "src/options/OptionsScreen.h"
+#include "tests/support/FakeApplication.h"
 #include "sound/GenericFileSounder.h"
-#include "support/RecordingDrawer.h"
-#include "support/SyntheticSoundLoader.h"
+#include "tests/support/RecordingDrawer.h"
+#include "tests/support/SyntheticSoundLoader.h"
 #include "widgets/HorizontalSlider.h"
 #include "widgets/MouseCursor.h"
 #include "widgets/RadioButtons.h"

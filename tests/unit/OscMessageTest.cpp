@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "osc/Message.h"
+#include "src/osc/Message.h"
 
 namespace {
 std::vector<std::uint8_t> encode(OSC::Message& message) {

@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "osc/OscOutput.h"
+#include "src/osc/OscOutput.h"
 
 namespace {
 using namespace std::chrono_literals;

@@ -3,16 +3,16 @@
 #include <memory>
 #include <set>
 
-#include "game/Bullet.h"
-#include "game/MADButton.h"
-#include "game/Wall.h"
-#include "game/pickups/GradedGenerator.h"
-#include "game/pickups/MADGenerator.h"
-#include "game/pickups/OriginalGenerator.h"
-#include "game/pickups/Pickup.h"
-#include "game/pickups/PickupTextBanner.h"
-#include "support/MatchFixture.h"
-#include "support/RecordingDrawer.h"
+#include "src/game/Bullet.h"
+#include "src/game/MADButton.h"
+#include "src/game/Wall.h"
+#include "src/game/pickups/GradedGenerator.h"
+#include "src/game/pickups/MADGenerator.h"
+#include "src/game/pickups/OriginalGenerator.h"
+#include "src/game/pickups/Pickup.h"
+#include "src/game/pickups/PickupTextBanner.h"
+#include "tests/support/MatchFixture.h"
+#include "tests/support/RecordingDrawer.h"
 
 namespace {
 /// Names of the pickups in the arena; clears the arena so the next placement has room.

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "effects/Snowfall.h"
+#include "src/effects/Snowfall.h"
 #include "helper/Random.h"
-#include "support/RecordingDrawer.h"
+#include "tests/support/RecordingDrawer.h"
 
 namespace {
 int month = 12;

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <functional>
 
-#include "game/Mine.h"
-#include "game/Puddle.h"
-#include "game/ShockwaveEntity.h"
-#include "game/Wall.h"
-#include "game/creatures/Bee.h"
-#include "game/modifiers/tanks/SwapTankPositionsTrigger.h"
-#include "support/MatchFixture.h"
+#include "src/game/Mine.h"
+#include "src/game/Puddle.h"
+#include "src/game/ShockwaveEntity.h"
+#include "src/game/Wall.h"
+#include "src/game/creatures/Bee.h"
+#include "src/game/modifiers/tanks/SwapTankPositionsTrigger.h"
+#include "tests/support/MatchFixture.h"
 
 namespace {
 

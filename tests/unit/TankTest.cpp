@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "game/Bullet.h"
-#include "game/PrimaryDispensers.h"
-#include "support/MatchFixture.h"
+#include "src/game/Bullet.h"
+#include "src/game/PrimaryDispensers.h"
+#include "tests/support/MatchFixture.h"
 
 namespace {
 /// One update of a single tank without the rest of the world.

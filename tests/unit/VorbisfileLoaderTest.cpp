@@ -11,7 +11,7 @@
 
 #include "helper/DebugLog.h"
 #include "sound/VorbisfileLoader.h"
-#include "support/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "support/RecordingDrawer.h"
+#include "tests/support/RecordingDrawer.h"
 #include "widgets/Button.h"
 #include "widgets/HorizontalSlider.h"
 #include "widgets/MouseCursor.h"

@@ -1,4 +1,4 @@
-#include "ArtCatalogue.h"
+#include "tools/art/ArtCatalogue.h"
 
 #include "src/atlases/MainAtlasTable.h"
 #include "src/atlases/OptionsAtlasTable.h"

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "ArtCatalogue.h"
-#include "PngSource.h"
-#include "Scenes.h"
-#include "SheetPainting.h"
+#include "tools/art/ArtCatalogue.h"
+#include "tools/art/PngSource.h"
+#include "tools/art/Scenes.h"
+#include "tools/art/SheetPainting.h"
 
 namespace {
 

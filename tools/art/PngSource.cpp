@@ -1,4 +1,4 @@
-#include "PngSource.h"
+#include "tools/art/PngSource.h"
 
 #include <fstream>
 

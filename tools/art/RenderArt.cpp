@@ -14,9 +14,9 @@
 #include <fstream>
 #include <string>
 
-#include "ArtCatalogue.h"
-#include "PngSource.h"
-#include "SvgRenderer.h"
+#include "tools/art/ArtCatalogue.h"
+#include "tools/art/PngSource.h"
+#include "tools/art/SvgRenderer.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "Scenes.h"
+#include "tools/art/Scenes.h"
 
 #include <cmath>
 #include <vector>
 
-#include "SheetPainting.h"
+#include "tools/art/SheetPainting.h"
 
 namespace {
 

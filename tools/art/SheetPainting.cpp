@@ -1,4 +1,4 @@
-#include "SheetPainting.h"
+#include "tools/art/SheetPainting.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "SvgRenderer.h"
+#include "tools/art/SvgRenderer.h"
 
 #include <fontconfig/fontconfig.h>
 #include <librsvg/rsvg.h>

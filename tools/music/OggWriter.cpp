@@ -1,4 +1,4 @@
-#include "OggWriter.h"
+#include "tools/music/OggWriter.h"
 
 #include <vorbis/vorbisenc.h>
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Synth.h"
+#include "tools/music/Synth.h"
 
 namespace music {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Synth.h"
+#include "tools/music/Synth.h"
 
 // The composition: an arcade theme in A minor at 140 beats per minute, six sections
 // of eight bars (intro, theme, chorus, breakdown, theme, chorus), 48 bars in all.

@@ -1,4 +1,4 @@
-#include "Synth.h"
+#include "tools/music/Synth.h"
 
 #include <algorithm>
 #include <cmath>

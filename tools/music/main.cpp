@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <string>
 
-#include "OggWriter.h"
-#include "Score.h"
+#include "tools/music/OggWriter.h"
+#include "tools/music/Score.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "game/Collidable.h"
-#include "game/creatures/CreatureConstants.h"
+#include "src/game/Collidable.h"
+#include "src/game/creatures/CreatureConstants.h"
 
 /// A bee from a bee mine: drifts within about 48 pixels of the mine and chases any tank of
 /// another colour that comes within 96. It dies on touching such a tank or any bullet.

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "game/Vector2.h"
+#include "src/game/Vector2.h"
 #include "helper/Random.h"
 #include "helper/Types.h"
 

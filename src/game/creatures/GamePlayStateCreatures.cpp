@@ -1,8 +1,8 @@
-#include "effects/Snowfall.h"
-#include "game/GamePlayState.h"
-#include "game/creatures/Bee.h"
-#include "game/creatures/Turret.h"
-#include "game/creatures/Zombie.h"
+#include "src/effects/Snowfall.h"
+#include "src/game/GamePlayState.h"
+#include "src/game/creatures/Bee.h"
+#include "src/game/creatures/Turret.h"
+#include "src/game/creatures/Zombie.h"
 
 // The play state's creation operations for creatures; each goes through addNPC, which puts the
 // creature in the creature list and the collision list.

@@ -1,14 +1,14 @@
-#include "game/creatures/Turret.h"
+#include "src/game/creatures/Turret.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "drawing/Drawer.h"
-#include "game/EntityNames.h"
-#include "game/GameConstants.h"
-#include "game/GamePlayState.h"
-#include "game/Tank.h"
-#include "game/creatures/CreatureMath.h"
+#include "src/game/EntityNames.h"
+#include "src/game/GameConstants.h"
+#include "src/game/GamePlayState.h"
+#include "src/game/Tank.h"
+#include "src/game/creatures/CreatureMath.h"
 
 using namespace creatures;
 

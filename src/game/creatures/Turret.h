@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "game/Collidable.h"
-#include "game/creatures/CreatureConstants.h"
+#include "src/game/Collidable.h"
+#include "src/game/creatures/CreatureConstants.h"
 
 class Tank;
 

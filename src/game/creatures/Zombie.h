@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "game/Collidable.h"
-#include "game/creatures/CreatureConstants.h"
+#include "src/game/Collidable.h"
+#include "src/game/creatures/CreatureConstants.h"
 
 /// A zombie from a zombie shot or a spawner: walks at one pixel per update, turning slowly
 /// towards where the nearest tank was when it last looked. For its first 60 updates it is

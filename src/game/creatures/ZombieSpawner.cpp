@@ -1,11 +1,11 @@
-#include "game/creatures/ZombieSpawner.h"
+#include "src/game/creatures/ZombieSpawner.h"
 
 #include <cmath>
 
-#include "game/EntityNames.h"
-#include "game/GamePlayState.h"
-#include "game/creatures/Turret.h"
-#include "game/creatures/Zombie.h"
+#include "src/game/EntityNames.h"
+#include "src/game/GamePlayState.h"
+#include "src/game/creatures/Turret.h"
+#include "src/game/creatures/Zombie.h"
 #include "helper/Random.h"
 
 using namespace creatures;

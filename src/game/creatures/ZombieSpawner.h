@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "game/Collidable.h"
-#include "game/creatures/CreatureConstants.h"
+#include "src/game/Collidable.h"
+#include "src/game/creatures/CreatureConstants.h"
 
 /// A zombie spawner from a spawner mine: a turret base that releases a zombie of its colour
 /// every 90 to 149 updates until bullets or shockwaves wear it down.

@@ -1,4 +1,4 @@
-#include "ModifierRegistry.h"
+#include "src/game/modifiers/ModifierRegistry.h"
 
 #include <iterator>
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ModifierCreator.h"
+#include "src/game/modifiers/ModifierCreator.h"
 
 class GamePlayState;
 

@@ -1,8 +1,8 @@
-#include "GradedGenerator.h"
-#include "MADGenerator.h"
-#include "NullGenerator.h"
-#include "OriginalGenerator.h"
-#include "RumblorGlobalData.h"
+#include "src/game/pickups/GradedGenerator.h"
+#include "src/game/pickups/MADGenerator.h"
+#include "src/game/pickups/NullGenerator.h"
+#include "src/game/pickups/OriginalGenerator.h"
+#include "src/RumblorGlobalData.h"
 
 std::shared_ptr<PickupGenerator> createPickupGenerator(const RumblorGlobalData& data) {
     const std::wstring& name = data.pickupGeneratorName;

@@ -1,9 +1,9 @@
-#include "Pickup.h"
-#include "PickupGenerator.h"
-#include "RumblorGlobalData.h"
-#include "effects/Snowfall.h"
-#include "game/GamePlayState.h"
-#include "game/MADButton.h"
+#include "src/game/pickups/Pickup.h"
+#include "src/game/pickups/PickupGenerator.h"
+#include "src/RumblorGlobalData.h"
+#include "src/effects/Snowfall.h"
+#include "src/game/GamePlayState.h"
+#include "src/game/MADButton.h"
 #include "helper/DebugLog.h"
 
 // The play state's side of the pickups: placing them and applying the collected ones.

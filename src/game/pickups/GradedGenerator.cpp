@@ -1,6 +1,6 @@
-#include "GradedGenerator.h"
+#include "src/game/pickups/GradedGenerator.h"
 
-#include "game/GamePlayState.h"
+#include "src/game/GamePlayState.h"
 
 GradedGenerator::GradedGenerator(const ModifierRegistry& source) : registry(source) {
     for (int grade = 0; grade < kLevels; ++grade) leftAtGrade[grade] = static_cast<int>(registry.graded.count(grade));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PickupGenerator.h"
-#include "game/modifiers/ModifierRegistry.h"
+#include "src/game/pickups/PickupGenerator.h"
+#include "src/game/modifiers/ModifierRegistry.h"
 
 /// Mild effects first: the level rises from grade 0 to grade 3 after as many draws as its
 /// grade has effects, and after the last level no more pickups appear.

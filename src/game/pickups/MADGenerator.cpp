@@ -1,6 +1,6 @@
-#include "MADGenerator.h"
+#include "src/game/pickups/MADGenerator.h"
 
-#include "game/GamePlayState.h"
+#include "src/game/GamePlayState.h"
 
 namespace {
 constexpr int kChaosGrade = 3;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PickupGenerator.h"
-#include "game/modifiers/ModifierRegistry.h"
+#include "src/game/pickups/PickupGenerator.h"
+#include "src/game/modifiers/ModifierRegistry.h"
 
 /// Effects up to grade 2 and a MAD button in the middle of the arena; pressing the button
 /// lets every grade through and tops the arena up to two pickups.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PickupGenerator.h"
+#include "src/game/pickups/PickupGenerator.h"
 
 /// Places no pickups at all.
 class NullGenerator : public PickupGenerator {

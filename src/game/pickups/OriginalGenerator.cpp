@@ -1,6 +1,6 @@
-#include "OriginalGenerator.h"
+#include "src/game/pickups/OriginalGenerator.h"
 
-#include "game/GamePlayState.h"
+#include "src/game/GamePlayState.h"
 
 void OriginalGenerator::spawnInitial(GamePlayState& state, int count) {
     for (int i = 0; i < count; ++i) state.spawnPickup(registry.pickRandom());

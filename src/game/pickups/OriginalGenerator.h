@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PickupGenerator.h"
-#include "game/modifiers/ModifierRegistry.h"
+#include "src/game/pickups/PickupGenerator.h"
+#include "src/game/modifiers/ModifierRegistry.h"
 
 /// Any effect whose prerequisite has been drawn, until every effect is used up.
 class OriginalGenerator : public PickupGenerator {

@@ -1,7 +1,7 @@
-#include "Pickup.h"
+#include "src/game/pickups/Pickup.h"
 
 #include "drawing/Drawer.h"
-#include "game/Tank.h"
+#include "src/game/Tank.h"
 
 namespace {
 constexpr float kArmourBonus = 0.2f;

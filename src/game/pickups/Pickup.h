@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "game/Collidable.h"
-#include "game/EntityNames.h"
-#include "game/GameConstants.h"
+#include "src/game/Collidable.h"
+#include "src/game/EntityNames.h"
+#include "src/game/GameConstants.h"
 
 /// A box in the arena carrying the name of one effect. The first tank (or, with
 /// "Shots collect pickups!", bullet) to touch it collects it; the play state then applies the effect.

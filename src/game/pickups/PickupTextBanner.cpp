@@ -1,4 +1,4 @@
-#include "PickupTextBanner.h"
+#include "src/game/pickups/PickupTextBanner.h"
 
 #include "drawing/Drawer.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/TextCache.h"
+#include "src/game/TextCache.h"
 #include "helper/Types.h"
 #include "widgets/Tweener.h"
 

@@ -1,7 +1,7 @@
-#include "BouncingBullet.h"
+#include "src/game/modifiers/bullets/BouncingBullet.h"
 
-#include "game/Bullet.h"
-#include "game/Vector2.h"
+#include "src/game/Bullet.h"
+#include "src/game/Vector2.h"
 
 namespace {
 /// Updates after a bounce in which the bullet ignores every contact, so it can leave the wall.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/hooks/ModifierHooks.h"
+#include "src/game/hooks/ModifierHooks.h"
 
 /// Turns a bullet back off every wall it hits, treating each wall as a circle, until its
 /// fourth wall contact ends it.

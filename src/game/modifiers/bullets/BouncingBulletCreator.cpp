@@ -1,7 +1,7 @@
-#include "BouncingBulletCreator.h"
+#include "src/game/modifiers/bullets/BouncingBulletCreator.h"
 
-#include "BouncingBullet.h"
-#include "game/GamePlayState.h"
+#include "src/game/modifiers/bullets/BouncingBullet.h"
+#include "src/game/GamePlayState.h"
 
 namespace {
 /// The one maker of BouncingBullet modifiers; the bullet factory keeps a plain pointer to it.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/modifiers/ModifierCreator.h"
+#include "src/game/modifiers/ModifierCreator.h"
 
 /// "Bouncing bullets!" Bullets fired from now on bounce off walls.
 class BouncingBulletCreator : public ModifierCreator {

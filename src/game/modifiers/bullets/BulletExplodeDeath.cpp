@@ -1,9 +1,9 @@
-#include "BulletExplodeDeath.h"
+#include "src/game/modifiers/bullets/BulletExplodeDeath.h"
 
 #include <cmath>
 
-#include "game/Bullet.h"
-#include "game/GamePlayState.h"
+#include "src/game/Bullet.h"
+#include "src/game/GamePlayState.h"
 
 namespace {
 /// Bullets younger than this (fired point-blank) do not explode.

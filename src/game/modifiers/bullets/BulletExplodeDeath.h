@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/hooks/ModifierHooks.h"
+#include "src/game/hooks/ModifierHooks.h"
 
 /// A dying bullet bursts into a fan of eight bullets, unless it dies young.
 class BulletExplodeDeath : public BulletDeathModifier {

@@ -1,7 +1,7 @@
-#include "BulletExplodeDeathCreator.h"
+#include "src/game/modifiers/bullets/BulletExplodeDeathCreator.h"
 
-#include "BulletExplodeDeath.h"
-#include "game/GamePlayState.h"
+#include "src/game/modifiers/bullets/BulletExplodeDeath.h"
+#include "src/game/GamePlayState.h"
 
 namespace {
 /// The one maker of BulletExplodeDeath modifiers; the bullet factory keeps a plain pointer to it.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/modifiers/ModifierCreator.h"
+#include "src/game/modifiers/ModifierCreator.h"
 
 /// "Exploding shots!" Dying bullets burst into a fan of bullets.
 class BulletExplodeDeathCreator : public ModifierCreator {

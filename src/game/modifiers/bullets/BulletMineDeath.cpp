@@ -1,7 +1,7 @@
-#include "BulletMineDeath.h"
+#include "src/game/modifiers/bullets/BulletMineDeath.h"
 
-#include "game/Bullet.h"
-#include "game/GamePlayState.h"
+#include "src/game/Bullet.h"
+#include "src/game/GamePlayState.h"
 
 void BulletMineDeath::onDeath(Bullet& bullet, GamePlayState& state) {
     if (bullet.killedByZombie) return;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/hooks/ModifierHooks.h"
+#include "src/game/hooks/ModifierHooks.h"
 
 /// A dying bullet leaves a mine belonging to its shooter, unless a zombie stopped it.
 class BulletMineDeath : public BulletDeathModifier {

@@ -1,7 +1,7 @@
-#include "BulletMineDeathCreator.h"
+#include "src/game/modifiers/bullets/BulletMineDeathCreator.h"
 
-#include "BulletMineDeath.h"
-#include "game/GamePlayState.h"
+#include "src/game/modifiers/bullets/BulletMineDeath.h"
+#include "src/game/GamePlayState.h"
 
 namespace {
 /// The one maker of BulletMineDeath modifiers; the bullet factory keeps a plain pointer to it.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/modifiers/ModifierCreator.h"
+#include "src/game/modifiers/ModifierCreator.h"
 
 /// "Mine shots!" Dying bullets leave a mine of the shooter's.
 class BulletMineDeathCreator : public ModifierCreator {

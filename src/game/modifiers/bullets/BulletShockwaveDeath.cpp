@@ -1,7 +1,7 @@
-#include "BulletShockwaveDeath.h"
+#include "src/game/modifiers/bullets/BulletShockwaveDeath.h"
 
-#include "game/Bullet.h"
-#include "game/GamePlayState.h"
+#include "src/game/Bullet.h"
+#include "src/game/GamePlayState.h"
 
 void BulletShockwaveDeath::onDeath(Bullet& bullet, GamePlayState& state) {
     state.addShockwave(bullet.getPosition(), bullet.colour);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/hooks/ModifierHooks.h"
+#include "src/game/hooks/ModifierHooks.h"
 
 /// A dying bullet leaves a shockwave in its colour, wherever it died.
 class BulletShockwaveDeath : public BulletDeathModifier {

@@ -1,7 +1,7 @@
-#include "BulletShockwaveDeathCreator.h"
+#include "src/game/modifiers/bullets/BulletShockwaveDeathCreator.h"
 
-#include "BulletShockwaveDeath.h"
-#include "game/GamePlayState.h"
+#include "src/game/modifiers/bullets/BulletShockwaveDeath.h"
+#include "src/game/GamePlayState.h"
 
 namespace {
 /// The one maker of BulletShockwaveDeath modifiers; the bullet factory keeps a plain pointer to it.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/modifiers/ModifierCreator.h"
+#include "src/game/modifiers/ModifierCreator.h"
 
 /// "Shockwave shots!" Dying bullets leave a shockwave.
 class BulletShockwaveDeathCreator : public ModifierCreator {

@@ -1,7 +1,7 @@
-#include "BulletZombieDeath.h"
+#include "src/game/modifiers/bullets/BulletZombieDeath.h"
 
-#include "game/Bullet.h"
-#include "game/GamePlayState.h"
+#include "src/game/Bullet.h"
+#include "src/game/GamePlayState.h"
 
 void BulletZombieDeath::onDeath(Bullet& bullet, GamePlayState& state) {
     // Shooting a zombie must not breed another one.

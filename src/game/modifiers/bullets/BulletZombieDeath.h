@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/hooks/ModifierHooks.h"
+#include "src/game/hooks/ModifierHooks.h"
 
 /// A dying bullet leaves a zombie in its colour, unless a zombie stopped it.
 class BulletZombieDeath : public BulletDeathModifier {

@@ -1,7 +1,7 @@
-#include "BulletZombieDeathCreator.h"
+#include "src/game/modifiers/bullets/BulletZombieDeathCreator.h"
 
-#include "BulletZombieDeath.h"
-#include "game/GamePlayState.h"
+#include "src/game/modifiers/bullets/BulletZombieDeath.h"
+#include "src/game/GamePlayState.h"
 
 namespace {
 /// The one maker of BulletZombieDeath modifiers; the bullet factory keeps a plain pointer to it.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/modifiers/ModifierCreator.h"
+#include "src/game/modifiers/ModifierCreator.h"
 
 /// "Zombie shots!" Dying bullets leave a zombie.
 class BulletZombieDeathCreator : public ModifierCreator {

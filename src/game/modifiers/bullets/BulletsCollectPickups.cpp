@@ -1,6 +1,6 @@
-#include "BulletsCollectPickups.h"
+#include "src/game/modifiers/bullets/BulletsCollectPickups.h"
 
-#include "game/GamePlayState.h"
+#include "src/game/GamePlayState.h"
 
 void BulletsCollectPickups::apply(GamePlayState& state) {
     state.enableShotsCollectPickups();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/modifiers/ModifierCreator.h"
+#include "src/game/modifiers/ModifierCreator.h"
 
 /// "Shots collect pickups!" Bullets collect pickups (and press the MAD button).
 class BulletsCollectPickups : public ModifierCreator {

@@ -1,7 +1,7 @@
-#include "BulletsHeal.h"
+#include "src/game/modifiers/bullets/BulletsHeal.h"
 
-#include "game/GamePlayState.h"
-#include "game/Tank.h"
+#include "src/game/GamePlayState.h"
+#include "src/game/Tank.h"
 
 void BulletsHeal::apply(GamePlayState& state) {
     for (const auto& tank : state.tanks) tank->setBulletsHeal(true);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/modifiers/ModifierCreator.h"
+#include "src/game/modifiers/ModifierCreator.h"
 
 /// "Bullets heal!" Bullets heal the tanks they hit, while armour drains away on its own.
 class BulletsHeal : public ModifierCreator {

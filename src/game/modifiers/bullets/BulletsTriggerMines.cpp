@@ -1,6 +1,6 @@
-#include "BulletsTriggerMines.h"
+#include "src/game/modifiers/bullets/BulletsTriggerMines.h"
 
-#include "game/GamePlayState.h"
+#include "src/game/GamePlayState.h"
 
 void BulletsTriggerMines::apply(GamePlayState& state) {
     state.enableBulletsTriggerMines();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/modifiers/ModifierCreator.h"
+#include "src/game/modifiers/ModifierCreator.h"
 
 /// "Bullets trigger mines!" Bullets set off mines.
 class BulletsTriggerMines : public ModifierCreator {

@@ -1,10 +1,10 @@
-#include "CardinalDispenserCreator.h"
+#include "src/game/modifiers/bullets/CardinalDispenserCreator.h"
 
 #include <memory>
 
-#include "game/GamePlayState.h"
-#include "game/PrimaryDispensers.h"
-#include "game/Tank.h"
+#include "src/game/GamePlayState.h"
+#include "src/game/PrimaryDispensers.h"
+#include "src/game/Tank.h"
 
 void CardinalDispenserCreator::apply(GamePlayState& state) {
     for (const auto& tank : state.tanks) {

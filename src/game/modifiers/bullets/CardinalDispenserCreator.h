@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/modifiers/ModifierCreator.h"
+#include "src/game/modifiers/ModifierCreator.h"
 
 /// "Cardinal shot!" Every living tank also fires to its sides and back.
 class CardinalDispenserCreator : public ModifierCreator {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/modifiers/ModifierCreator.h"
+#include "src/game/modifiers/ModifierCreator.h"
 
 /// "Eight-way shot!" Every living tank also fires eight shots all around.
 class EightWayDispenserCreator : public ModifierCreator {

@@ -1,9 +1,9 @@
-#include "HomingBullet.h"
+#include "src/game/modifiers/bullets/HomingBullet.h"
 
-#include "game/Bullet.h"
-#include "game/GamePlayState.h"
-#include "game/Tank.h"
-#include "game/Vector2.h"
+#include "src/game/Bullet.h"
+#include "src/game/GamePlayState.h"
+#include "src/game/Tank.h"
+#include "src/game/Vector2.h"
 
 namespace {
 constexpr float kMaxStrength = 0.75f;

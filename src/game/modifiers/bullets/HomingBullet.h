@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/hooks/ModifierHooks.h"
+#include "src/game/hooks/ModifierHooks.h"
 
 /// Blends a bullet's course with the direction to the nearest living enemy tank, the enemy's
 /// weight growing from nothing to at most 0.75.

@@ -1,7 +1,7 @@
-#include "HomingBulletCreator.h"
+#include "src/game/modifiers/bullets/HomingBulletCreator.h"
 
-#include "HomingBullet.h"
-#include "game/GamePlayState.h"
+#include "src/game/modifiers/bullets/HomingBullet.h"
+#include "src/game/GamePlayState.h"
 
 namespace {
 /// The one maker of HomingBullet modifiers; the bullet factory keeps a plain pointer to it.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/modifiers/ModifierCreator.h"
+#include "src/game/modifiers/ModifierCreator.h"
 
 /// "Homing shots!" Bullets bend towards the nearest enemy tank.
 class HomingBulletCreator : public ModifierCreator {

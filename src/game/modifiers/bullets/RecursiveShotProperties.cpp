@@ -1,6 +1,6 @@
-#include "RecursiveShotProperties.h"
+#include "src/game/modifiers/bullets/RecursiveShotProperties.h"
 
-#include "game/GamePlayState.h"
+#include "src/game/GamePlayState.h"
 
 void RecursiveShotProperties::apply(GamePlayState& state) {
     state.recursiveShots = true;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/modifiers/ModifierCreator.h"
+#include "src/game/modifiers/ModifierCreator.h"
 
 /// "Recursive shot properties!" Extra bullets of explosions, walls and fields carry the bullet effects too.
 class RecursiveShotProperties : public ModifierCreator {

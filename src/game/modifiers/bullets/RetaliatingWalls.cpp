@@ -1,8 +1,8 @@
-#include "RetaliatingWalls.h"
+#include "src/game/modifiers/bullets/RetaliatingWalls.h"
 
-#include "game/Bullet.h"
-#include "game/GamePlayState.h"
-#include "game/Vector2.h"
+#include "src/game/Bullet.h"
+#include "src/game/GamePlayState.h"
+#include "src/game/Vector2.h"
 
 namespace {
 /// How far from the struck bullet the wall's answer starts.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/hooks/ModifierHooks.h"
+#include "src/game/hooks/ModifierHooks.h"
 
 /// A wall hit by a bullet fires one back, straight out from the wall's centre past the bullet.
 class RetaliatingWalls : public BulletCollisionModifier {

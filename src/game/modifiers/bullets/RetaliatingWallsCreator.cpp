@@ -1,7 +1,7 @@
-#include "RetaliatingWallsCreator.h"
+#include "src/game/modifiers/bullets/RetaliatingWallsCreator.h"
 
-#include "RetaliatingWalls.h"
-#include "game/GamePlayState.h"
+#include "src/game/modifiers/bullets/RetaliatingWalls.h"
+#include "src/game/GamePlayState.h"
 
 namespace {
 /// The one maker of RetaliatingWalls modifiers; the bullet factory keeps a plain pointer to it.

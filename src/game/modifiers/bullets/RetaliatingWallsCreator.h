@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/modifiers/ModifierCreator.h"
+#include "src/game/modifiers/ModifierCreator.h"
 
 /// "Retaliating walls!" Walls fire a bullet back at every bullet that hits them.
 class RetaliatingWallsCreator : public ModifierCreator {

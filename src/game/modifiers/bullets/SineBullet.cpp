@@ -1,9 +1,9 @@
-#include "SineBullet.h"
+#include "src/game/modifiers/bullets/SineBullet.h"
 
 #include <array>
 #include <cmath>
 
-#include "game/Vector2.h"
+#include "src/game/Vector2.h"
 #include "helper/Random.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/hooks/ModifierHooks.h"
+#include "src/game/hooks/ModifierHooks.h"
 
 /// Makes a bullet wiggle either side of its course like a tadpole, from a random phase.
 class SineBullet : public BulletDirectionModifier {

@@ -1,7 +1,7 @@
-#include "SineBulletCreator.h"
+#include "src/game/modifiers/bullets/SineBulletCreator.h"
 
-#include "SineBullet.h"
-#include "game/GamePlayState.h"
+#include "src/game/modifiers/bullets/SineBullet.h"
+#include "src/game/GamePlayState.h"
 
 namespace {
 /// The one maker of SineBullet modifiers; the bullet factory keeps a plain pointer to it.

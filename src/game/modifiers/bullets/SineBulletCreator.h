@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/modifiers/ModifierCreator.h"
+#include "src/game/modifiers/ModifierCreator.h"
 
 /// "Tadpole shots!" Bullets wiggle either side of their course.
 class SineBulletCreator : public ModifierCreator {

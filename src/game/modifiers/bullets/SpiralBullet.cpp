@@ -1,4 +1,4 @@
-#include "SpiralBullet.h"
+#include "src/game/modifiers/bullets/SpiralBullet.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/hooks/ModifierHooks.h"
+#include "src/game/hooks/ModifierHooks.h"
 
 /// Turns a bullet's course by an ever larger angle, so it curls into a widening spiral.
 class SpiralBullet : public BulletDirectionModifier {

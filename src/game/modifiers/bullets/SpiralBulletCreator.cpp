@@ -1,7 +1,7 @@
-#include "SpiralBulletCreator.h"
+#include "src/game/modifiers/bullets/SpiralBulletCreator.h"
 
-#include "SpiralBullet.h"
-#include "game/GamePlayState.h"
+#include "src/game/modifiers/bullets/SpiralBullet.h"
+#include "src/game/GamePlayState.h"
 
 namespace {
 /// The one maker of SpiralBullet modifiers; the bullet factory keeps a plain pointer to it.

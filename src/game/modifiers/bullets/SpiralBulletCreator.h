@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/modifiers/ModifierCreator.h"
+#include "src/game/modifiers/ModifierCreator.h"
 
 /// "Spiral shots!" Bullets curl into a widening spiral.
 class SpiralBulletCreator : public ModifierCreator {

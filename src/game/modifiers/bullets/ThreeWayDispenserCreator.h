@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/modifiers/ModifierCreator.h"
+#include "src/game/modifiers/ModifierCreator.h"
 
 /// "Three-way shot!" Every living tank also fires two shots either side of its heading.
 class ThreeWayDispenserCreator : public ModifierCreator {

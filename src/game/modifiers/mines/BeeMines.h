@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/modifiers/ModifierCreator.h"
+#include "src/game/modifiers/ModifierCreator.h"
 
 /// "Bee mines!" Exploding mines release a swarm of bees.
 class BeeMines : public ModifierCreator {

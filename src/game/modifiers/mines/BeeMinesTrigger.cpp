@@ -1,8 +1,8 @@
-#include "BeeMinesTrigger.h"
+#include "src/game/modifiers/mines/BeeMinesTrigger.h"
 
-#include "MineModifierConstants.h"
-#include "game/GamePlayState.h"
-#include "game/Mine.h"
+#include "src/game/modifiers/mines/MineModifierConstants.h"
+#include "src/game/GamePlayState.h"
+#include "src/game/Mine.h"
 #include "helper/Random.h"
 
 void BeeMinesTrigger::trigger(std::shared_ptr<Mine> mine, GamePlayState& state) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/hooks/ModifierHooks.h"
+#include "src/game/hooks/ModifierHooks.h"
 
 /// Releases 8 to 11 bees of the mine's colour where it exploded.
 class BeeMinesTrigger : public MineTrigger {

@@ -1,6 +1,6 @@
-#include "CamouflageMines.h"
+#include "src/game/modifiers/mines/CamouflageMines.h"
 
-#include "game/GamePlayState.h"
+#include "src/game/GamePlayState.h"
 
 void CamouflageMines::apply(GamePlayState& state) {
     state.enableCamouflageMines();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/modifiers/ModifierCreator.h"
+#include "src/game/modifiers/ModifierCreator.h"
 
 /// "Camouflage mines!" Mines look like pickups.
 class CamouflageMines : public ModifierCreator {

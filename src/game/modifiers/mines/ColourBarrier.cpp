@@ -1,10 +1,10 @@
-#include "ColourBarrier.h"
+#include "src/game/modifiers/mines/ColourBarrier.h"
 
 #include <cmath>
 
-#include "game/Bullet.h"
-#include "game/Puddle.h"
-#include "game/Tank.h"
+#include "src/game/Bullet.h"
+#include "src/game/Puddle.h"
+#include "src/game/Tank.h"
 
 namespace {
 bool sameColour(const ThreeFloats& a, const ThreeFloats& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }

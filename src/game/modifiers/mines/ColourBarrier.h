@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/hooks/ModifierHooks.h"
+#include "src/game/hooks/ModifierHooks.h"
 
 /// A field that only its own colour passes: other tanks and zombies are pushed out to its edge,
 /// other bullets stop there without any of their death effects.

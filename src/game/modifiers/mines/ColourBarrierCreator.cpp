@@ -1,8 +1,8 @@
-#include "ColourBarrierCreator.h"
+#include "src/game/modifiers/mines/ColourBarrierCreator.h"
 
-#include "ColourBarrier.h"
-#include "PuddleCollisionCreator.h"
-#include "game/GamePlayState.h"
+#include "src/game/modifiers/mines/ColourBarrier.h"
+#include "src/game/modifiers/mines/PuddleCollisionCreator.h"
+#include "src/game/GamePlayState.h"
 
 namespace {
 // One creator for the whole run; play states keep plain pointers to it.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/modifiers/ModifierCreator.h"
+#include "src/game/modifiers/ModifierCreator.h"
 
 /// "Colour barrier mines!" Exploding mines leave a barrier only their own colour passes.
 class ColourBarrierCreator : public ModifierCreator {

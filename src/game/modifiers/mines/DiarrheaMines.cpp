@@ -1,7 +1,7 @@
-#include "DiarrheaMines.h"
+#include "src/game/modifiers/mines/DiarrheaMines.h"
 
-#include "game/GamePlayState.h"
-#include "game/Tank.h"
+#include "src/game/GamePlayState.h"
+#include "src/game/Tank.h"
 
 void DiarrheaMines::apply(GamePlayState& state) {
     for (const auto& tank : state.tanks) tank->setMineDiarrhea(true);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/modifiers/ModifierCreator.h"
+#include "src/game/modifiers/ModifierCreator.h"
 
 /// "Mine diarrhea!" Every tank lays mines by itself whenever it can.
 class DiarrheaMines : public ModifierCreator {

@@ -1,7 +1,7 @@
-#include "HealingField.h"
+#include "src/game/modifiers/mines/HealingField.h"
 
-#include "MineModifierConstants.h"
-#include "game/Tank.h"
+#include "src/game/modifiers/mines/MineModifierConstants.h"
+#include "src/game/Tank.h"
 
 void HealingField::onTank(Puddle&, Tank& tank, GamePlayState&) { tank.changeArmour(minemods::kHealPerUpdate); }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/hooks/ModifierHooks.h"
+#include "src/game/hooks/ModifierHooks.h"
 
 /// A field that slowly restores the armour of the tanks inside it.
 class HealingField : public PuddleCollisionModifier {

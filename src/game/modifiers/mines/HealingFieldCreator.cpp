@@ -1,8 +1,8 @@
-#include "HealingFieldCreator.h"
+#include "src/game/modifiers/mines/HealingFieldCreator.h"
 
-#include "HealingField.h"
-#include "PuddleCollisionCreator.h"
-#include "game/GamePlayState.h"
+#include "src/game/modifiers/mines/HealingField.h"
+#include "src/game/modifiers/mines/PuddleCollisionCreator.h"
+#include "src/game/GamePlayState.h"
 
 namespace {
 // One creator for the whole run; play states keep plain pointers to it.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/modifiers/ModifierCreator.h"
+#include "src/game/modifiers/ModifierCreator.h"
 
 /// "Healing field mines!" Exploding mines leave a field that heals tanks.
 class HealingFieldCreator : public ModifierCreator {

@@ -1,11 +1,11 @@
-#include "IncendiaryField.h"
+#include "src/game/modifiers/mines/IncendiaryField.h"
 
 #include <cmath>
 
-#include "MineModifierConstants.h"
-#include "game/Bullet.h"
-#include "game/GameConstants.h"
-#include "game/GamePlayState.h"
+#include "src/game/modifiers/mines/MineModifierConstants.h"
+#include "src/game/Bullet.h"
+#include "src/game/GameConstants.h"
+#include "src/game/GamePlayState.h"
 
 void IncendiaryField::onTank(Puddle&, Tank&, GamePlayState&) {}
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/hooks/ModifierHooks.h"
+#include "src/game/hooks/ModifierHooks.h"
 
 /// A field that bursts every foreign bullet entering it into eight of its own.
 class IncendiaryField : public PuddleCollisionModifier {

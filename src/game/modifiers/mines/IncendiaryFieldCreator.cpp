@@ -1,8 +1,8 @@
-#include "IncendiaryFieldCreator.h"
+#include "src/game/modifiers/mines/IncendiaryFieldCreator.h"
 
-#include "IncendiaryField.h"
-#include "PuddleCollisionCreator.h"
-#include "game/GamePlayState.h"
+#include "src/game/modifiers/mines/IncendiaryField.h"
+#include "src/game/modifiers/mines/PuddleCollisionCreator.h"
+#include "src/game/GamePlayState.h"
 
 namespace {
 // One creator for the whole run; play states keep plain pointers to it.

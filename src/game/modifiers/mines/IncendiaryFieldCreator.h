@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/modifiers/ModifierCreator.h"
+#include "src/game/modifiers/ModifierCreator.h"
 
 /// "Incendiary field mines!" Exploding mines leave a field that bursts bullets into eight.
 class IncendiaryFieldCreator : public ModifierCreator {

@@ -1,7 +1,7 @@
-#include "NullField.h"
+#include "src/game/modifiers/mines/NullField.h"
 
-#include "MineModifierConstants.h"
-#include "game/Bullet.h"
+#include "src/game/modifiers/mines/MineModifierConstants.h"
+#include "src/game/Bullet.h"
 
 void NullField::onTank(Puddle&, Tank&, GamePlayState&) {}
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/hooks/ModifierHooks.h"
+#include "src/game/hooks/ModifierHooks.h"
 
 /// A field that stops bullets without any of their death effects.
 class NullField : public PuddleCollisionModifier {

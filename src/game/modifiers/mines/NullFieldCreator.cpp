@@ -1,8 +1,8 @@
-#include "NullFieldCreator.h"
+#include "src/game/modifiers/mines/NullFieldCreator.h"
 
-#include "NullField.h"
-#include "PuddleCollisionCreator.h"
-#include "game/GamePlayState.h"
+#include "src/game/modifiers/mines/NullField.h"
+#include "src/game/modifiers/mines/PuddleCollisionCreator.h"
+#include "src/game/GamePlayState.h"
 
 namespace {
 // One creator for the whole run; play states keep plain pointers to it.

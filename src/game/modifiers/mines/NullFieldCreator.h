@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/modifiers/ModifierCreator.h"
+#include "src/game/modifiers/ModifierCreator.h"
 
 /// "Null field mines!" Exploding mines leave a field that stops bullets.
 class NullFieldCreator : public ModifierCreator {

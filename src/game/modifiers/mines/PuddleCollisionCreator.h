@@ -3,8 +3,8 @@
 #include <memory>
 #include <type_traits>
 
-#include "game/Mine.h"
-#include "game/hooks/ModifierHooks.h"
+#include "src/game/Mine.h"
+#include "src/game/hooks/ModifierHooks.h"
 
 /// Makes a fresh behaviour of type T for every field an exploding mine leaves. A behaviour
 /// built from a colour (the colour barrier) takes the mine's colour; the others ignore the mine.

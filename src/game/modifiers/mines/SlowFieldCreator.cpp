@@ -1,8 +1,8 @@
-#include "SlowFieldCreator.h"
+#include "src/game/modifiers/mines/SlowFieldCreator.h"
 
-#include "SlowField.h"
-#include "PuddleCollisionCreator.h"
-#include "game/GamePlayState.h"
+#include "src/game/modifiers/mines/SlowField.h"
+#include "src/game/modifiers/mines/PuddleCollisionCreator.h"
+#include "src/game/GamePlayState.h"
 
 namespace {
 // One creator for the whole run; play states keep plain pointers to it.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/modifiers/ModifierCreator.h"
+#include "src/game/modifiers/ModifierCreator.h"
 
 /// "Slow field mines!" Exploding mines leave a field that halves speeds.
 class SlowFieldCreator : public ModifierCreator {

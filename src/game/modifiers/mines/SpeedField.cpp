@@ -1,9 +1,9 @@
-#include "SpeedField.h"
+#include "src/game/modifiers/mines/SpeedField.h"
 
-#include "MineModifierConstants.h"
-#include "game/Bullet.h"
-#include "game/Tank.h"
-#include "game/creatures/Zombie.h"
+#include "src/game/modifiers/mines/MineModifierConstants.h"
+#include "src/game/Bullet.h"
+#include "src/game/Tank.h"
+#include "src/game/creatures/Zombie.h"
 
 // Every owner resets its speed factor each update, so the factor lasts only while touching the field.
 

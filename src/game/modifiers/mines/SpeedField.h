@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/hooks/ModifierHooks.h"
+#include "src/game/hooks/ModifierHooks.h"
 
 /// A field that doubles the speed of tanks, bullets and zombies inside it.
 class SpeedField : public PuddleCollisionModifier {

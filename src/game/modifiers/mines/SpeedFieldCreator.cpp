@@ -1,8 +1,8 @@
-#include "SpeedFieldCreator.h"
+#include "src/game/modifiers/mines/SpeedFieldCreator.h"
 
-#include "SpeedField.h"
-#include "PuddleCollisionCreator.h"
-#include "game/GamePlayState.h"
+#include "src/game/modifiers/mines/SpeedField.h"
+#include "src/game/modifiers/mines/PuddleCollisionCreator.h"
+#include "src/game/GamePlayState.h"
 
 namespace {
 // One creator for the whole run; play states keep plain pointers to it.

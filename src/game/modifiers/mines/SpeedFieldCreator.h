@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/modifiers/ModifierCreator.h"
+#include "src/game/modifiers/ModifierCreator.h"
 
 /// "Speed field mines!" Exploding mines leave a field that doubles speeds.
 class SpeedFieldCreator : public ModifierCreator {

@@ -1,7 +1,7 @@
-#include "TurretMines.h"
+#include "src/game/modifiers/mines/TurretMines.h"
 
-#include "TurretMinesTrigger.h"
-#include "game/GamePlayState.h"
+#include "src/game/modifiers/mines/TurretMinesTrigger.h"
+#include "src/game/GamePlayState.h"
 
 void TurretMines::apply(GamePlayState& state) {
     state.mineTriggers.push_back(std::make_shared<TurretMinesTrigger>());

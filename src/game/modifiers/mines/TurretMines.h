@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/modifiers/ModifierCreator.h"
+#include "src/game/modifiers/ModifierCreator.h"
 
 /// "Turret mines!" Exploding mines leave a turret.
 class TurretMines : public ModifierCreator {

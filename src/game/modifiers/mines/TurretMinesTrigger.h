@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/hooks/ModifierHooks.h"
+#include "src/game/hooks/ModifierHooks.h"
 
 /// Leaves a turret of the mine's colour where it exploded.
 class TurretMinesTrigger : public MineTrigger {

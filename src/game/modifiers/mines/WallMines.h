@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/modifiers/ModifierCreator.h"
+#include "src/game/modifiers/ModifierCreator.h"
 
 /// "Wall mines!" Exploding mines leave a wall.
 class WallMines : public ModifierCreator {

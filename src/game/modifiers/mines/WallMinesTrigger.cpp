@@ -1,7 +1,7 @@
-#include "WallMinesTrigger.h"
+#include "src/game/modifiers/mines/WallMinesTrigger.h"
 
-#include "game/GamePlayState.h"
-#include "game/Mine.h"
+#include "src/game/GamePlayState.h"
+#include "src/game/Mine.h"
 
 void WallMinesTrigger::trigger(std::shared_ptr<Mine> mine, GamePlayState& state) {
     state.addWall(mine->getPosition());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/hooks/ModifierHooks.h"
+#include "src/game/hooks/ModifierHooks.h"
 
 /// Leaves a permanent wall where the mine exploded.
 class WallMinesTrigger : public MineTrigger {

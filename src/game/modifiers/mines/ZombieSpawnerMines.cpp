@@ -1,7 +1,7 @@
-#include "ZombieSpawnerMines.h"
+#include "src/game/modifiers/mines/ZombieSpawnerMines.h"
 
-#include "ZombieSpawnerMinesTrigger.h"
-#include "game/GamePlayState.h"
+#include "src/game/modifiers/mines/ZombieSpawnerMinesTrigger.h"
+#include "src/game/GamePlayState.h"
 
 void ZombieSpawnerMines::apply(GamePlayState& state) {
     state.mineTriggers.push_back(std::make_shared<ZombieSpawnerMinesTrigger>());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/modifiers/ModifierCreator.h"
+#include "src/game/modifiers/ModifierCreator.h"
 
 /// "Zombie spawner mines!" Exploding mines leave a zombie spawner.
 class ZombieSpawnerMines : public ModifierCreator {

@@ -1,8 +1,8 @@
-#include "ZombieSpawnerMinesTrigger.h"
+#include "src/game/modifiers/mines/ZombieSpawnerMinesTrigger.h"
 
-#include "game/GamePlayState.h"
-#include "game/Mine.h"
-#include "game/creatures/ZombieSpawner.h"
+#include "src/game/GamePlayState.h"
+#include "src/game/Mine.h"
+#include "src/game/creatures/ZombieSpawner.h"
 
 void ZombieSpawnerMinesTrigger::trigger(std::shared_ptr<Mine> mine, GamePlayState& state) {
     state.addNPC(std::make_shared<ZombieSpawner>(mine->getPosition(), mine->getColour()));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/hooks/ModifierHooks.h"
+#include "src/game/hooks/ModifierHooks.h"
 
 /// Leaves a zombie spawner of the mine's colour where it exploded.
 class ZombieSpawnerMinesTrigger : public MineTrigger {

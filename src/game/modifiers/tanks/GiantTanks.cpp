@@ -1,7 +1,7 @@
-#include "GiantTanks.h"
+#include "src/game/modifiers/tanks/GiantTanks.h"
 
-#include "game/GamePlayState.h"
-#include "game/Tank.h"
+#include "src/game/GamePlayState.h"
+#include "src/game/Tank.h"
 
 void GiantTanks::apply(GamePlayState& state) {
     for (const auto& tank : state.tanks) tank->makeGiant();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/modifiers/ModifierCreator.h"
+#include "src/game/modifiers/ModifierCreator.h"
 
 /// "Giant tanks!" Every tank grows to twice its size and turns half as fast.
 class GiantTanks : public ModifierCreator {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/modifiers/ModifierCreator.h"
+#include "src/game/modifiers/ModifierCreator.h"
 
 /// "Increase primary rate!" Every tank fires more often.
 class IncreasePrimaryFireRate : public ModifierCreator {

@@ -1,7 +1,7 @@
-#include "IncreaseSecondaryFireRate.h"
+#include "src/game/modifiers/tanks/IncreaseSecondaryFireRate.h"
 
-#include "game/GamePlayState.h"
-#include "game/Tank.h"
+#include "src/game/GamePlayState.h"
+#include "src/game/Tank.h"
 
 void IncreaseSecondaryFireRate::apply(GamePlayState& state) {
     for (const auto& tank : state.tanks) tank->raiseSecondaryRate();

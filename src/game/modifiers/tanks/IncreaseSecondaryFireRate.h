@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/modifiers/ModifierCreator.h"
+#include "src/game/modifiers/ModifierCreator.h"
 
 /// "Increase secondary rate!" Every tank lays mines more often.
 class IncreaseSecondaryFireRate : public ModifierCreator {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/modifiers/ModifierCreator.h"
+#include "src/game/modifiers/ModifierCreator.h"
 
 /// "Increase speed!" Every tank drives and turns faster.
 class IncreaseSpeed : public ModifierCreator {

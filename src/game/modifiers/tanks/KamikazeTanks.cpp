@@ -1,7 +1,7 @@
-#include "KamikazeTanks.h"
+#include "src/game/modifiers/tanks/KamikazeTanks.h"
 
-#include "game/GamePlayState.h"
-#include "game/Tank.h"
+#include "src/game/GamePlayState.h"
+#include "src/game/Tank.h"
 
 void KamikazeTanks::apply(GamePlayState& state) {
     for (const auto& tank : state.tanks) tank->setKamikaze(true);

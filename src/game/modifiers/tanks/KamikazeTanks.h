@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/modifiers/ModifierCreator.h"
+#include "src/game/modifiers/ModifierCreator.h"
 
 /// "Kamikaze tanks!" Tanks that ram each other explode and lose armour.
 class KamikazeTanks : public ModifierCreator {

@@ -1,7 +1,7 @@
-#include "NoRecoil.h"
+#include "src/game/modifiers/tanks/NoRecoil.h"
 
-#include "game/GamePlayState.h"
-#include "game/Tank.h"
+#include "src/game/GamePlayState.h"
+#include "src/game/Tank.h"
 
 void NoRecoil::apply(GamePlayState& state) {
     for (const auto& tank : state.tanks) tank->setNoRecoil(true);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/modifiers/ModifierCreator.h"
+#include "src/game/modifiers/ModifierCreator.h"
 
 /// "No recoil!" Firing and hits no longer push tanks around.
 class NoRecoil : public ModifierCreator {

@@ -1,10 +1,10 @@
-#include "PinballMode.h"
+#include "src/game/modifiers/tanks/PinballMode.h"
 
 #include <cmath>
 
-#include "TankModifierConstants.h"
-#include "game/EntityNames.h"
-#include "game/Tank.h"
+#include "src/game/modifiers/tanks/TankModifierConstants.h"
+#include "src/game/EntityNames.h"
+#include "src/game/Tank.h"
 
 namespace {
 /// The unit vector along v, or the zero vector for a zero v.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/hooks/ModifierHooks.h"
+#include "src/game/hooks/ModifierHooks.h"
 
 /// Kicks the tank away from whatever it touches; with no recoil, only walls kick it.
 class PinballMode : public TankCollisionModifier {

@@ -1,8 +1,8 @@
-#include "PinballModeCreator.h"
+#include "src/game/modifiers/tanks/PinballModeCreator.h"
 
-#include "PinballMode.h"
-#include "game/GamePlayState.h"
-#include "game/Tank.h"
+#include "src/game/modifiers/tanks/PinballMode.h"
+#include "src/game/GamePlayState.h"
+#include "src/game/Tank.h"
 
 void PinballModeCreator::apply(GamePlayState& state) {
     for (const auto& tank : state.tanks) tank->addCollisionModifier(std::make_shared<PinballMode>());

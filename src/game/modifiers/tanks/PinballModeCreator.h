@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/modifiers/ModifierCreator.h"
+#include "src/game/modifiers/ModifierCreator.h"
 
 /// "Pinball mode!" Tanks are kicked away from whatever they touch.
 class PinballModeCreator : public ModifierCreator {

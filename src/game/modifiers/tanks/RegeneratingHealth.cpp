@@ -1,7 +1,7 @@
-#include "RegeneratingHealth.h"
+#include "src/game/modifiers/tanks/RegeneratingHealth.h"
 
-#include "game/GamePlayState.h"
-#include "game/Tank.h"
+#include "src/game/GamePlayState.h"
+#include "src/game/Tank.h"
 
 namespace {
 constexpr float kRegenerationPerUpdate = 0.001f;

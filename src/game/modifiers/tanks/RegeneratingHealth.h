@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/modifiers/ModifierCreator.h"
+#include "src/game/modifiers/ModifierCreator.h"
 
 /// "Regenerating armour!" Every tank slowly regains armour.
 class RegeneratingHealth : public ModifierCreator {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/modifiers/ModifierCreator.h"
+#include "src/game/modifiers/ModifierCreator.h"
 
 /// "Secondary swap positions!" Laying a mine swaps places with another living tank.
 class SwapTankPositions : public ModifierCreator {

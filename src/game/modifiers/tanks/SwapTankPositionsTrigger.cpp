@@ -1,7 +1,7 @@
-#include "SwapTankPositionsTrigger.h"
+#include "src/game/modifiers/tanks/SwapTankPositionsTrigger.h"
 
-#include "game/GamePlayState.h"
-#include "game/Tank.h"
+#include "src/game/GamePlayState.h"
+#include "src/game/Tank.h"
 #include "helper/Random.h"
 
 void SwapTankPositionsTrigger::onSecondary(Tank& tank, GamePlayState& state) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/hooks/ModifierHooks.h"
+#include "src/game/hooks/ModifierHooks.h"
 
 /// After laying a mine the tank trades places with a random other living tank.
 class SwapTankPositionsTrigger : public SecondaryModifier {

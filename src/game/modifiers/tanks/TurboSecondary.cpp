@@ -1,8 +1,8 @@
-#include "TurboSecondary.h"
+#include "src/game/modifiers/tanks/TurboSecondary.h"
 
-#include "TurboSecondaryTrigger.h"
-#include "game/GamePlayState.h"
-#include "game/Tank.h"
+#include "src/game/modifiers/tanks/TurboSecondaryTrigger.h"
+#include "src/game/GamePlayState.h"
+#include "src/game/Tank.h"
 
 void TurboSecondary::apply(GamePlayState& state) {
     for (const auto& tank : state.tanks) tank->addSecondaryModifier(std::make_shared<TurboSecondaryTrigger>());

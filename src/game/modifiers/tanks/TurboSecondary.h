@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/modifiers/ModifierCreator.h"
+#include "src/game/modifiers/ModifierCreator.h"
 
 /// "Secondary turbo!" Laying a mine gives a burst of speed.
 class TurboSecondary : public ModifierCreator {

@@ -1,5 +1,5 @@
-#include "TurboSecondaryTrigger.h"
+#include "src/game/modifiers/tanks/TurboSecondaryTrigger.h"
 
-#include "game/Tank.h"
+#include "src/game/Tank.h"
 
 void TurboSecondaryTrigger::onSecondary(Tank& tank, GamePlayState&) { tank.startTurbo(); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/hooks/ModifierHooks.h"
+#include "src/game/hooks/ModifierHooks.h"
 
 /// After laying a mine the tank dashes forward for 30 updates.
 class TurboSecondaryTrigger : public SecondaryModifier {

@@ -1,6 +1,6 @@
-#include "TurnBasedMode.h"
+#include "src/game/modifiers/tanks/TurnBasedMode.h"
 
-#include "game/GamePlayState.h"
+#include "src/game/GamePlayState.h"
 
 void TurnBasedMode::apply(GamePlayState& state) {
     state.startTurnBasedMode();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/modifiers/ModifierCreator.h"
+#include "src/game/modifiers/ModifierCreator.h"
 
 /// "Turn-based mode!" The players take turns; the world waits for the current player.
 class TurnBasedMode : public ModifierCreator {
