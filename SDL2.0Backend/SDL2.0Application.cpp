@@ -30,7 +30,7 @@ int parseWholeNumber(const std::wstring& text, bool& valid) {
 }
 
 GameStateCreator<LoadingScreen> loadingScreenCreator;
-}  // namespace
+} // namespace
 
 SDL2_0Application::SDL2_0Application() = default;
 
@@ -53,8 +53,9 @@ void SDL2_0Application::handleParam(const CmdLineParam& param, const std::wstrin
         bool valid = false;
         int number = parseWholeNumber(value, valid);
         if (!valid) {
-            DEBUG_LOG(kSource, 410, L"SDL2.0Application: " << key << L" is not a whole number: \"" << value
-                                                           << L"\"; using the desktop size.");
+            DEBUG_LOG(kSource, 410,
+                      L"SDL2.0Application: " << key << L" is not a whole number: \"" << value
+                                             << L"\"; using the desktop size.");
         }
         (key == L"width" ? width : height) = number;
     } else if (key == L"window") {
@@ -115,8 +116,8 @@ void SDL2_0Application::initialise(CmdLineParams& params) {
     if (!windowed) windowFlags |= SDL_WINDOW_FULLSCREEN;
     std::string title;
     UTF8File::wstringToChar(applicationTitle, title);
-    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                              windowFlags);
+    window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, windowFlags);
     if (!window) {
         DEBUG_LOG(kSource, 203, L"SDL2.0Application: Could not create window: " << std::string(SDL_GetError()));
         quit();
@@ -160,18 +161,19 @@ void SDL2_0Application::initialise(CmdLineParams& params) {
     openJoysticks();
     setUpAudio();
 
-    SDL_ShowCursor(SDL_DISABLE);  // the game draws its own cursor
+    SDL_ShowCursor(SDL_DISABLE); // the game draws its own cursor
 
     int imageFlags = IMG_INIT_PNG | IMG_INIT_JPG;
     if ((IMG_Init(imageFlags) & IMG_INIT_PNG) == 0) {
-        DEBUG_LOG(kSource, 302, L"SDL2.0Application: Could not initialise SDL_image. Error: "
-                                    << std::string(IMG_GetError()));
+        DEBUG_LOG(kSource, 302,
+                  L"SDL2.0Application: Could not initialise SDL_image. Error: " << std::string(IMG_GetError()));
     } else {
         DEBUG_LOG(kSource, 305, L"SDL2.0Application: SDL_image initialised.");
     }
 
     currentState = loadingScreenCreator.create(this, sounder);
-    if (auto* loading = dynamic_cast<LoadingScreen*>(currentState.get())) loading->setColours(settings.loadingScreenValues);
+    if (auto* loading = dynamic_cast<LoadingScreen*>(currentState.get()))
+        loading->setColours(settings.loadingScreenValues);
     DEBUG_LOG(kSource, 312, L"SDL2.0Application: Initialisation complete.");
 }
 
@@ -207,7 +209,7 @@ void request(const GLAttributeRequest (&requests)[N]) {
         if (SDL_GL_SetAttribute(r.attribute, r.value) != 0) DEBUG_LOG(kSource, r.line, r.refusal);
     }
 }
-}  // namespace
+} // namespace
 
 void SDL2_0Application::setUpGLAttributes() {
     SDL_DisplayMode mode;
@@ -228,8 +230,7 @@ void SDL2_0Application::openJoysticks() {
     for (int i = 0; i < count; ++i) {
         if (SDL_Joystick* joystick = SDL_JoystickOpen(i)) joysticks.push_back(joystick);
     }
-    DEBUG_LOG(kSource, 250, L"SDL2.0Application: Initialised " << static_cast<int>(joysticks.size())
-                                                                << L" joysticks.");
+    DEBUG_LOG(kSource, 250, L"SDL2.0Application: Initialised " << static_cast<int>(joysticks.size()) << L" joysticks.");
 }
 
 void SDL2_0Application::stopAudio() {
@@ -251,7 +252,7 @@ void SDL2_0Application::setUpAudio() {
     if (sounder) {
         sounder->setNumChannels(audioDevice->getNumInputChannels(), audioDevice->getNumOutputChannels());
         sounder->setSampleRate(audioDevice->getSampleRate());
-        sounder->setMuted(muted);  // "--mute": the mixer writes silence
+        sounder->setMuted(muted); // "--mute": the mixer writes silence
     }
     DEBUG_LOG(kSource, 275, L"SDL2.0Application: Sounder initialised.");
 
@@ -265,8 +266,9 @@ void SDL2_0Application::setUpAudio() {
         sounder->setNumChannels(audioDevice->getNumInputChannels(), audioDevice->getNumOutputChannels());
         sounder->setSampleRate(audioDevice->getSampleRate());
     }
-    DEBUG_LOG(kSource, 293, L"SDL2.0Application: Audio device num channels: " << audioDevice->getNumInputChannels()
-                                << L"(in) " << audioDevice->getNumOutputChannels() << L"(out)");
+    DEBUG_LOG(kSource, 293,
+              L"SDL2.0Application: Audio device num channels: " << audioDevice->getNumInputChannels() << L"(in) "
+                                                                << audioDevice->getNumOutputChannels() << L"(out)");
     DEBUG_LOG(kSource, 294, L"SDL2.0Application: Audio device samplerate: " << audioDevice->getSampleRate());
 }
 
@@ -347,66 +349,68 @@ void SDL2_0Application::handleEvent(const SDL_Event& event) {
     GameState* state = nullptr;
     auto current = [this]() { return currentState.get(); };
     switch (event.type) {
-        case SDL_QUIT: quitRequested = true; break;
-        case SDL_KEYDOWN:
-        case SDL_KEYUP: {
-            if (!current()) break;
-            if (event.type == SDL_KEYDOWN && event.key.repeat) break;
-            keyManager.getActionsForKey(event.key.keysym, actions);
-            std::wstring keyName = SDL2_0KeyManager::getKeyName(event.key.keysym.sym);
-            int modifier = SDL2_0KeyManager::getModifierCode(event.key.keysym.mod);
-            bool down = event.type == SDL_KEYDOWN;
-            forEachAction([&](const std::wstring& action) {
-                if (down)
-                    current()->keyPressed(action, keyName, modifier);
-                else
-                    current()->keyReleased(action, keyName, modifier);
-            });
-            break;
-        }
-        case SDL_MOUSEMOTION:
-            if ((state = current())) state->mouseMoved(toDrawingUnits(event.motion.x, event.motion.y));
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-            if ((state = current())) state->mouseButtonPressed(event.button.button, toDrawingUnits(event.button.x, event.button.y));
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if ((state = current())) state->mouseButtonReleased(event.button.button, toDrawingUnits(event.button.x, event.button.y));
-            break;
-        case SDL_MOUSEWHEEL:
-            if ((state = current())) state->mouseWheel(event.wheel.y > 0);
-            break;
-        case SDL_JOYAXISMOTION: {
-            if (!current()) break;
-            keyManager.getActionsForAxis(event.jaxis, actions);
-            float value = static_cast<float>(event.jaxis.value) / 32768.0f;
-            forEachAction([&](const std::wstring& action) {
-                current()->joystickAxis(action, value, event.jaxis.which, event.jaxis.axis);
-            });
-            break;
-        }
-        case SDL_JOYHATMOTION: {
-            if (!current()) break;
-            keyManager.getActionsForHat(event.jhat, actions);
-            std::wstring name = SDL2_0KeyManager::getHatName(event.jhat);
-            forEachAction([&](const std::wstring& action) { current()->keyReleased(action, name, 0); });
-            break;
-        }
-        case SDL_JOYBUTTONDOWN:
-        case SDL_JOYBUTTONUP: {
-            if (!current()) break;
-            keyManager.getActionsForButton(event.jbutton, actions);
-            std::wstring name = SDL2_0KeyManager::getButtonName(event.jbutton);
-            bool down = event.type == SDL_JOYBUTTONDOWN;
-            forEachAction([&](const std::wstring& action) {
-                if (down)
-                    current()->keyPressed(action, name, 0);
-                else
-                    current()->keyReleased(action, name, 0);
-            });
-            break;
-        }
-        default: break;
+    case SDL_QUIT: quitRequested = true; break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+        if (!current()) break;
+        if (event.type == SDL_KEYDOWN && event.key.repeat) break;
+        keyManager.getActionsForKey(event.key.keysym, actions);
+        std::wstring keyName = SDL2_0KeyManager::getKeyName(event.key.keysym.sym);
+        int modifier = SDL2_0KeyManager::getModifierCode(event.key.keysym.mod);
+        bool down = event.type == SDL_KEYDOWN;
+        forEachAction([&](const std::wstring& action) {
+            if (down)
+                current()->keyPressed(action, keyName, modifier);
+            else
+                current()->keyReleased(action, keyName, modifier);
+        });
+        break;
+    }
+    case SDL_MOUSEMOTION:
+        if ((state = current())) state->mouseMoved(toDrawingUnits(event.motion.x, event.motion.y));
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if ((state = current()))
+            state->mouseButtonPressed(event.button.button, toDrawingUnits(event.button.x, event.button.y));
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if ((state = current()))
+            state->mouseButtonReleased(event.button.button, toDrawingUnits(event.button.x, event.button.y));
+        break;
+    case SDL_MOUSEWHEEL:
+        if ((state = current())) state->mouseWheel(event.wheel.y > 0);
+        break;
+    case SDL_JOYAXISMOTION: {
+        if (!current()) break;
+        keyManager.getActionsForAxis(event.jaxis, actions);
+        float value = static_cast<float>(event.jaxis.value) / 32768.0f;
+        forEachAction([&](const std::wstring& action) {
+            current()->joystickAxis(action, value, event.jaxis.which, event.jaxis.axis);
+        });
+        break;
+    }
+    case SDL_JOYHATMOTION: {
+        if (!current()) break;
+        keyManager.getActionsForHat(event.jhat, actions);
+        std::wstring name = SDL2_0KeyManager::getHatName(event.jhat);
+        forEachAction([&](const std::wstring& action) { current()->keyReleased(action, name, 0); });
+        break;
+    }
+    case SDL_JOYBUTTONDOWN:
+    case SDL_JOYBUTTONUP: {
+        if (!current()) break;
+        keyManager.getActionsForButton(event.jbutton, actions);
+        std::wstring name = SDL2_0KeyManager::getButtonName(event.jbutton);
+        bool down = event.type == SDL_JOYBUTTONDOWN;
+        forEachAction([&](const std::wstring& action) {
+            if (down)
+                current()->keyPressed(action, name, 0);
+            else
+                current()->keyReleased(action, name, 0);
+        });
+        break;
+    }
+    default: break;
     }
 }
 
@@ -434,7 +438,7 @@ void SDL2_0Application::changeState(const std::wstring& requested) {
         DEBUG_LOG(kSource, 565, L"SDL2_0Application: Could not find a GameStateCreator for " << name);
         return;
     }
-    currentState.reset();  // the old state goes before the new one exists
+    currentState.reset(); // the old state goes before the new one exists
     currentState = found->second->create(this, sounder);
     DEBUG_LOG(kSource, 559, L"SDL2_0Application: New state created: " << name);
     clock.resetSmoothing();
@@ -446,4 +450,6 @@ void SDL2_0Application::addGameStateCreator(const std::wstring& name, GameStateC
     if (isStartState) startStateName = name;
 }
 
-unsigned int SDL2_0Application::getTicks() { return SDL_GetTicks(); }
+unsigned int SDL2_0Application::getTicks() {
+    return SDL_GetTicks();
+}

@@ -7,9 +7,11 @@
 namespace {
 const wchar_t* const kSource = L"SDL2.0Backend/SDL2.0AudioDevice.cpp";
 constexpr int kBufferFrames = 4096;
-}  // namespace
+} // namespace
 
-SDL2_0AudioDevice::~SDL2_0AudioDevice() { stop(); }
+SDL2_0AudioDevice::~SDL2_0AudioDevice() {
+    stop();
+}
 
 void SDL2_0AudioDevice::setNumChannels(int inputs, int outputs) {
     numInputs = inputs;
@@ -27,8 +29,9 @@ bool SDL2_0AudioDevice::start() {
     desired.samples = kBufferFrames;
     desired.callback = &SDL2_0AudioDevice::audioCallback;
     desired.userdata = this;
-    DEBUG_LOG(kSource, 111, L"SDL2.0AudioDevice: Desired audioSpec: " << numInputs << L"(in) " << numOutputs
-                                                                      << L"(out); samplerate: " << sampleRate);
+    DEBUG_LOG(kSource, 111,
+              L"SDL2.0AudioDevice: Desired audioSpec: " << numInputs << L"(in) " << numOutputs << L"(out); samplerate: "
+                                                        << sampleRate);
 
     // The sample format stays 16-bit (SDL converts if it must); rate and channels may change.
     SDL_AudioSpec obtained{};
@@ -54,7 +57,7 @@ bool SDL2_0AudioDevice::start() {
 void SDL2_0AudioDevice::stop() {
     if (device != 0) {
         SDL_PauseAudioDevice(device, 1);
-        SDL_CloseAudioDevice(device);  // waits for a callback in progress
+        SDL_CloseAudioDevice(device); // waits for a callback in progress
         device = 0;
     }
     running = false;
@@ -94,7 +97,7 @@ void SDL2_0AudioDevice::fill(AudioDeviceCallback* callback, std::int16_t* sample
             }
             chunk[f * channels] = toSample(left);
             chunk[f * channels + 1] = toSample(right);
-            for (int c = 2; c < channels; ++c) chunk[f * channels + c] = 0;  // surround speakers stay quiet
+            for (int c = 2; c < channels; ++c) chunk[f * channels + c] = 0; // surround speakers stay quiet
         }
     }
 }

@@ -27,7 +27,7 @@ Uint32 wantedFormat(int bytesPerPixel) {
     return SDL_PIXELFORMAT_UNKNOWN;
 }
 
-}  // namespace
+} // namespace
 
 uint8_t* SDL2_0ImageLoader::copyPixels(SDL_Surface* surface) {
     const int bytesPerPixel = surface->format->BytesPerPixel;
@@ -90,8 +90,9 @@ ImageData SDL2_0ImageLoader::loadImageFromMemory(const void* bytes, int size) co
     }
     DEBUG_LOG(source, 72, L"SDL2.0ImageLoader: Image loaded from memory.");
     if (image.width > largestSafeEdge || image.height > largestSafeEdge) {
-        DEBUG_LOG(source, 76, L"SDL2.0ImageLoader: Warning: image dimensions greater than 1024 ("
-                                  << image.width << L"x" << image.height << L")");
+        DEBUG_LOG(source, 76,
+                  L"SDL2.0ImageLoader: Warning: image dimensions greater than 1024 (" << image.width << L"x"
+                                                                                      << image.height << L")");
     }
     return image;
 }
@@ -113,8 +114,9 @@ ImageData SDL2_0ImageLoader::loadImageFromFile(const std::wstring& path) const {
     }
     DEBUG_LOG(source, 135, L"SDL2.0ImageLoader: Image loaded from file.");
     if (image.width > largestSafeEdge || image.height > largestSafeEdge) {
-        DEBUG_LOG(source, 139, L"SDL2.0ImageLoader: Warning: image (" << path << L") dimensions greater than 1024 ("
-                                   << image.width << L"x" << image.height << L")");
+        DEBUG_LOG(source, 139,
+                  L"SDL2.0ImageLoader: Warning: image (" << path << L") dimensions greater than 1024 (" << image.width
+                                                         << L"x" << image.height << L")");
     }
     return image;
 }

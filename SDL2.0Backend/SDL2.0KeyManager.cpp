@@ -10,19 +10,57 @@ struct NamedKey {
 
 // Keys whose names are not their own character.
 const NamedKey kNamedKeys[] = {
-    {8, L"Backspace"}, {9, L"Tab"}, {13, L"Return"}, {27, L"Escape"}, {32, L"Space"}, {127, L"Delete"},
-    {SDLK_F1, L"F1"}, {SDLK_F2, L"F2"}, {SDLK_F3, L"F3"}, {SDLK_F4, L"F4"}, {SDLK_F5, L"F5"},
-    {SDLK_F6, L"F6"}, {SDLK_F7, L"F7"}, {SDLK_F8, L"F8"}, {SDLK_F9, L"F9"}, {SDLK_F10, L"F10"},
-    {SDLK_F11, L"F11"}, {SDLK_F12, L"F12"}, {SDLK_F13, L"F13"}, {SDLK_F14, L"F14"}, {SDLK_F15, L"F15"},
-    {SDLK_PRINTSCREEN, L"PrintScreen"}, {SDLK_PAUSE, L"Pause"}, {SDLK_INSERT, L"Insert"},
-    {SDLK_HOME, L"Home"}, {SDLK_PAGEUP, L"PageUp"}, {SDLK_END, L"End"}, {SDLK_PAGEDOWN, L"PageDown"},
-    {SDLK_RIGHT, L"CursorRight"}, {SDLK_LEFT, L"CursorLeft"}, {SDLK_DOWN, L"CursorDown"},
-    {SDLK_UP, L"CursorUp"}, {SDLK_KP_DIVIDE, L"NumPad/"}, {SDLK_KP_MULTIPLY, L"NumPad*"},
-    {SDLK_KP_MINUS, L"NumPad-"}, {SDLK_KP_PLUS, L"NumPad+"}, {SDLK_KP_ENTER, L"NumPadEnter"},
-    {SDLK_KP_1, L"NumPad1"}, {SDLK_KP_2, L"NumPad2"}, {SDLK_KP_3, L"NumPad3"}, {SDLK_KP_4, L"NumPad4"},
-    {SDLK_KP_5, L"NumPad5"}, {SDLK_KP_6, L"NumPad6"}, {SDLK_KP_7, L"NumPad7"}, {SDLK_KP_8, L"NumPad8"},
-    {SDLK_KP_9, L"NumPad9"}, {SDLK_KP_0, L"NumPad0"}, {SDLK_KP_PERIOD, L"NumPad."},
-    {SDLK_KP_EQUALS, L"NumPad="}, {SDLK_HELP, L"Help"}, {SDLK_CLEAR, L"Clear"},
+    {8, L"Backspace"},
+    {9, L"Tab"},
+    {13, L"Return"},
+    {27, L"Escape"},
+    {32, L"Space"},
+    {127, L"Delete"},
+    {SDLK_F1, L"F1"},
+    {SDLK_F2, L"F2"},
+    {SDLK_F3, L"F3"},
+    {SDLK_F4, L"F4"},
+    {SDLK_F5, L"F5"},
+    {SDLK_F6, L"F6"},
+    {SDLK_F7, L"F7"},
+    {SDLK_F8, L"F8"},
+    {SDLK_F9, L"F9"},
+    {SDLK_F10, L"F10"},
+    {SDLK_F11, L"F11"},
+    {SDLK_F12, L"F12"},
+    {SDLK_F13, L"F13"},
+    {SDLK_F14, L"F14"},
+    {SDLK_F15, L"F15"},
+    {SDLK_PRINTSCREEN, L"PrintScreen"},
+    {SDLK_PAUSE, L"Pause"},
+    {SDLK_INSERT, L"Insert"},
+    {SDLK_HOME, L"Home"},
+    {SDLK_PAGEUP, L"PageUp"},
+    {SDLK_END, L"End"},
+    {SDLK_PAGEDOWN, L"PageDown"},
+    {SDLK_RIGHT, L"CursorRight"},
+    {SDLK_LEFT, L"CursorLeft"},
+    {SDLK_DOWN, L"CursorDown"},
+    {SDLK_UP, L"CursorUp"},
+    {SDLK_KP_DIVIDE, L"NumPad/"},
+    {SDLK_KP_MULTIPLY, L"NumPad*"},
+    {SDLK_KP_MINUS, L"NumPad-"},
+    {SDLK_KP_PLUS, L"NumPad+"},
+    {SDLK_KP_ENTER, L"NumPadEnter"},
+    {SDLK_KP_1, L"NumPad1"},
+    {SDLK_KP_2, L"NumPad2"},
+    {SDLK_KP_3, L"NumPad3"},
+    {SDLK_KP_4, L"NumPad4"},
+    {SDLK_KP_5, L"NumPad5"},
+    {SDLK_KP_6, L"NumPad6"},
+    {SDLK_KP_7, L"NumPad7"},
+    {SDLK_KP_8, L"NumPad8"},
+    {SDLK_KP_9, L"NumPad9"},
+    {SDLK_KP_0, L"NumPad0"},
+    {SDLK_KP_PERIOD, L"NumPad."},
+    {SDLK_KP_EQUALS, L"NumPad="},
+    {SDLK_HELP, L"Help"},
+    {SDLK_CLEAR, L"Clear"},
 };
 
 // Words for axes 0..4 below, at and above the raw value 128.
@@ -33,7 +71,7 @@ const std::array<std::array<const wchar_t*, 3>, 5> kAxisWords = {{
     {L"Left2", L"Centre2", L"Right2"},
     {L"Up2", L"Centre2", L"Down2"},
 }};
-}  // namespace
+} // namespace
 
 std::wstring SDL2_0KeyManager::getKeyName(SDL_Keycode code) {
     if ((code >= 33 && code <= 36) || (code >= 38 && code <= 64) || (code >= 91 && code <= 122))
@@ -91,8 +129,7 @@ void SDL2_0KeyManager::getActionsForAxis(const SDL_JoyAxisEvent& event, std::vec
     getActions(getAxisName(event), actions);
 }
 
-void SDL2_0KeyManager::getActionsForButton(const SDL_JoyButtonEvent& event,
-                                           std::vector<std::wstring>& actions) const {
+void SDL2_0KeyManager::getActionsForButton(const SDL_JoyButtonEvent& event, std::vector<std::wstring>& actions) const {
     getActions(getButtonName(event), actions);
 }
 

@@ -17,7 +17,7 @@ const wchar_t* const kSource = L"SDL2.0Backend/SDL2.0Main.cpp";
 // exits abnormally must not find it gone.
 SDL2_0Thread::SDL2_0Creator& threadCreator = *new SDL2_0Thread::SDL2_0Creator;
 SDL2_0CriticalSection::SDL2_0Creator& lockCreator = *new SDL2_0CriticalSection::SDL2_0Creator;
-}  // namespace
+} // namespace
 
 int main(int argc, char* argv[]) {
     Thread::addBackendCreator(&threadCreator);

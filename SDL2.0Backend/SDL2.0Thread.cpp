@@ -6,9 +6,13 @@ namespace {
 const wchar_t* const kSource = L"SDL2.0Backend/SDL2.0Thread.cpp";
 }
 
-std::shared_ptr<BackendThread> SDL2_0Thread::SDL2_0Creator::create() { return std::make_shared<SDL2_0Thread>(); }
+std::shared_ptr<BackendThread> SDL2_0Thread::SDL2_0Creator::create() {
+    return std::make_shared<SDL2_0Thread>();
+}
 
-void SDL2_0Thread::SDL2_0Creator::sleep(unsigned int milliseconds) { SDL_Delay(milliseconds); }
+void SDL2_0Thread::SDL2_0Creator::sleep(unsigned int milliseconds) {
+    SDL_Delay(milliseconds);
+}
 
 SDL2_0Thread::~SDL2_0Thread() {
     if (thread) waitToFinish();

@@ -97,8 +97,7 @@ public:
     virtual void drawConnectedLines(const std::wstring& imageName, const std::vector<TwoFloats>& points,
                                     const std::vector<float>& widths, const std::vector<ThreeFloats>& colours,
                                     const std::vector<float>& alphas) = 0;
-    virtual void fillRect(const TwoFloats& position, const TwoFloats& size, const ThreeFloats& colour,
-                          float alpha) = 0;
+    virtual void fillRect(const TwoFloats& position, const TwoFloats& size, const ThreeFloats& colour, float alpha) = 0;
     virtual void fillGradientRect(const TwoFloats& position, const TwoFloats& size, const ThreeFloats& topColour,
                                   const ThreeFloats& bottomColour, float topAlpha, float bottomAlpha) = 0;
     virtual void translate(const TwoFloats& offset) = 0;

@@ -9,7 +9,7 @@ namespace {
 const float kLineHalfWidth = 4.0f;
 // A segment whose normals swing round by this much has folded back on itself.
 const float kFoldedAngle = 3.141592f;
-}  // namespace
+} // namespace
 
 Fit fitDrawingArea(int windowWidth, int windowHeight, int areaWidth, int areaHeight, int fitMode) {
     Fit fit;
@@ -128,4 +128,4 @@ std::vector<StripSegment> connectedLineSegments(const std::vector<TwoFloats>& po
     return segments;
 }
 
-}  // namespace drawing
+} // namespace drawing

@@ -22,9 +22,9 @@ struct Viewport {
 
 /// Result of fitting the drawing area to the window.
 struct Fit {
-    TwoFloats area;          ///< drawing-area size after the fit rule
-    Viewport viewport;       ///< the window region that shows it
-    bool letterBoxed = false;  ///< KeepRatio had to add bars (and logs the viewport)
+    TwoFloats area;           ///< drawing-area size after the fit rule
+    Viewport viewport;        ///< the window region that shows it
+    bool letterBoxed = false; ///< KeepRatio had to add bars (and logs the viewport)
 };
 
 /// Applies the fit mode (0 KeepRatio, 1 MatchWindowRatio, anything else Stretch).
@@ -73,7 +73,6 @@ struct StripSegment {
 TwoFloats segmentNormal(const TwoFloats& d);
 
 /// The segments of a connected line; the end points only give the directions at the ends.
-std::vector<StripSegment> connectedLineSegments(const std::vector<TwoFloats>& points,
-                                                const std::vector<float>& widths);
+std::vector<StripSegment> connectedLineSegments(const std::vector<TwoFloats>& points, const std::vector<float>& widths);
 
-}  // namespace drawing
+} // namespace drawing

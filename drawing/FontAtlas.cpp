@@ -16,7 +16,7 @@ std::wstring fontNameOf(const std::wstring& text) {
     }
     return name;
 }
-}  // namespace
+} // namespace
 
 uint8_t* FontAtlas::takePixels() {
     data = nullptr;
@@ -24,7 +24,9 @@ uint8_t* FontAtlas::takePixels() {
     return pixels.release();
 }
 
-int fontAtlasSizeForCell(int cellSize) { return drawing::nextPowerOfTwo(kCellsPerSide * cellSize); }
+int fontAtlasSizeForCell(int cellSize) {
+    return drawing::nextPowerOfTwo(kCellsPerSide * cellSize);
+}
 
 std::wstring findFontFile(const std::wstring& name, const std::vector<FilePath>& systemFolders,
                           const FilePath& programFontFolder) {

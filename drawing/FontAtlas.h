@@ -11,11 +11,11 @@
 
 /// What rendering one character outside the atlas produced.
 struct MissingGlyph {
-    AtlasImage* entry = nullptr;  ///< the glyph's rectangle; null when no glyph could be made
-    std::unique_ptr<uint8_t[]> pixels;  ///< RGBA block: the glyph alone, or a whole new atlas page
+    AtlasImage* entry = nullptr;       ///< the glyph's rectangle; null when no glyph could be made
+    std::unique_ptr<uint8_t[]> pixels; ///< RGBA block: the glyph alone, or a whole new atlas page
     int width = 0;
     int height = 0;
-    bool newTexture = false;  ///< the current page was full: `pixels` is a new atlasSize² page
+    bool newTexture = false; ///< the current page was full: `pixels` is a new atlasSize² page
 };
 
 /// A glyph atlas: a square RGBA picture of rendered characters, each an atlas entry.
@@ -52,8 +52,8 @@ protected:
 struct FontEntry {
     GlyphMap glyphs;
     std::shared_ptr<FontAtlas> atlas;
-    unsigned int currentTexture = 0;  ///< the page new glyphs go into
-    std::vector<unsigned int> textures;  ///< every page the font has used
+    unsigned int currentTexture = 0;    ///< the page new glyphs go into
+    std::vector<unsigned int> textures; ///< every page the font has used
 };
 
 /// The smallest power-of-two side that holds the preloaded characters for a cell size.

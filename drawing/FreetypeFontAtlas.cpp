@@ -10,7 +10,7 @@
 
 namespace {
 const wchar_t* const kSource = L"drawing/FreetypeFontAtlas.cpp";
-const float kFixedPointOne = 64.0f;  // FreeType metrics are 26.6 fixed point
+const float kFixedPointOne = 64.0f; // FreeType metrics are 26.6 fixed point
 
 std::vector<wchar_t> makePreloadedCharacters() {
     // Printable ASCII, with the two Latin-1 characters the game's texts use after '#'.
@@ -19,8 +19,10 @@ std::vector<wchar_t> makePreloadedCharacters() {
     return characters;
 }
 
-long wholePixels(FT_Pos value) { return static_cast<long>(value / 64); }
-}  // namespace
+long wholePixels(FT_Pos value) {
+    return static_cast<long>(value / 64);
+}
+} // namespace
 
 FreetypeFontAtlas::Creator FreetypeFontAtlas::creator;
 
@@ -80,11 +82,11 @@ FreetypeFontAtlas::FreetypeFontAtlas(const std::wstring& path, float size, Glyph
     DEBUG_LOG(kSource, 96,
               L"FreetypeFontAtlas: Font " << file.getFileName() << L":" << size << L" atlasSize = " << atlasSize);
     if (atlasSize > 1024)
-        DEBUG_LOG(kSource, 99, L"FreetypeFontAtlas: Warning: Font atlas dimensions greater than 1024: (" << atlasSize
-                                                                                                     << L")");
+        DEBUG_LOG(kSource, 99,
+                  L"FreetypeFontAtlas: Warning: Font atlas dimensions greater than 1024: (" << atlasSize << L")");
 
     size_t byteCount = static_cast<size_t>(atlasSize) * atlasSize * 4;
-    pixels = std::make_unique<uint8_t[]>(byteCount);  // zero-filled
+    pixels = std::make_unique<uint8_t[]>(byteCount); // zero-filled
     std::wstring atlasName = file.getFileNameWithoutExtension();
     float side = static_cast<float>(atlasSize);
     int x = 0;

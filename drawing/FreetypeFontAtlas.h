@@ -39,6 +39,6 @@ private:
     int cellHeight = 0;
     float nextX = 0.0f;
     float nextY = 0.0f;
-    std::vector<AtlasImage> entries;        ///< the preloaded glyphs; `images` points here
-    std::deque<AtlasImage> missingEntries;  ///< glyphs added later; a deque keeps their addresses
+    std::vector<AtlasImage> entries;       ///< the preloaded glyphs; `images` points here
+    std::deque<AtlasImage> missingEntries; ///< glyphs added later; a deque keeps their addresses
 };

@@ -34,11 +34,11 @@ std::wstring glText(GLenum name) {
 void appendImageQuad(std::vector<float>& vertices, const ImageInfo& image) {
     const float s0 = image.texX, t0 = image.texY;
     const float s1 = image.texX + image.texWidth, t1 = image.texY + image.texHeight;
-    vertices.insert(vertices.end(), {0, 0, s0, t0, image.width, 0, s1, t0, 0, image.height, s0, t1,
-                                     image.width, image.height, s1, t1});
+    vertices.insert(vertices.end(),
+                    {0, 0, s0, t0, image.width, 0, s1, t0, 0, image.height, s0, t1, image.width, image.height, s1, t1});
 }
 
-}  // namespace
+} // namespace
 
 GLESDrawer::GLESDrawer() : fontAtlasCreator(&FreetypeFontAtlas::creator) {}
 
@@ -52,28 +52,33 @@ bool GLESDrawer::initialiseGlew() {
         GLenum result = glewInit();
         if (result != GLEW_OK) {
             DEBUG_LOG(L"drawing/GLESDrawer.cpp", 71,
-                      L"GLESDrawer: Could not initialise GLEW: " << reinterpret_cast<const char*>(
-                          glewGetErrorString(result)));
+                      L"GLESDrawer: Could not initialise GLEW: "
+                          << reinterpret_cast<const char*>(glewGetErrorString(result)));
         } else {
             initialised = true;
             DEBUG_LOG(L"drawing/GLESDrawer.cpp", 76,
-                      L"GLESDrawer: GLEW initalised. Using version: " << reinterpret_cast<const char*>(
-                          glewGetString(GLEW_VERSION)));
+                      L"GLESDrawer: GLEW initalised. Using version: "
+                          << reinterpret_cast<const char*>(glewGetString(GLEW_VERSION)));
         }
     }
     return initialised;
 }
 
-bool GLESDrawer::hasOpenGL2() { return initialiseGlew() && GLEW_VERSION_2_0; }
+bool GLESDrawer::hasOpenGL2() {
+    return initialiseGlew() && GLEW_VERSION_2_0;
+}
 
-bool GLESDrawer::hasVertexArrayObjects() { return initialiseGlew() && GLEW_ARB_vertex_array_object; }
+bool GLESDrawer::hasVertexArrayObjects() {
+    return initialiseGlew() && GLEW_ARB_vertex_array_object;
+}
 
-bool GLESDrawer::isSupported() { return hasOpenGL2() && hasVertexArrayObjects(); }
+bool GLESDrawer::isSupported() {
+    return hasOpenGL2() && hasVertexArrayObjects();
+}
 
 void GLESDrawer::initialise(int windowWidth, int windowHeight, const AppSettings& settings) {
-    const drawing::Fit fit =
-        drawing::fitDrawingArea(windowWidth, windowHeight, settings.drawingWidth, settings.drawingHeight,
-                                settings.scaleMode);
+    const drawing::Fit fit = drawing::fitDrawingArea(windowWidth, windowHeight, settings.drawingWidth,
+                                                     settings.drawingHeight, settings.scaleMode);
     windowSize[0] = static_cast<float>(windowWidth);
     windowSize[1] = static_cast<float>(windowHeight);
     drawingArea[0] = fit.area.x;
@@ -85,8 +90,8 @@ void GLESDrawer::initialise(int windowWidth, int windowHeight, const AppSettings
 
     initialiseGlew();
     DEBUG_LOG(L"drawing/GLESDrawer.cpp", 105,
-              L"GLESDrawer: OpenGL implementation = " << glText(GL_VENDOR) << L" : " << glText(GL_RENDERER)
-                                                      << L" : " << glText(GL_VERSION));
+              L"GLESDrawer: OpenGL implementation = " << glText(GL_VENDOR) << L" : " << glText(GL_RENDERER) << L" : "
+                                                      << glText(GL_VERSION));
     GLint maxTextureSize = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize);
     DEBUG_LOG(L"drawing/GLESDrawer.cpp", 110, L"GLESDrawer: GL_MAX_TEXTURE_SIZE = " << maxTextureSize);
@@ -103,8 +108,8 @@ void GLESDrawer::initialise(int windowWidth, int windowHeight, const AppSettings
         DEBUG_LOG(L"drawing/GLESDrawer.cpp", 121,
                   L"GLESDrawer: KeepRatio; setting viewport to: " << viewport[0] << L"x" << viewport[1] << L" : "
                                                                   << viewport[2] << L"x" << viewport[3]);
-        glViewport(static_cast<GLint>(viewport[0]), static_cast<GLint>(viewport[1]),
-                   static_cast<GLsizei>(viewport[2]), static_cast<GLsizei>(viewport[3]));
+        glViewport(static_cast<GLint>(viewport[0]), static_cast<GLint>(viewport[1]), static_cast<GLsizei>(viewport[2]),
+                   static_cast<GLsizei>(viewport[3]));
     }
 
     DEBUG_LOG(L"drawing/GLESDrawer.cpp", 128, L"GLESDrawer: Loading default shader.");
@@ -186,8 +191,7 @@ void GLESDrawer::loadDefaultLine() {
     loadSingleImage(line.pixels, line.width, line.height, defaultLineName);
 }
 
-GLuint GLESDrawer::uploadTexture(uint8_t* rgbaPixels, int width, int height, int& textureWidth,
-                                 int& textureHeight) {
+GLuint GLESDrawer::uploadTexture(uint8_t* rgbaPixels, int width, int height, int& textureWidth, int& textureHeight) {
     drawing::PaddedImage padded = drawing::padToPowerOfTwo(rgbaPixels, width, height);
     textureWidth = padded.textureWidth;
     textureHeight = padded.textureHeight;
@@ -195,9 +199,8 @@ GLuint GLESDrawer::uploadTexture(uint8_t* rgbaPixels, int width, int height, int
     if (padded.pixels) {
         DEBUG_LOG(L"drawing/GLESDrawer.cpp", 215, L"GLESDrawer: Image is not power-of-two. Making it so.");
         DEBUG_LOG(L"drawing/GLESDrawer.cpp", 216,
-                  L"GLESDrawer: Updated image dimensions: " << width << L"x" << height << L"(image) : "
-                                                            << textureWidth << L"x" << textureHeight
-                                                            << L"(texture)");
+                  L"GLESDrawer: Updated image dimensions: " << width << L"x" << height << L"(image) : " << textureWidth
+                                                            << L"x" << textureHeight << L"(texture)");
         upload = padded.pixels.get();
     }
     GLuint texture = 0;
@@ -358,7 +361,8 @@ void GLESDrawer::loadShader(const std::wstring& vertexSource, const std::wstring
     glGetShaderiv(vertexShader, GL_COMPILE_STATUS, &status);
     if (status == GL_FALSE) {
         usable = false;
-        DEBUG_LOG(L"drawing/GLESDrawer.cpp", 371, L"GLESDrawer: loadShader(); Could not compile Vertex shader " << name);
+        DEBUG_LOG(L"drawing/GLESDrawer.cpp", 371,
+                  L"GLESDrawer: loadShader(); Could not compile Vertex shader " << name);
     }
     glGetShaderiv(fragmentShader, GL_COMPILE_STATUS, &status);
     if (status == GL_FALSE) {
@@ -533,8 +537,8 @@ GlyphMap::iterator GLESDrawer::glyphFor(wchar_t character, FontEntry& font, cons
         glBindTexture(GL_TEXTURE_2D, font.currentTexture);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
         glTexSubImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(entry.x * atlasSize),
-                        static_cast<GLint>(entry.y * atlasSize), glyph.width, glyph.height, GL_RGBA,
-                        GL_UNSIGNED_BYTE, glyph.pixels.get());
+                        static_cast<GLint>(entry.y * atlasSize), glyph.width, glyph.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        glyph.pixels.get());
         glBindTexture(GL_TEXTURE_2D, 0);
         boundTexture = 0;
         DEBUG_LOG(L"drawing/GLESDrawer.cpp", 543, L"GLESDrawer: Glyph inserted into existing atlas.");
@@ -604,7 +608,9 @@ void GLESDrawer::setBlendMode(int mode) {
     found->second->apply();
 }
 
-void GLESDrawer::addCustomBlendMode(int id, CustomBlendMode* mode) { customBlendModes.emplace(id, mode); }
+void GLESDrawer::addCustomBlendMode(int id, CustomBlendMode* mode) {
+    customBlendModes.emplace(id, mode);
+}
 
 bool GLESDrawer::canSupport(Feature feature) {
     switch (feature) {

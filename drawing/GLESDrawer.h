@@ -68,16 +68,15 @@ public:
     void drawTextWithLayout(const std::wstring& text, const std::wstring& fontName, TextLayout& layout,
                             const TwoFloats& position, float maxWidth, int alignment, float scale,
                             const ThreeFloats& colour, float alpha) override;
-    void drawText(const std::wstring& text, const std::wstring& fontName, const TwoFloats& position,
-                  float maxWidth, int alignment, float scale, const ThreeFloats& colour, float alpha) override;
+    void drawText(const std::wstring& text, const std::wstring& fontName, const TwoFloats& position, float maxWidth,
+                  int alignment, float scale, const ThreeFloats& colour, float alpha) override;
     void drawLine(const std::wstring& imageName, const TwoFloats& start, const TwoFloats& end,
                   const ThreeFloats& colour, float alpha) override;
     /// Uploads every drawn segment and draws them with one call.
     void drawConnectedLines(const std::wstring& imageName, const std::vector<TwoFloats>& points,
                             const std::vector<float>& widths, const std::vector<ThreeFloats>& colours,
                             const std::vector<float>& alphas) override;
-    void fillRect(const TwoFloats& position, const TwoFloats& size, const ThreeFloats& colour,
-                  float alpha) override;
+    void fillRect(const TwoFloats& position, const TwoFloats& size, const ThreeFloats& colour, float alpha) override;
     void fillGradientRect(const TwoFloats& position, const TwoFloats& size, const ThreeFloats& topColour,
                           const ThreeFloats& bottomColour, float topAlpha, float bottomAlpha) override;
     void translate(const TwoFloats& offset) override;
@@ -113,7 +112,7 @@ private:
         GLint textureExists = -1;
         GLint useVertexColour = -1;
         std::map<std::wstring, GLint> parameters;
-        unsigned int projectionVersion = 0;  ///< the projection it last received
+        unsigned int projectionVersion = 0; ///< the projection it last received
         float lastTextureExists = -1.0f;
         float lastUseVertexColour = -1.0f;
     };
@@ -135,8 +134,7 @@ private:
     void bindVertexArray(GLuint vertexArray);
     /// Binds through the bound-texture cache; true when it actually bound.
     bool bindTexture(GLuint texture);
-    void drawImageQuad(const GLESImageInfo& image, const GLESMatrix& placement, const ThreeFloats& colour,
-                       float alpha);
+    void drawImageQuad(const GLESImageInfo& image, const GLESMatrix& placement, const ThreeFloats& colour, float alpha);
     const GLESImageInfo* findImage(const std::wstring& name) const;
     const GLESImageInfo* lineImage(const std::wstring& name) const;
     void drawLayout(const TextLayout& layout, const TwoFloats& position, float scale, const ThreeFloats& colour,

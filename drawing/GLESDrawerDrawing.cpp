@@ -16,14 +16,16 @@ constexpr int quadTriangleCorners[6] = {0, 1, 2, 0, 2, 3};
 // Texture coordinates of the corners of a line quad (Drawer: drawLine, drawConnectedLines).
 constexpr float lineTexCoords[4][2] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
 
-}  // namespace
+} // namespace
 
 const GLESDrawer::GLESImageInfo* GLESDrawer::findImage(const std::wstring& name) const {
     auto found = images.find(name);
     return found == images.end() ? nullptr : &found->second;
 }
 
-const ImageInfo* GLESDrawer::getImage(const std::wstring& name) { return findImage(name); }
+const ImageInfo* GLESDrawer::getImage(const std::wstring& name) {
+    return findImage(name);
+}
 
 const GLESDrawer::GLESImageInfo* GLESDrawer::lineImage(const std::wstring& name) const {
     const GLESImageInfo* image = findImage(name);
@@ -134,9 +136,9 @@ void GLESDrawer::drawSubImage(const std::wstring& name, const TwoFloats& positio
     const float texCoords[8] = {s0, t0, s1, t0, s0, t1, s1, t1};
     glBindBuffer(GL_ARRAY_BUFFER, subImageArray.buffers[1]);
     glBufferData(GL_ARRAY_BUFFER, sizeof(texCoords), texCoords, GL_STREAM_DRAW);
-    const GLESMatrix placement = GLESMatrix::translation(position.x, position.y) *
-                                 GLESMatrix::scaling(scale.x * subSize.x * image->width,
-                                                     scale.y * subSize.y * image->height);
+    const GLESMatrix placement =
+        GLESMatrix::translation(position.x, position.y) *
+        GLESMatrix::scaling(scale.x * subSize.x * image->width, scale.y * subSize.y * image->height);
     if (!prepareDraw(placement, 1.0f, 0.0f)) {
         return;
     }
@@ -158,8 +160,7 @@ void GLESDrawer::drawTiledImage(const std::wstring& name, const TwoFloats& posit
     const float texCoords[8] = {s0, t0, s1, t0, s0, t1, s1, t1};
     glBindBuffer(GL_ARRAY_BUFFER, subImageArray.buffers[1]);
     glBufferData(GL_ARRAY_BUFFER, sizeof(texCoords), texCoords, GL_STREAM_DRAW);
-    const GLESMatrix placement =
-        GLESMatrix::translation(position.x, position.y) * GLESMatrix::scaling(size.x, size.y);
+    const GLESMatrix placement = GLESMatrix::translation(position.x, position.y) * GLESMatrix::scaling(size.x, size.y);
     if (!prepareDraw(placement, 1.0f, 0.0f)) {
         return;
     }
@@ -172,8 +173,8 @@ void GLESDrawer::drawTiledImage(const std::wstring& name, const TwoFloats& posit
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 
-bool GLESDrawer::layOut(const std::wstring& text, const std::wstring& fontName, TextLayout& layout,
-                        float maxWidth, int alignment, float scale) {
+bool GLESDrawer::layOut(const std::wstring& text, const std::wstring& fontName, TextLayout& layout, float maxWidth,
+                        int alignment, float scale) {
     auto font = fonts.find(fontName);
     if (font == fonts.end()) {
         return false;
@@ -202,8 +203,8 @@ void GLESDrawer::drawText(const std::wstring& text, const std::wstring& fontName
     }
 }
 
-void GLESDrawer::drawLayout(const TextLayout& layout, const TwoFloats& position, float scale,
-                            const ThreeFloats& colour, float alpha) {
+void GLESDrawer::drawLayout(const TextLayout& layout, const TwoFloats& position, float scale, const ThreeFloats& colour,
+                            float alpha) {
     // The same words drawn again reuse their vertices, whether laid out by the caller once or anew.
     GLESTextCache::Entry* entry = textCache.find(layout, scale);
     if (entry == nullptr) {
@@ -300,8 +301,8 @@ void GLESDrawer::drawConnectedLines(const std::wstring& imageName, const std::ve
             const float alpha = alphas[point];
             positions.push_back(segment.quad.corners[corner].x);
             positions.push_back(segment.quad.corners[corner].y);
-            attributes.insert(attributes.end(), {lineTexCoords[corner][0], lineTexCoords[corner][1],
-                                                 colour.x * alpha, colour.y * alpha, colour.z * alpha, alpha});
+            attributes.insert(attributes.end(), {lineTexCoords[corner][0], lineTexCoords[corner][1], colour.x * alpha,
+                                                 colour.y * alpha, colour.z * alpha, alpha});
         }
     }
     glBindBuffer(GL_ARRAY_BUFFER, connectedLineArray.buffers[0]);
@@ -318,13 +319,11 @@ void GLESDrawer::drawConnectedLines(const std::wstring& imageName, const std::ve
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(segments.size() * 6));
 }
 
-void GLESDrawer::fillRect(const TwoFloats& position, const TwoFloats& size, const ThreeFloats& colour,
-                          float alpha) {
+void GLESDrawer::fillRect(const TwoFloats& position, const TwoFloats& size, const ThreeFloats& colour, float alpha) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, 0);
     boundTexture = 0;
-    const GLESMatrix placement =
-        GLESMatrix::translation(position.x, position.y) * GLESMatrix::scaling(size.x, size.y);
+    const GLESMatrix placement = GLESMatrix::translation(position.x, position.y) * GLESMatrix::scaling(size.x, size.y);
     if (!prepareDraw(placement, 0.0f, 0.0f)) {
         return;
     }
@@ -339,16 +338,14 @@ void GLESDrawer::fillGradientRect(const TwoFloats& position, const TwoFloats& si
     glBindTexture(GL_TEXTURE_2D, 0);
     boundTexture = 0;
     const float top[4] = {topColour.x * topAlpha, topColour.y * topAlpha, topColour.z * topAlpha, topAlpha};
-    const float bottom[4] = {bottomColour.x * bottomAlpha, bottomColour.y * bottomAlpha,
-                             bottomColour.z * bottomAlpha, bottomAlpha};
+    const float bottom[4] = {bottomColour.x * bottomAlpha, bottomColour.y * bottomAlpha, bottomColour.z * bottomAlpha,
+                             bottomAlpha};
     // Strip order: the two top corners, then the two bottom ones.
-    const float colours[16] = {top[0],    top[1],    top[2],    top[3],    top[0],    top[1],
-                               top[2],    top[3],    bottom[0], bottom[1], bottom[2], bottom[3],
-                               bottom[0], bottom[1], bottom[2], bottom[3]};
+    const float colours[16] = {top[0],    top[1],    top[2],    top[3],    top[0],    top[1],    top[2],    top[3],
+                               bottom[0], bottom[1], bottom[2], bottom[3], bottom[0], bottom[1], bottom[2], bottom[3]};
     glBindBuffer(GL_ARRAY_BUFFER, fillArray.buffers[1]);
     glBufferData(GL_ARRAY_BUFFER, sizeof(colours), colours, GL_STREAM_DRAW);
-    const GLESMatrix placement =
-        GLESMatrix::translation(position.x, position.y) * GLESMatrix::scaling(size.x, size.y);
+    const GLESMatrix placement = GLESMatrix::translation(position.x, position.y) * GLESMatrix::scaling(size.x, size.y);
     if (!prepareDraw(placement, 0.0f, 1.0f)) {
         return;
     }
@@ -360,7 +357,9 @@ void GLESDrawer::translate(const TwoFloats& offset) {
     modelview = modelview * GLESMatrix::translation(offset.x, offset.y);
 }
 
-void GLESDrawer::scale(const TwoFloats& factors) { modelview = modelview * GLESMatrix::scaling(factors.x, factors.y); }
+void GLESDrawer::scale(const TwoFloats& factors) {
+    modelview = modelview * GLESMatrix::scaling(factors.x, factors.y);
+}
 
 void GLESDrawer::rotate(float angle, const TwoFloats& centre) {
     modelview = modelview * GLESMatrix::translation(centre.x, centre.y) * GLESMatrix::rotation(angle) *
@@ -369,8 +368,7 @@ void GLESDrawer::rotate(float angle, const TwoFloats& centre) {
 
 void GLESDrawer::setViewport(const TwoFloats& position, const TwoFloats& size) {
     const drawing::Viewport full{viewport[0], viewport[1], viewport[2], viewport[3]};
-    const drawing::PixelRect rect =
-        drawing::viewportRectangle(position, size, {drawingArea[0], drawingArea[1]}, full);
+    const drawing::PixelRect rect = drawing::viewportRectangle(position, size, {drawingArea[0], drawingArea[1]}, full);
     glViewport(rect.x, rect.y, rect.width, rect.height);
     setProjection(GLESMatrix::orthographic(0.0f, size.x, size.y, 0.0f));
 }

@@ -12,7 +12,7 @@ bool samePlacements(const std::vector<GlyphPlacement>& a, const std::vector<Glyp
     });
 }
 
-}  // namespace
+} // namespace
 
 GLESTextCache::Entry* GLESTextCache::find(const TextLayout& layout, float scale) {
     auto it = entries.find(&layout);

@@ -40,12 +40,11 @@ GLESVertexArray unitQuadWith(GLuint location, GLint size) {
     return array;
 }
 
-}  // namespace
+} // namespace
 
 GLESVertexArray makeImageVertexArray(const std::vector<float>& vertices, GLenum usage) {
     GLESVertexArray array = beginArray();
-    array.buffers[0] =
-        makeBuffer(vertices.data(), static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), usage);
+    array.buffers[0] = makeBuffer(vertices.data(), static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), usage);
     const GLsizei stride = glesImageVertexFloats * sizeof(float);
     pointAttribute(GLESAttribute::position, 2, stride, 0);
     pointAttribute(GLESAttribute::baseTexCoords, 2, stride, 2 * sizeof(float));
@@ -60,9 +59,13 @@ void refillImageVertexArray(GLESVertexArray& array, const std::vector<float>& ve
     glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
-GLESVertexArray makeFillVertexArray() { return unitQuadWith(GLESAttribute::vertexColour, 4); }
+GLESVertexArray makeFillVertexArray() {
+    return unitQuadWith(GLESAttribute::vertexColour, 4);
+}
 
-GLESVertexArray makeSubImageVertexArray() { return unitQuadWith(GLESAttribute::baseTexCoords, 2); }
+GLESVertexArray makeSubImageVertexArray() {
+    return unitQuadWith(GLESAttribute::baseTexCoords, 2);
+}
 
 GLESVertexArray makeConnectedLineVertexArray() {
     GLESVertexArray array = beginArray();

@@ -10,7 +10,7 @@ namespace GLESAttribute {
 constexpr GLuint position = 0;
 constexpr GLuint baseTexCoords = 1;
 constexpr GLuint vertexColour = 2;
-}  // namespace GLESAttribute
+} // namespace GLESAttribute
 
 /// One vertex-array object and the (at most two) buffers it reads from; ids 0 mean none.
 struct GLESVertexArray {

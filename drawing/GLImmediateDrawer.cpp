@@ -60,7 +60,7 @@ void setProjection(float left, float right, float bottom, float top) {
     gluOrtho2D(left, right, bottom, top);
     glMatrixMode(GL_MODELVIEW);
 }
-}  // namespace
+} // namespace
 
 GLImmediateDrawer::GLImmediateDrawer() : fontAtlasCreator(&FreetypeFontAtlas::creator) {
     shaders[L""] = ShaderRecord();
@@ -70,9 +70,8 @@ GLImmediateDrawer::GLImmediateDrawer() : fontAtlasCreator(&FreetypeFontAtlas::cr
 GLImmediateDrawer::~GLImmediateDrawer() = default;
 
 void GLImmediateDrawer::initialise(int windowWidth, int windowHeight, const AppSettings& settings) {
-    drawing::Fit fit =
-        drawing::fitDrawingArea(windowWidth, windowHeight, settings.drawingWidth, settings.drawingHeight,
-                                settings.scaleMode);
+    drawing::Fit fit = drawing::fitDrawingArea(windowWidth, windowHeight, settings.drawingWidth, settings.drawingHeight,
+                                               settings.scaleMode);
     windowSize[0] = static_cast<float>(windowWidth);
     windowSize[1] = static_cast<float>(windowHeight);
     drawingAreaSize[0] = fit.area.x;
@@ -112,8 +111,8 @@ void GLImmediateDrawer::initialise(int windowWidth, int windowHeight, const AppS
         DEBUG_LOG(kSource, 128,
                   L"GLImmediateDrawer: KeepRatio; setting viewport to: " << viewport.x << L"x" << viewport.y << L" : "
                                                                          << viewport.width << L"x" << viewport.height);
-        glViewport(static_cast<GLint>(viewport.x), static_cast<GLint>(viewport.y),
-                   static_cast<GLsizei>(viewport.width), static_cast<GLsizei>(viewport.height));
+        glViewport(static_cast<GLint>(viewport.x), static_cast<GLint>(viewport.y), static_cast<GLsizei>(viewport.width),
+                   static_cast<GLsizei>(viewport.height));
     }
 
     createFrameBuffer();
@@ -196,19 +195,18 @@ unsigned int GLImmediateDrawer::uploadTexture(uint8_t* rgbaPixels, int width, in
     textureHeight = padded.textureHeight;
     if (padded.pixels) {
         DEBUG_LOG(kSource, 214, L"GLImmediateDrawer: Image is not power-of-two. Making it so.");
-        DEBUG_LOG(kSource, 215, L"GLImmediateDrawer: Updated image dimensions: " << width << L"x" << height
-                                                                                  << L"(image) : " << textureWidth
-                                                                                  << L"x" << textureHeight
-                                                                                  << L"(texture)");
+        DEBUG_LOG(kSource, 215,
+                  L"GLImmediateDrawer: Updated image dimensions: " << width << L"x" << height << L"(image) : "
+                                                                   << textureWidth << L"x" << textureHeight
+                                                                   << L"(texture)");
     }
-    unsigned int texture =
-        createTexture(padded.pixels ? padded.pixels.get() : rgbaPixels, textureWidth, textureHeight);
+    unsigned int texture = createTexture(padded.pixels ? padded.pixels.get() : rgbaPixels, textureWidth, textureHeight);
     delete[] rgbaPixels;
     return texture;
 }
 
 void GLImmediateDrawer::registerImage(const std::wstring& name, const ImageInfo& info) {
-    images.emplace(name, info);  // the first registration of a name stays
+    images.emplace(name, info); // the first registration of a name stays
 }
 
 void GLImmediateDrawer::loadSingleImage(uint8_t* rgbaPixels, int width, int height, const std::wstring& name) {
@@ -223,7 +221,7 @@ void GLImmediateDrawer::loadSingleImage(uint8_t* rgbaPixels, int width, int heig
     int textureHeight = 0;
     GLuint texture = uploadTexture(rgbaPixels, width, height, textureWidth, textureHeight);
     if (images.count(name)) {
-        glDeleteTextures(1, &texture);  // the name keeps its first image; this one has no use
+        glDeleteTextures(1, &texture); // the name keeps its first image; this one has no use
     } else {
         float w = static_cast<float>(width);
         float h = static_cast<float>(height);
@@ -238,8 +236,9 @@ void GLImmediateDrawer::loadTextureAtlas(uint8_t* rgbaPixels, int width, int hei
     DEBUG_LOG(kSource, 253, L"GLImmediateDrawer: Atlas num images: " << atlas.numImages);
     DEBUG_LOG(kSource, 254, L"GLImmediateDrawer: Atlas dimensions: " << width << L"x" << height);
     if (!rgbaPixels || width <= 0 || height <= 0) {
-        DEBUG_LOG(kSource, 256, L"GLImmediateDrawer: loadTextureAtlas() could not load image << " << atlasName
-                                                                                                  << L" No data passed in!");
+        DEBUG_LOG(kSource, 256,
+                  L"GLImmediateDrawer: loadTextureAtlas() could not load image << " << atlasName
+                                                                                    << L" No data passed in!");
         delete[] rgbaPixels;
         return;
     }
@@ -371,7 +370,7 @@ void GLImmediateDrawer::loadFont(const std::wstring& fileName, float size, const
         return;
     }
     if (fonts.count(fontName)) {
-        DEBUG_LOG(kSource, 387, L"GLImmediateDrawer: Font " << fontName << L" loaded.");  // the first load stays
+        DEBUG_LOG(kSource, 387, L"GLImmediateDrawer: Font " << fontName << L" loaded."); // the first load stays
         return;
     }
     FontEntry& font = fonts[fontName];
@@ -418,8 +417,8 @@ GlyphMap::iterator GLImmediateDrawer::glyphFor(wchar_t character, FontEntry& fon
         bindTexture(font.currentTexture, true);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
         glTexSubImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(glyph.entry->x * side),
-                        static_cast<GLint>(glyph.entry->y * side), glyph.width, glyph.height, GL_RGBA,
-                        GL_UNSIGNED_BYTE, glyph.pixels.get());
+                        static_cast<GLint>(glyph.entry->y * side), glyph.width, glyph.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        glyph.pixels.get());
     }
     const AtlasImage& entry = *glyph.entry;
     registerImage(entry.name, ImageInfo{entry.width * side, entry.height * side, entry.x, entry.y, entry.width,
@@ -436,14 +435,16 @@ void GLImmediateDrawer::beginFrame() {
     glLoadIdentity();
 }
 
-void GLImmediateDrawer::endFrame() { boundTexture = 0; }
+void GLImmediateDrawer::endFrame() {
+    boundTexture = 0;
+}
 
 void GLImmediateDrawer::captureScreen(std::vector<uint8_t>& out) {
     glFinish();
     int width = static_cast<int>(windowSize[0]);
     int height = static_cast<int>(windowSize[1]);
     out.assign(static_cast<size_t>(width) * height * 3, 0);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);  // rows are packed exactly width × 3 bytes
+    glPixelStorei(GL_PACK_ALIGNMENT, 1); // rows are packed exactly width × 3 bytes
     glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, out.data());
 }
 
@@ -479,7 +480,9 @@ void GLImmediateDrawer::setBlendMode(int mode) {
     }
 }
 
-void GLImmediateDrawer::addCustomBlendMode(int id, CustomBlendMode* mode) { customBlendModes.emplace(id, mode); }
+void GLImmediateDrawer::addCustomBlendMode(int id, CustomBlendMode* mode) {
+    customBlendModes.emplace(id, mode);
+}
 
 bool GLImmediateDrawer::bindTexture(unsigned int texture, bool selectUnit) {
     if (texture == boundTexture) return false;
@@ -489,8 +492,8 @@ bool GLImmediateDrawer::bindTexture(unsigned int texture, bool selectUnit) {
     return true;
 }
 
-void GLImmediateDrawer::drawImageQuad(const ImageInfo& image, float width, float height, float s0, float t0,
-                                      float s1, float t1, const ThreeFloats& colour, float alpha) {
+void GLImmediateDrawer::drawImageQuad(const ImageInfo& image, float width, float height, float s0, float t0, float s1,
+                                      float t1, const ThreeFloats& colour, float alpha) {
     bindTexture(image.texture, true);
     if (!currentShaderName.empty() && glUniform1i) glUniform1i(shaders[currentShaderName].baseLocation, 0);
     premultipliedColour(colour, alpha);
@@ -550,8 +553,8 @@ void GLImmediateDrawer::drawSubImage(const std::wstring& name, const TwoFloats& 
     glScalef(scale.x, scale.y, 1.0f);
     float s0 = image->texX + subPosition.x * image->texWidth;
     float t0 = image->texY + subPosition.y * image->texHeight;
-    drawImageQuad(*image, subSize.x * image->width, subSize.y * image->height, s0, t0,
-                  s0 + subSize.x * image->texWidth, t0 + subSize.y * image->texHeight, colour, alpha);
+    drawImageQuad(*image, subSize.x * image->width, subSize.y * image->height, s0, t0, s0 + subSize.x * image->texWidth,
+                  t0 + subSize.y * image->texHeight, colour, alpha);
     glPopMatrix();
 }
 
@@ -589,9 +592,9 @@ void GLImmediateDrawer::drawPlacements(const TextLayout& layout, const TwoFloats
                   alpha);
 }
 
-void GLImmediateDrawer::drawTextWithLayout(const std::wstring& text, const std::wstring& fontName,
-                                           TextLayout& layout, const TwoFloats& position, float maxWidth,
-                                           int alignment, float scale, const ThreeFloats& colour, float alpha) {
+void GLImmediateDrawer::drawTextWithLayout(const std::wstring& text, const std::wstring& fontName, TextLayout& layout,
+                                           const TwoFloats& position, float maxWidth, int alignment, float scale,
+                                           const ThreeFloats& colour, float alpha) {
     auto font = fonts.find(fontName);
     if (font == fonts.end()) return;
     if (layout.empty()) layout.layout(text, font->second, maxWidth, scale, alignment, fontName, this);
@@ -670,9 +673,8 @@ void GLImmediateDrawer::fillRect(const TwoFloats& position, const TwoFloats& siz
     glEnd();
 }
 
-void GLImmediateDrawer::fillGradientRect(const TwoFloats& position, const TwoFloats& size,
-                                         const ThreeFloats& topColour, const ThreeFloats& bottomColour,
-                                         float topAlpha, float bottomAlpha) {
+void GLImmediateDrawer::fillGradientRect(const TwoFloats& position, const TwoFloats& size, const ThreeFloats& topColour,
+                                         const ThreeFloats& bottomColour, float topAlpha, float bottomAlpha) {
     selectTextureUnit0();
     glBindTexture(GL_TEXTURE_2D, 0);
     boundTexture = 0;
@@ -686,9 +688,13 @@ void GLImmediateDrawer::fillGradientRect(const TwoFloats& position, const TwoFlo
     glEnd();
 }
 
-void GLImmediateDrawer::translate(const TwoFloats& offset) { glTranslatef(offset.x, offset.y, 0.0f); }
+void GLImmediateDrawer::translate(const TwoFloats& offset) {
+    glTranslatef(offset.x, offset.y, 0.0f);
+}
 
-void GLImmediateDrawer::scale(const TwoFloats& factors) { glScalef(factors.x, factors.y, 0.0f); }
+void GLImmediateDrawer::scale(const TwoFloats& factors) {
+    glScalef(factors.x, factors.y, 0.0f);
+}
 
 void GLImmediateDrawer::rotate(float angle, const TwoFloats& centre) {
     glTranslatef(centre.x, centre.y, 0.0f);
@@ -728,17 +734,15 @@ void GLImmediateDrawer::unbindFrameBuffer() {
 
 bool GLImmediateDrawer::canSupport(Feature feature) {
     switch (feature) {
-        case Shaders: {
-            bool supported = glUniform1iARB != nullptr && glCreateShader != nullptr;
-            DEBUG_LOG(kSource, 719, L"GLImmediateDrawer: canSupport(Shaders): " << supported);
-            return supported;
-        }
-        case FrameBuffer:
-            DEBUG_LOG(kSource, 723, L"GLImmediateDrawer: canSupport(FrameBuffer): " << true);
-            return true;
-        case VertexArrayObjects:
-            DEBUG_LOG(kSource, 726, L"GLImmediateDrawer: canSupport(VertexArrayObjects): " << true);
-            return true;
+    case Shaders: {
+        bool supported = glUniform1iARB != nullptr && glCreateShader != nullptr;
+        DEBUG_LOG(kSource, 719, L"GLImmediateDrawer: canSupport(Shaders): " << supported);
+        return supported;
+    }
+    case FrameBuffer: DEBUG_LOG(kSource, 723, L"GLImmediateDrawer: canSupport(FrameBuffer): " << true); return true;
+    case VertexArrayObjects:
+        DEBUG_LOG(kSource, 726, L"GLImmediateDrawer: canSupport(VertexArrayObjects): " << true);
+        return true;
     }
     return false;
 }

@@ -9,13 +9,13 @@ float alignmentOffset(int alignment, float maxWidth, float lineWidth) {
     if (alignment == TextLayout::Right) return maxWidth - lineWidth;
     return 0.0f;
 }
-}  // namespace
+} // namespace
 
 void TextLayout::layout(const std::wstring& text, FontEntry& font, float maxWidth, float scale, int alignment,
                         const std::wstring& fontName, MissingGlyphCallback* callback) {
     placements.clear();
     std::vector<GlyphPlacement> line;
-    std::vector<size_t> lineIndices;  // where in the text each placement of the line came from
+    std::vector<size_t> lineIndices; // where in the text each placement of the line came from
     float lineWidth = 0.0f;
     float lineY = 0.0f;
 
@@ -33,8 +33,7 @@ void TextLayout::layout(const std::wstring& text, FontEntry& font, float maxWidt
     while (i < text.size()) {
         wchar_t c = text[i];
         GlyphMap::iterator found = font.glyphs.find(c);
-        if (found == font.glyphs.end() && c != kLineFeed && callback)
-            found = callback->glyphFor(c, font, fontName);
+        if (found == font.glyphs.end() && c != kLineFeed && callback) found = callback->glyphFor(c, font, fontName);
 
         if (c == kLineFeed) {
             finishLine();
@@ -44,7 +43,7 @@ void TextLayout::layout(const std::wstring& text, FontEntry& font, float maxWidt
             ++i;
             continue;
         }
-        if (found == font.glyphs.end()) {  // no glyph can be made: no placement, no advance
+        if (found == font.glyphs.end()) { // no glyph can be made: no placement, no advance
             ++i;
             continue;
         }
@@ -70,8 +69,8 @@ void TextLayout::layout(const std::wstring& text, FontEntry& font, float maxWidt
             lineWidth = 0.0f;
             continue;
         }
-        line.push_back({glyph.imageName, lineWidth + scale * glyph.bearingX, lineY - glyph.bearingTop,
-                        scale * glyph.advance, c});
+        line.push_back(
+            {glyph.imageName, lineWidth + scale * glyph.bearingX, lineY - glyph.bearingTop, scale * glyph.advance, c});
         lineIndices.push_back(i);
         lineWidth += scale * glyph.advance;
         ++i;

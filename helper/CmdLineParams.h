@@ -10,12 +10,12 @@ class CmdLineCallback;
 
 /// One registered command-line parameter.
 struct CmdLineParam {
-    std::wstring key;          ///< name the callback sees, e.g. "width"
-    std::wstring longName;     ///< e.g. "--width"
-    std::wstring shortName;    ///< e.g. "-w"; also the key in "config.txt"
-    bool takesValue = false;   ///< followed by a value
-    std::wstring defaultValue; ///< an empty default is stored as "0"
-    CmdLineCallback* callback = nullptr;  ///< not owned
+    std::wstring key;                    ///< name the callback sees, e.g. "width"
+    std::wstring longName;               ///< e.g. "--width"
+    std::wstring shortName;              ///< e.g. "-w"; also the key in "config.txt"
+    bool takesValue = false;             ///< followed by a value
+    std::wstring defaultValue;           ///< an empty default is stored as "0"
+    CmdLineCallback* callback = nullptr; ///< not owned
 };
 
 /// Told about each parameter that is given (value empty for flags).
@@ -50,8 +50,8 @@ public:
     explicit CmdLineParams(std::vector<std::wstring> arguments, FilePath configPath = ConfigFile::defaultPath());
 
     /// Appends one parameter record.
-    void addParam(const std::wstring& key, const std::wstring& longName, const std::wstring& shortName,
-                  bool takesValue, const std::wstring& defaultValue, CmdLineCallback* callback);
+    void addParam(const std::wstring& key, const std::wstring& longName, const std::wstring& shortName, bool takesValue,
+                  const std::wstring& defaultValue, CmdLineCallback* callback);
     /// Tells every callback about its parameter; writes "config.txt" on a first run.
     void parse();
     /// Prints the help text for "help".

@@ -43,10 +43,9 @@ std::wostream& operator<<(std::wostream& out, std::string_view text);
 
 /// Writes one log entry. `source` is the repository path of the file that logs,
 /// `line` the line number recorded with the message, `message` any stream expression.
-#define DEBUG_LOG(source, line, message)                                              \
-    do {                                                                              \
-        std::wostringstream& debugLogStream_ = ::DebugLog::instance().stream();       \
-        debugLogStream_ << message << L"\n\t\t\t\t\t\t\t\t\t\t(" << source << L"  line:" \
-                        << (line) << L")\n\n";                                        \
-        ::DebugLog::instance().writeEntry();                                          \
+#define DEBUG_LOG(source, line, message)                                                                               \
+    do {                                                                                                               \
+        std::wostringstream& debugLogStream_ = ::DebugLog::instance().stream();                                        \
+        debugLogStream_ << message << L"\n\t\t\t\t\t\t\t\t\t\t(" << source << L"  line:" << (line) << L")\n\n";        \
+        ::DebugLog::instance().writeEntry();                                                                           \
     } while (0)

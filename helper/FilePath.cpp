@@ -20,22 +20,26 @@ std::wstring wide(const std::string& bytes) {
     if (!bytes.empty()) UTF8File::charToWstring(bytes, text);
     return text;
 }
-}  // namespace
+} // namespace
 
-bool FilePath::exists() const { return !path.empty() && platform::pathExists(utf8(path)); }
+bool FilePath::exists() const {
+    return !path.empty() && platform::pathExists(utf8(path));
+}
 
 bool FilePath::isDirectory() const {
     if (path.empty()) return false;
     switch (platform::checkDirectory(utf8(path))) {
-        case platform::DirectoryCheck::Yes: return true;
-        case platform::DirectoryCheck::No: return false;
-        case platform::DirectoryCheck::Error: break;
+    case platform::DirectoryCheck::Yes: return true;
+    case platform::DirectoryCheck::No: return false;
+    case platform::DirectoryCheck::Error: break;
     }
     DEBUG_LOG(kSource, 225, L"FilePath::isDirectory() error: " << platform::lastErrorText());
     return false;
 }
 
-bool FilePath::createDirectory() const { return !path.empty() && platform::makeDirectory(utf8(path)); }
+bool FilePath::createDirectory() const {
+    return !path.empty() && platform::makeDirectory(utf8(path));
+}
 
 FilePath FilePath::getParent() const {
     size_t slash = path.rfind(L'/');
@@ -71,13 +75,21 @@ FilePath FilePath::getChild(int index) const {
     return append(wide(names[static_cast<size_t>(index)]));
 }
 
-FilePath FilePath::append(const std::wstring& name) const { return FilePath(path + L"/" + name); }
+FilePath FilePath::append(const std::wstring& name) const {
+    return FilePath(path + L"/" + name);
+}
 
-FilePath FilePath::getApplicationDataDirectory() { return FilePath(wide(platform::applicationDataFolder())); }
+FilePath FilePath::getApplicationDataDirectory() {
+    return FilePath(wide(platform::applicationDataFolder()));
+}
 
-FilePath FilePath::getHomeDirectory() { return FilePath(wide(platform::homeFolder())); }
+FilePath FilePath::getHomeDirectory() {
+    return FilePath(wide(platform::homeFolder()));
+}
 
-FilePath FilePath::getExecutableDirectory() { return FilePath(wide(platform::executableFolder())); }
+FilePath FilePath::getExecutableDirectory() {
+    return FilePath(wide(platform::executableFolder()));
+}
 
 std::vector<FilePath> FilePath::getFontDirectories() {
     std::vector<FilePath> folders;

@@ -7,7 +7,9 @@ FilePath KeyManager::defaultPath() {
     return FilePath::getApplicationDataDirectory().append(applicationTitle).append(L"keyconfig.txt");
 }
 
-KeyManager::KeyManager(FilePath p) : path(std::move(p)) { read(); }
+KeyManager::KeyManager(FilePath p) : path(std::move(p)) {
+    read();
+}
 
 KeyManager::~KeyManager() {
     if (createdFromDefaults) write();
@@ -19,7 +21,7 @@ void KeyManager::bind(const std::wstring& action, const std::wstring& keyName, b
             if (binding.second == action) return;
         }
     }
-    bindings.emplace(keyName, action);  // equal keys go after the existing ones
+    bindings.emplace(keyName, action); // equal keys go after the existing ones
 }
 
 void KeyManager::getActions(const std::wstring& keyName, std::vector<std::wstring>& actions) const {

@@ -12,7 +12,7 @@ void seedIfNeeded() {
         seeded = true;
     }
 }
-}  // namespace
+} // namespace
 
 float randomUnit() {
     seedIfNeeded();

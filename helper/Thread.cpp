@@ -6,7 +6,7 @@ namespace {
 const wchar_t* const kSource = L"helper/Thread.cpp";
 BackendThread::Creator* threadCreator = nullptr;
 BackendCritSec::Creator* lockCreator = nullptr;
-}  // namespace
+} // namespace
 
 void Thread::addBackendCreator(BackendThread::Creator* creator) {
     if (threadCreator) {
@@ -24,7 +24,9 @@ Thread::Thread(std::string threadName) : name(std::move(threadName)) {
     if (threadCreator) backend = threadCreator->create();
 }
 
-Thread::~Thread() { waitToFinish(); }
+Thread::~Thread() {
+    waitToFinish();
+}
 
 void Thread::waitToFinish() {
     if (!backend) return;
@@ -40,7 +42,13 @@ void Thread::start() {
     backend->start(&Thread::entry, name, this);
 }
 
-int Thread::entry(void* data) { return static_cast<Thread*>(data)->run() ? 1 : 0; }
+int Thread::entry(void* data) {
+    return static_cast<Thread*>(data)->run() ? 1 : 0;
+}
 
-void BackendCritSec::setCreator(Creator* creator) { lockCreator = creator; }
-BackendCritSec::Creator* BackendCritSec::getCreator() { return lockCreator; }
+void BackendCritSec::setCreator(Creator* creator) {
+    lockCreator = creator;
+}
+BackendCritSec::Creator* BackendCritSec::getCreator() {
+    return lockCreator;
+}

@@ -6,7 +6,7 @@ namespace {
 const wchar_t* const kSource = L"helper/UTF8File.cpp";
 const size_t kMaxLineBytes = 16383;
 const char kByteOrderMark[3] = {'\xEF', '\xBB', '\xBF'};
-}  // namespace
+} // namespace
 
 UTF8File::~UTF8File() {
     if (stream.is_open()) stream.close();

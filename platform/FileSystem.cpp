@@ -17,7 +17,9 @@ DirectoryCheck checkDirectory(const std::string& path) {
     return S_ISDIR(info.st_mode) ? DirectoryCheck::Yes : DirectoryCheck::No;
 }
 
-bool makeDirectory(const std::string& path) { return mkdir(path.c_str(), 0755) == 0; }
+bool makeDirectory(const std::string& path) {
+    return mkdir(path.c_str(), 0755) == 0;
+}
 
 std::vector<std::string> listDirectory(const std::string& path) {
     std::vector<std::string> names;
@@ -31,4 +33,4 @@ std::vector<std::string> listDirectory(const std::string& path) {
     return names;
 }
 
-}  // namespace platform
+} // namespace platform

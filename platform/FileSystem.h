@@ -14,4 +14,4 @@ DirectoryCheck checkDirectory(const std::string& path);
 bool makeDirectory(const std::string& path);
 /// Names of the entries of a directory, without "." and "..", in listing order.
 std::vector<std::string> listDirectory(const std::string& path);
-}  // namespace platform
+} // namespace platform

@@ -12,7 +12,7 @@ std::string environment(const char* name) {
     const char* value = std::getenv(name);
     return value ? std::string(value) : std::string();
 }
-}  // namespace
+} // namespace
 
 std::string applicationDataFolder() {
     std::string xdg = environment("XDG_CONFIG_HOME");
@@ -22,7 +22,9 @@ std::string applicationDataFolder() {
     return home + "/.config";
 }
 
-std::string homeFolder() { return environment("HOME"); }
+std::string homeFolder() {
+    return environment("HOME");
+}
 
 std::string executableFolder() {
     char buffer[PATH_MAX];
@@ -40,4 +42,4 @@ std::vector<std::string> fontFolders() {
     return folders;
 }
 
-}  // namespace platform
+} // namespace platform

@@ -13,4 +13,4 @@ std::string homeFolder();
 std::string executableFolder();
 /// The usual font folders: system-wide first, then the user's.
 std::vector<std::string> fontFolders();
-}  // namespace platform
+} // namespace platform

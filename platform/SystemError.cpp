@@ -4,5 +4,7 @@
 #include <cstring>
 
 namespace platform {
-std::string lastErrorText() { return std::strerror(errno); }
-}  // namespace platform
+std::string lastErrorText() {
+    return std::strerror(errno);
+}
+} // namespace platform

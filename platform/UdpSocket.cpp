@@ -31,9 +31,11 @@ bool lookUp(const std::string& host, bool numericOnly, std::uint32_t& address) {
     freeaddrinfo(found);
     return ok;
 }
-}  // namespace
+} // namespace
 
-UdpSocket::UdpSocket() { handle = ::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0); }
+UdpSocket::UdpSocket() {
+    handle = ::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+}
 
 UdpSocket::~UdpSocket() {
     if (handle >= 0) ::close(handle);
@@ -52,9 +54,13 @@ bool UdpSocket::setHost(const std::string& newHost) {
     return true;
 }
 
-void UdpSocket::setPort(std::uint16_t newPort) { port = newPort; }
+void UdpSocket::setPort(std::uint16_t newPort) {
+    port = newPort;
+}
 
-bool UdpSocket::hasDestination() const { return handle >= 0 && resolved && port != 0; }
+bool UdpSocket::hasDestination() const {
+    return handle >= 0 && resolved && port != 0;
+}
 
 bool UdpSocket::send(const void* data, std::size_t size) {
     if (!hasDestination() || !data) return false;
@@ -63,9 +69,9 @@ bool UdpSocket::send(const void* data, std::size_t size) {
     destination.sin_family = AF_INET;
     destination.sin_port = htons(port);
     destination.sin_addr.s_addr = addressNetworkOrder;
-    const ssize_t sent = ::sendto(handle, data, size, MSG_NOSIGNAL, reinterpret_cast<const sockaddr*>(&destination),
-                                  sizeof destination);
+    const ssize_t sent =
+        ::sendto(handle, data, size, MSG_NOSIGNAL, reinterpret_cast<const sockaddr*>(&destination), sizeof destination);
     return sent == static_cast<ssize_t>(size);
 }
 
-}  // namespace platform
+} // namespace platform

@@ -32,4 +32,4 @@ private:
     std::uint32_t addressNetworkOrder = 0;
     std::uint16_t port = 0;
 };
-}  // namespace platform
+} // namespace platform

@@ -15,12 +15,12 @@ int readFrames(SoundFileLoader& loader, float* buffer, std::int64_t position, in
     int reached = 0;
     while (reached < frames) {
         int next = loader.read(buffer, position, 2 * frames, reached);
-        if (next <= reached) break;  // a broken file: keep what came
+        if (next <= reached) break; // a broken file: keep what came
         reached = next;
     }
     return reached;
 }
-}  // namespace
+} // namespace
 
 GenericFileSounder::GenericFileSounder(bool startLoaderThread) : Thread("GenericFileSounder") {
     if (startLoaderThread) start();
@@ -35,7 +35,7 @@ GenericFileSounder::~GenericFileSounder() {
 void GenericFileSounder::addSound(std::shared_ptr<SoundFileLoader> loader) {
     if (!loader) return;
     const std::wstring name = loader->getName();
-    if (streamedSounds.count(name)) return;  // a name keeps its first sound
+    if (streamedSounds.count(name)) return; // a name keeps its first sound
     streamedSounds.emplace(name, loader);
     const std::int64_t frames = loader->getFrameCount();
     if (frames >= kStreamingThresholdFrames)

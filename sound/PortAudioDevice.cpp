@@ -44,7 +44,7 @@ std::string utf8(const std::wstring& text) {
     if (!text.empty()) UTF8File::wstringToChar(text, result);
     return result;
 }
-}  // namespace
+} // namespace
 
 PortAudioDevice::PortAudioDevice() {
     if (Pa_Initialize() != paNoError) {
@@ -100,14 +100,16 @@ void PortAudioDevice::setApi(const std::wstring& name) {
         if (device->maxInputChannels > 0) {
             inputNames.push_back(wide(device->name));
             inputChannels.push_back(device->maxInputChannels);
-            DEBUG_LOG(kSource, 207, L"\tInput: " << wide(device->name) << L":channels=" << device->maxInputChannels
-                                                 << L":id=" << index);
+            DEBUG_LOG(kSource, 207,
+                      L"\tInput: " << wide(device->name) << L":channels=" << device->maxInputChannels << L":id="
+                                   << index);
         }
         if (device->maxOutputChannels > 0) {
             outputNames.push_back(wide(device->name));
             outputChannels.push_back(device->maxOutputChannels);
-            DEBUG_LOG(kSource, 216, L"\tOutput: " << wide(device->name) << L":channels=" << device->maxOutputChannels
-                                                  << L":id=" << index);
+            DEBUG_LOG(kSource, 216,
+                      L"\tOutput: " << wide(device->name) << L":channels=" << device->maxOutputChannels << L":id="
+                                    << index);
         }
     }
 }
@@ -122,17 +124,16 @@ int PortAudioDevice::getOutputDeviceChannels(int index) {
 
 void PortAudioDevice::logApiInUse() const {
     switch (apiType) {
-        case paDirectSound: DEBUG_LOG(kSource, 246, L"PortAudioDevice: Using DirectSound API."); break;
-        case paASIO: DEBUG_LOG(kSource, 249, L"PortAudioDevice: Using ASIO API."); break;
-        case paMME: DEBUG_LOG(kSource, 252, L"PortAudioDevice: Using MME API."); break;
-        case paWDMKS: DEBUG_LOG(kSource, 255, L"PortAudioDevice: Using WDM API."); break;
-        case paWASAPI: DEBUG_LOG(kSource, 258, L"PortAudioDevice: Using WASAPI API."); break;
-        case paALSA: DEBUG_LOG(kSource, 261, L"PortAudioDevice: Using ALSA API."); break;
-        case paJACK: DEBUG_LOG(kSource, 264, L"PortAudioDevice: Using JACK API."); break;
-        case paOSS: DEBUG_LOG(kSource, 267, L"PortAudioDevice: Using OSS API."); break;
-        case paCoreAudio: DEBUG_LOG(kSource, 270, L"PortAudioDevice: Using CoreAudio API."); break;
-        default:
-            DEBUG_LOG(kSource, 273, L"PortAudioDevice: Using unknown API. Type ID = " << static_cast<int>(apiType));
+    case paDirectSound: DEBUG_LOG(kSource, 246, L"PortAudioDevice: Using DirectSound API."); break;
+    case paASIO: DEBUG_LOG(kSource, 249, L"PortAudioDevice: Using ASIO API."); break;
+    case paMME: DEBUG_LOG(kSource, 252, L"PortAudioDevice: Using MME API."); break;
+    case paWDMKS: DEBUG_LOG(kSource, 255, L"PortAudioDevice: Using WDM API."); break;
+    case paWASAPI: DEBUG_LOG(kSource, 258, L"PortAudioDevice: Using WASAPI API."); break;
+    case paALSA: DEBUG_LOG(kSource, 261, L"PortAudioDevice: Using ALSA API."); break;
+    case paJACK: DEBUG_LOG(kSource, 264, L"PortAudioDevice: Using JACK API."); break;
+    case paOSS: DEBUG_LOG(kSource, 267, L"PortAudioDevice: Using OSS API."); break;
+    case paCoreAudio: DEBUG_LOG(kSource, 270, L"PortAudioDevice: Using CoreAudio API."); break;
+    default: DEBUG_LOG(kSource, 273, L"PortAudioDevice: Using unknown API. Type ID = " << static_cast<int>(apiType));
     }
 }
 
@@ -164,7 +165,7 @@ bool PortAudioDevice::start() {
     const PaDeviceInfo* inputInfo = numInputs > 0 ? Pa_GetDeviceInfo(inputDevice) : nullptr;
     const PaDeviceInfo* outputInfo = numOutputs > 0 ? Pa_GetDeviceInfo(outputDevice) : nullptr;
     PaError error = paNoError;
-    if ((numInputs > 0 && !inputInfo) || (numOutputs > 0 && !outputInfo)) error = paInvalidDevice;  // no such device
+    if ((numInputs > 0 && !inputInfo) || (numOutputs > 0 && !outputInfo)) error = paInvalidDevice; // no such device
     if (inputInfo) input = {inputDevice, numInputs, paFloat32, inputInfo->defaultLowInputLatency, nullptr};
     if (outputInfo) output = {outputDevice, numOutputs, paFloat32, outputInfo->defaultLowOutputLatency, nullptr};
 

@@ -23,4 +23,4 @@ constexpr float kVolumeStep = 0.001f;
 constexpr float kMixGain = 0.5f;
 /// How long the loader thread sleeps between refills.
 constexpr unsigned int kRefillPeriodMs = 62;
-}  // namespace sound
+} // namespace sound

@@ -57,7 +57,7 @@ void SoundVoice::activate(bool fromCurrentFade) {
     fadingOut.store(false, std::memory_order_relaxed);
     // An idle voice's envelope may sit a hair below zero after its fade-out.
     float start = fromCurrentFade ? std::max(0.0f, fade.load(std::memory_order_relaxed)) + kFadeStep : kFadeStep;
-    fade.store(start, std::memory_order_seq_cst);  // last: publishes everything above
+    fade.store(start, std::memory_order_seq_cst); // last: publishes everything above
 }
 
 void SoundVoice::stop() {
@@ -97,7 +97,7 @@ void SoundVoice::mix(float* output, unsigned long frameCount) {
     else if (loader)
         mixStreamed(output, frameCount, envelope, fadingOutNow);
     else
-        envelope = 0.0f;  // nothing to read: a sound without frames never plays
+        envelope = 0.0f; // nothing to read: a sound without frames never plays
     fade.store(envelope, std::memory_order_seq_cst);
 }
 
@@ -148,7 +148,7 @@ void SoundVoice::mixStreamed(float* output, unsigned long frameCount, float& env
             playPosition = 0;
         }
         if (frameInBlock == kBlockFrames) {
-            blockNeedsRefill[currentBlock].store(true, std::memory_order_release);  // after its last frame
+            blockNeedsRefill[currentBlock].store(true, std::memory_order_release); // after its last frame
             frameInBlock = 0;
             currentBlock = (currentBlock + 1) % kBlockCount;
             blockReady = !blockNeedsRefill[currentBlock].load(std::memory_order_acquire);
@@ -175,7 +175,7 @@ void SoundVoice::refill() {
                 while (reached < kBlockFrames) {
                     position = 0;
                     int more = loader->read(block, position, kBlockFloats, reached);
-                    if (more == reached) break;  // nothing decodes: leave silence rather than spin
+                    if (more == reached) break; // nothing decodes: leave silence rather than spin
                     reached = more;
                 }
             } else if (fades) {
@@ -185,7 +185,7 @@ void SoundVoice::refill() {
         }
         if (monoSource) SoundFileLoader::widenMonoToStereo(block, reached);
         loaderPosition.store(position, std::memory_order_release);
-        blockNeedsRefill[b].store(false, std::memory_order_release);  // after writing the block
+        blockNeedsRefill[b].store(false, std::memory_order_release); // after writing the block
         nextRefillBlock = (b + 1) % kBlockCount;
     }
 }

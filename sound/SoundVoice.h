@@ -27,8 +27,7 @@ public:
     /// Main thread, idle voice: starts it streaming from the loader's cached blocks.
     void startStreamed(const std::shared_ptr<SoundFileLoader>& source, bool loops, bool fadeInOut);
     /// Main thread, idle voice: starts it from a decoded stereo array it does not own.
-    void startFromMemory(const float* data, int floatCount, const std::wstring& soundName, bool loops,
-                         bool fadeInOut);
+    void startFromMemory(const float* data, int floatCount, const std::wstring& soundName, bool loops, bool fadeInOut);
     /// Main thread: fades the voice out, or cuts it on the next buffer when it does not fade.
     void stop();
     /// Whether the voice is playing (its envelope is above zero).
@@ -55,13 +54,13 @@ private:
 
     // Streamed voices.
     std::shared_ptr<SoundFileLoader> loader;
-    std::int64_t streamFrames = 0;  // the loader's frame count, kept so the audio thread needs no call
+    std::int64_t streamFrames = 0; // the loader's frame count, kept so the audio thread needs no call
     bool monoSource = false;
-    float blocks[sound::kBlockCount][sound::kBlockFloats];  // left unset: most voices never stream
+    float blocks[sound::kBlockCount][sound::kBlockFloats]; // left unset: most voices never stream
     int currentBlock = 0;
     int frameInBlock = 0;
     std::atomic<bool> blockNeedsRefill[sound::kBlockCount] = {false, false, false};
-    int nextRefillBlock = 0;  // loader thread: blocks are left, and so refilled, in ring order
+    int nextRefillBlock = 0; // loader thread: blocks are left, and so refilled, in ring order
     std::atomic<std::int64_t> loaderPosition{0};
     std::atomic<bool> refilling{false};
 

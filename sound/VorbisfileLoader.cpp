@@ -4,7 +4,7 @@
 
 namespace {
 const wchar_t* const kSource = L"sound/VorbisfileLoader.cpp";
-}  // namespace
+} // namespace
 
 std::shared_ptr<SoundFileLoader> VorbisfileLoader::Creator::create(const FilePath& path) {
     return std::make_shared<VorbisfileLoader>(path);
@@ -26,7 +26,7 @@ VorbisfileLoader::VorbisfileLoader(const FilePath& filePath) : path(filePath) {
         DEBUG_LOG(kSource, 69, L"VorbisfileLoader: Could not open file: " << path.getPath());
         return;
     }
-    isOpen = true;  // from here on the decoder state must be cleared
+    isOpen = true; // from here on the decoder state must be cleared
     if (ov_streams(&file) <= 0) {
         DEBUG_LOG(kSource, 66, L"VorbisfileLoader: No streams in file? " << path.getPath());
         ov_clear(&file);

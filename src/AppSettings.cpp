@@ -14,7 +14,7 @@
 namespace {
 GameStateCreator<OptionsScreen> optionsScreenCreator;
 GameStateCreator<GamePlayState> gamePlayStateCreator;
-}  // namespace
+} // namespace
 
 void AppSettings::initialise(CmdLineParams& params, Application& application, KeyManager& keyManager) {
     params.addParam(L"oscOutput", L"--oscOutput", L"-oo", true, L"-1", this);
@@ -26,7 +26,9 @@ void AppSettings::initialise(CmdLineParams& params, Application& application, Ke
     bindDefaultKeys(keyManager);
 }
 
-std::shared_ptr<GlobalData> AppSettings::createGlobalData() { return std::make_shared<RumblorGlobalData>(); }
+std::shared_ptr<GlobalData> AppSettings::createGlobalData() {
+    return std::make_shared<RumblorGlobalData>();
+}
 
 std::shared_ptr<Drawer> AppSettings::createDrawer(const std::wstring& drawerName) {
     if (drawerName == L"GLImmediateDrawer") {
@@ -40,4 +42,6 @@ std::shared_ptr<Drawer> AppSettings::createDrawer(const std::wstring& drawerName
     return std::make_shared<GLImmediateDrawer>();
 }
 
-std::shared_ptr<Sounder> AppSettings::createSounder() { return std::make_shared<GenericFileSounder>(); }
+std::shared_ptr<Sounder> AppSettings::createSounder() {
+    return std::make_shared<GenericFileSounder>();
+}

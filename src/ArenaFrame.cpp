@@ -28,8 +28,10 @@ ThreeFloats towards(const ThreeFloats& from, const ThreeFloats& to, float fracti
             from.z + fraction * (to.z - from.z)};
 }
 
-bool sameColour(const ThreeFloats& a, const ThreeFloats& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
-}  // namespace
+bool sameColour(const ThreeFloats& a, const ThreeFloats& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+} // namespace
 
 void ArenaFrame::updateColours() {
     if (!backgroundTween.isFinished()) backgroundTween.update(1.0f);

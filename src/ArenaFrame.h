@@ -50,7 +50,7 @@ public:
     ThreeFloats backgroundColour = kRestingBackground;
     ThreeFloats borderColour = kRestingBorder;
     float shakeAmount = 0.0f;
-    float shakePhase = 0.0f;  ///< 0..1
+    float shakePhase = 0.0f; ///< 0..1
     ThreeFloats accentColourA{1.0f, 1.0f, 0.33f};
     ThreeFloats accentColourB{1.0f, 0.33f, 0.33f};
     STweener<ThreeFloats> backgroundTween{&backgroundColour, 0.2f};

@@ -11,8 +11,8 @@ const std::array<const wchar_t*, 8> kPlayerActions = {L"Up",      L"Left",     L
                                                       L"Forward", L"Backward", L"Primary", L"Secondary"};
 
 // Joystick names per action; "Joy<n>" goes in front.
-const std::array<const wchar_t*, 8> kJoystickKeys = {L"Up",           L"Left",          L"Right",   L"Down",
-                                                     L"TriggerRight", L"TriggerLeft",  L"Button0", L"Button1"};
+const std::array<const wchar_t*, 8> kJoystickKeys = {L"Up",           L"Left",        L"Right",   L"Down",
+                                                     L"TriggerRight", L"TriggerLeft", L"Button0", L"Button1"};
 
 // Players 3 and 4 share the keyboard; their keys are bound before their joysticks.
 const std::array<const wchar_t*, 8> kPlayer3Keys = {L"w", L"a", L"d", L"s", L"w", L"s", L"c", L"v"};
@@ -30,7 +30,7 @@ void bindKeyboard(KeyManager& keys, int player, const std::array<const wchar_t*,
     std::wstring prefix = L"P" + std::to_wstring(player + 1);
     for (size_t i = 0; i < kPlayerActions.size(); ++i) keys.bind(prefix + kPlayerActions[i], names[i], true);
 }
-}  // namespace
+} // namespace
 
 void bindDefaultKeys(KeyManager& keys) {
     bindJoystick(keys, 0);

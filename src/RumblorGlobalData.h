@@ -29,15 +29,15 @@ public:
     void setMusicOn(bool on) { musicOn = on; }
     void setOscEnabled(bool on) { oscEnabled = on; }
 
-    ModifierRegistry modifierRegistry;  ///< every pickup effect; a match resets it and its generator draws from a copy
-    OscOutput oscOutput;              ///< game events as OSC notes; sends nothing without a destination
-    float screenShake = 0.1f;         ///< scales the whole picture's shake after collisions
-    float backgroundFlash = 0.0f;     ///< how far a collision flash moves the background colour
-    float borderFlash = 0.5f;         ///< how far a collision flash moves the border colour
-    float snowflakeDensity = 0.125f;  ///< fraction of the 2048 snowflakes shown in December
+    ModifierRegistry modifierRegistry; ///< every pickup effect; a match resets it and its generator draws from a copy
+    OscOutput oscOutput;               ///< game events as OSC notes; sends nothing without a destination
+    float screenShake = 0.1f;          ///< scales the whole picture's shake after collisions
+    float backgroundFlash = 0.0f;      ///< how far a collision flash moves the background colour
+    float borderFlash = 0.5f;          ///< how far a collision flash moves the border colour
+    float snowflakeDensity = 0.125f;   ///< fraction of the 2048 snowflakes shown in December
     std::wstring pickupGeneratorName = L"OriginalGenerator";
-    int maxPickups = 2;               ///< 1..4
-    int numPlayers = 4;               ///< 2..4
+    int maxPickups = 2; ///< 1..4
+    int numPlayers = 4; ///< 2..4
     bool musicOn = true;
-    bool oscEnabled = false;          ///< set when "--oscOutput" names a destination
+    bool oscEnabled = false; ///< set when "--oscOutput" names a destination
 };

@@ -8,7 +8,7 @@ namespace {
 // Hotspots: the arrow's tip and the hand's fingertip, in pixels from the picture's top-left.
 const TwoFloats kArrowHotspot{7, 8};
 const TwoFloats kHandHotspot{14, 8};
-}  // namespace
+} // namespace
 
 MouseCursor& MouseCursor::instance() {
     static MouseCursor cursor;

@@ -14,12 +14,16 @@ namespace tween {
 constexpr float kPi = 3.1415927f;
 
 /// (1 - s) * a + s * b per component, in single precision.
-inline float mix(float a, float b, float s) { return (1.0f - s) * a + s * b; }
-inline TwoFloats mix(const TwoFloats& a, const TwoFloats& b, float s) { return {mix(a.x, b.x, s), mix(a.y, b.y, s)}; }
+inline float mix(float a, float b, float s) {
+    return (1.0f - s) * a + s * b;
+}
+inline TwoFloats mix(const TwoFloats& a, const TwoFloats& b, float s) {
+    return {mix(a.x, b.x, s), mix(a.y, b.y, s)};
+}
 inline ThreeFloats mix(const ThreeFloats& a, const ThreeFloats& b, float s) {
     return {mix(a.x, b.x, s), mix(a.y, b.y, s), mix(a.z, b.z, s)};
 }
-}  // namespace tween
+} // namespace tween
 
 /// Linear tween of the value at `target`.
 template <typename T>
@@ -32,7 +36,9 @@ public:
     Tweener& operator=(const Tweener&) = delete;
 
     /// Advances by rate × step and writes the eased value; writes nothing while waiting out the delay.
-    virtual void update(float step) { advance(step, [](float p) { return p; }); }
+    virtual void update(float step) {
+        advance(step, [](float p) { return p; });
+    }
 
     /// Restarts from the current value towards goal, after waiting `delay` progress units.
     void tweenTo(const T& goal) {
@@ -45,9 +51,9 @@ public:
     T* target;
     T start;
     T end;
-    float progress = 0.0f;  ///< below 0 the tween is waiting; 1 means finished
+    float progress = 0.0f; ///< below 0 the tween is waiting; 1 means finished
     float rate;
-    float delay = 0.0f;     ///< waiting time, in progress units, applied by tweenTo
+    float delay = 0.0f; ///< waiting time, in progress units, applied by tweenTo
 
 protected:
     template <typename Ease>

@@ -32,5 +32,5 @@ public:
     float y = 0.0f;
     float width = 1.0f;
     float height = 1.0f;
-    bool pressedInside = false;  ///< set by the container while a press that began inside is held
+    bool pressedInside = false; ///< set by the container while a press that began inside is held
 };

@@ -6,7 +6,7 @@
 namespace {
 // Built before main, as every atlas table is.
 const auto mainAtlasTable = makeAtlasTable(mainAtlasRects, L"MainAtlas", mainAtlasWidth, mainAtlasHeight);
-}
+} // namespace
 
 MainAtlas::MainAtlas() {
     data = mainAtlasPng;

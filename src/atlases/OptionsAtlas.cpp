@@ -7,7 +7,7 @@ namespace {
 // Built before main, as every atlas table is.
 const auto optionsAtlasTable =
     makeAtlasTable(optionsAtlasRects, L"OptionsAtlas", optionsAtlasWidth, optionsAtlasHeight);
-}
+} // namespace
 
 OptionsAtlas::OptionsAtlas() {
     data = optionsAtlasPng;

@@ -23,11 +23,15 @@ int clockMonth() {
 }
 
 Snowfall::MonthSource monthSource = &clockMonth;
-}  // namespace
+} // namespace
 
-void Snowfall::setMonthSource(MonthSource source) { monthSource = source ? source : &clockMonth; }
+void Snowfall::setMonthSource(MonthSource source) {
+    monthSource = source ? source : &clockMonth;
+}
 
-int Snowfall::currentMonth() { return monthSource(); }
+int Snowfall::currentMonth() {
+    return monthSource();
+}
 
 void Snowfall::initialise() {
     for (Flake& flake : flakes) {
@@ -77,8 +81,8 @@ void Snowfall::draw(Drawer& drawer) {
         const Flake& flake = flakes[static_cast<size_t>(i)];
         const int image = static_cast<int>(flake.image);
         const TwoFloats centre = kCentres[image];
-        const float px = width * flake.x - kEdgeMargin + std::sin(kTwoPi * flake.swayPhase) * flake.swayAmplitude -
-                         centre.x;
+        const float px =
+            width * flake.x - kEdgeMargin + std::sin(kTwoPi * flake.swayPhase) * flake.swayAmplitude - centre.x;
         const float py = height * flake.y - kEdgeMargin - centre.y;
         drawer.drawRotatedImage(kImages[image], {px, py}, kTwoPi * flake.rotation, centre, {1, 1}, {1, 1, 1},
                                 kFlakeAlpha);

@@ -32,15 +32,15 @@ public:
 
 private:
     struct Flake {
-        float x;              ///< 0..1 across the area
-        float y;              ///< 0..1 down the area
-        float image;          ///< 0..2, which of the three pictures
-        float rotation;       ///< 0..1 of a turn
-        float swayPhase;      ///< 0..1
-        float swayAmplitude;  ///< pixels
-        float fallSpeed;      ///< area heights per update
-        float rotationSpeed;  ///< turns per update, either way
-        float swaySpeed;      ///< sway cycles per update
+        float x;             ///< 0..1 across the area
+        float y;             ///< 0..1 down the area
+        float image;         ///< 0..2, which of the three pictures
+        float rotation;      ///< 0..1 of a turn
+        float swayPhase;     ///< 0..1
+        float swayAmplitude; ///< pixels
+        float fallSpeed;     ///< area heights per update
+        float rotationSpeed; ///< turns per update, either way
+        float swaySpeed;     ///< sway cycles per update
     };
 
     std::array<Flake, kFlakeCount> flakes{};

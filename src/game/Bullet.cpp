@@ -28,18 +28,12 @@ const TrailShape& trailShape() {
     static const TrailShape shape;
     return shape;
 }
-}  // namespace
+} // namespace
 
 Bullet::Bullet(TwoFloats position, TwoFloats baseDirection, const ThreeFloats& ownerColour, const std::wstring& owner)
-    : Collidable(EntityName::Bullet, position),
-      direction(baseDirection),
-      colour(ownerColour),
-      ownerName(owner),
-      heading(baseDirection),
-      trailPoints(kTrailLength, position),
-      trailWidths(trailShape().widths),
-      trailColours(kTrailLength, ownerColour),
-      trailAlphas(trailShape().alphas) {}
+    : Collidable(EntityName::Bullet, position), direction(baseDirection), colour(ownerColour), ownerName(owner),
+      heading(baseDirection), trailPoints(kTrailLength, position), trailWidths(trailShape().widths),
+      trailColours(kTrailLength, ownerColour), trailAlphas(trailShape().alphas) {}
 
 void Bullet::update(TwoFloats topLeft, TwoFloats bottomRight, GamePlayState& state) {
     heading = direction;

@@ -34,9 +34,13 @@ public:
     void drawTrail(Drawer& drawer);
     void drawHead(Drawer& drawer);
 
-    void addCollisionModifier(std::shared_ptr<BulletCollisionModifier> m) { collisionModifiers.push_back(std::move(m)); }
+    void addCollisionModifier(std::shared_ptr<BulletCollisionModifier> m) {
+        collisionModifiers.push_back(std::move(m));
+    }
     void addDeathModifier(std::shared_ptr<BulletDeathModifier> m) { deathModifiers.push_back(std::move(m)); }
-    void addDirectionModifier(std::shared_ptr<BulletDirectionModifier> m) { directionModifiers.push_back(std::move(m)); }
+    void addDirectionModifier(std::shared_ptr<BulletDirectionModifier> m) {
+        directionModifiers.push_back(std::move(m));
+    }
 
     TwoFloats direction;
     ThreeFloats colour;

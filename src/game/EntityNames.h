@@ -16,4 +16,4 @@ inline const std::wstring Bee = L"Bee";
 inline const std::wstring Zombie = L"Zombie";
 inline const std::wstring Turret = L"Turret";
 inline const std::wstring ZombieSpawner = L"ZombieSpawner";
-}  // namespace EntityName
+} // namespace EntityName

@@ -40,4 +40,4 @@ constexpr ThreeFloats kDrawColour{0.66f, 0.2f, 1.0f};
 constexpr ThreeFloats kPlayerColours[4] = {
     {1.0f, 0.95f, 0.45f}, {1.0f, 0.45f, 0.45f}, {0.53f, 0.45f, 1.0f}, {0.45f, 0.97f, 1.0f}};
 
-}  // namespace game
+} // namespace game

@@ -18,11 +18,10 @@
 namespace {
 constexpr int kTurnUpdates = 45;
 constexpr int kTurnPauseUpdates = 15;
-}  // namespace
+} // namespace
 
 GamePlayState::GamePlayState(Application* application, std::shared_ptr<Sounder> theSounder)
-    : GameState(application),
-      areaSize(getDrawingSize()),
+    : GameState(application), areaSize(getDrawingSize()),
       sounder(std::dynamic_pointer_cast<GenericFileSounder>(theSounder)) {
     const float h = areaSize.y;
     resultPosition = {-1000.0f, h / 2.0f + 32.0f};
@@ -96,7 +95,9 @@ void GamePlayState::startMusic() {
     if (sounder && !sounder->isMusicPlaying() && globalData->musicOn) sounder->playMusic(L"Music");
 }
 
-TwoFloats GamePlayState::getTopLeft() const { return {game::kArenaLeft, game::kArenaTop}; }
+TwoFloats GamePlayState::getTopLeft() const {
+    return {game::kArenaLeft, game::kArenaTop};
+}
 
 TwoFloats GamePlayState::getBottomRight() const {
     return {areaSize.x - game::kArenaRightMargin, areaSize.y - game::kArenaBottomMargin};

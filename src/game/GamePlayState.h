@@ -91,7 +91,8 @@ public:
     /// The first living tank at or after index `start` in list order, wrapping, other than
     /// `excluded`; -1 when there is none (the search never goes round twice).
     int livingTankFrom(int start, const Tank* excluded) const;
-    /// A random place at least 64 units clear of every entity; false, with the last try in place, after a bounded number of tries.
+    /// A random place at least 64 units clear of every entity; false, with the last try in place, after a bounded
+    /// number of tries.
     bool findFreePlace(TwoFloats& place);
 
     TwoFloats getAreaSize() const { return areaSize; }

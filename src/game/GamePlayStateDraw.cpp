@@ -18,7 +18,7 @@ constexpr float kHudFrameX[4] = {134.0f, 454.0f, 773.0f, 1092.0f};
 constexpr ThreeFloats kArmourColour{1.0f, 0.45f, 0.45f};
 constexpr ThreeFloats kMineBarColour{0.43f, 0.76f, 0.41f};
 constexpr float kBarLength = 108.0f;
-}  // namespace
+} // namespace
 
 void GamePlayState::draw(Drawer& drawer, float interpolation) {
     const float* area = drawer.getDrawingAreaSize();
@@ -32,7 +32,8 @@ void GamePlayState::draw(Drawer& drawer, float interpolation) {
     for (const auto& tank : tanks) {
         if (!tank->isDead()) tank->drawUnderLayer(drawer, interpolation);
     }
-    if (madButton) madButton->draw(drawer, interpolation, accentColourA, accentColourB, borderColour, arena.backgroundColour);
+    if (madButton)
+        madButton->draw(drawer, interpolation, accentColourA, accentColourB, borderColour, arena.backgroundColour);
     for (const auto& puddle : puddles) puddle->draw(drawer, interpolation);
     for (const auto& shockwave : shockwaves) shockwave->draw(drawer, interpolation);
     for (const auto& mine : mines) mine->draw(drawer);
@@ -84,14 +85,15 @@ void GamePlayState::drawHud(Drawer& drawer) {
     if (turnBased && currentTurn >= 0 && currentTurn < static_cast<int>(tanks.size())) {
         const Tank& tank = *tanks[static_cast<size_t>(currentTurn)];
         const float my = tank.y - (tank.radius + 47.0f) - (std::sin(game::kTwoPi * turnMarkerPhase) + 1.0f) * 8.0f;
-        drawer.drawImage(L"TurnMarkerBottom", {tank.x - 18.5f + 5.0f, my + 4.0f}, {1.0f, 1.0f}, game::kShadowGrey, 1.0f);
+        drawer.drawImage(L"TurnMarkerBottom", {tank.x - 18.5f + 5.0f, my + 4.0f}, {1.0f, 1.0f}, game::kShadowGrey,
+                         1.0f);
         drawer.drawImage(L"TurnMarkerTop", {tank.x - 18.5f, my}, {1.0f, 1.0f}, tank.colour, 1.0f);
     }
 
     for (HudEntry& entry : hudEntries) {
         if (entry.text.empty()) continue;
-        drawCachedText(drawer, entry.text, L"KilledByFont", entry.layout, {entry.position.x + 2.0f, entry.position.y + 2.0f},
-                       240.0f, 1, game::kBlack);
+        drawCachedText(drawer, entry.text, L"KilledByFont", entry.layout,
+                       {entry.position.x + 2.0f, entry.position.y + 2.0f}, 240.0f, 1, game::kBlack);
         drawCachedText(drawer, entry.text, L"KilledByFont", entry.layout, entry.position, 240.0f, 1, entry.colour);
     }
 }

@@ -17,10 +17,14 @@ constexpr int kFreePlaceTries = 1000;
 constexpr float kFreePlaceClearance = 64.0f;
 
 /// December dresses camouflaged mines as presents.
-bool isDecember() { return Snowfall::currentMonth() == 12; }
-}  // namespace
+bool isDecember() {
+    return Snowfall::currentMonth() == 12;
+}
+} // namespace
 
-void GamePlayState::addWallToList(TwoFloats position) { walls.push_back(std::make_shared<Wall>(position)); }
+void GamePlayState::addWallToList(TwoFloats position) {
+    walls.push_back(std::make_shared<Wall>(position));
+}
 
 void GamePlayState::addWall(TwoFloats position) {
     auto wall = std::make_shared<Wall>(position);

@@ -15,11 +15,12 @@ float hueToChannel(float p, float q, float t) {
     if (t < 2.0f / 3.0f) return p + (q - p) * (2.0f / 3.0f - t) * 6.0f;
     return p;
 }
-}  // namespace
+} // namespace
 
 ThreeFloats hslToRgb(float hue, float saturation, float lightness) {
     if (saturation == 0.0f) return {lightness, lightness, lightness};
-    const float q = lightness < 0.5f ? lightness * (1.0f + saturation) : lightness + saturation - lightness * saturation;
+    const float q =
+        lightness < 0.5f ? lightness * (1.0f + saturation) : lightness + saturation - lightness * saturation;
     const float p = 2.0f * lightness - q;
     return {hueToChannel(p, q, hue + 1.0f / 3.0f), hueToChannel(p, q, hue), hueToChannel(p, q, hue - 1.0f / 3.0f)};
 }

@@ -17,7 +17,7 @@ void shoot(Tank& tank, GamePlayState& state, float phi) {
     state.firePrimary({tank.x + direction.x * offset, tank.y + direction.y * offset}, direction, tank.colour,
                       tank.playerName);
 }
-}  // namespace
+} // namespace
 
 bool SingleShotDispenser::fire(Tank& tank, GamePlayState& state) {
     shoot(tank, state, tank.angle);

@@ -14,7 +14,7 @@
 
 namespace {
 constexpr float kKnockbackCap = 28.0f;
-constexpr float kClampMargin = 16.0f;   // also for giant tanks: the border wall pushes them the rest
+constexpr float kClampMargin = 16.0f; // also for giant tanks: the border wall pushes them the rest
 constexpr float kBulletDamage = 0.02f;
 constexpr float kBulletHeal = 0.01f;
 constexpr float kShockwaveDamage = 0.005f;
@@ -24,7 +24,9 @@ constexpr float kZombieDamage = 0.1f;
 constexpr float kKamikazeDamage = 0.25f;
 constexpr int kKamikazeCooldown = 60;
 
-float capKnockback(float v) { return std::clamp(v, -kKnockbackCap, kKnockbackCap); }
+float capKnockback(float v) {
+    return std::clamp(v, -kKnockbackCap, kKnockbackCap);
+}
 
 /// Velocities die away by 5 % per update and stop once they are tiny.
 float decay(float v) {
@@ -38,15 +40,14 @@ float deadZone(float v) {
     return v > 0.0f ? (v - 0.2f) * 1.25f : (v + 0.2f) * 1.25f;
 }
 
-bool sameColour(const ThreeFloats& a, const ThreeFloats& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
-}  // namespace
+bool sameColour(const ThreeFloats& a, const ThreeFloats& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+} // namespace
 
 Tank::Tank(TwoFloats centre, const ThreeFloats& playerColour, int index)
-    : Collidable(EntityName::Tank, centre),
-      colour(playerColour),
-      angle(centre.y > 360.0f ? game::kPi : 0.0f),
-      playerName(L"Player" + std::to_wstring(index + 1)),
-      playerIndex(index) {
+    : Collidable(EntityName::Tank, centre), colour(playerColour), angle(centre.y > 360.0f ? game::kPi : 0.0f),
+      playerName(L"Player" + std::to_wstring(index + 1)), playerIndex(index) {
     dispensers.push_back(std::make_shared<SingleShotDispenser>());
     exhaust.minSpeed = 0.5f;
     exhaust.maxSpeed = 6.0f;

@@ -7,10 +7,18 @@
 // Small single-precision helpers for positions, directions and colours.
 namespace vec {
 
-inline TwoFloats add(TwoFloats a, TwoFloats b) { return {a.x + b.x, a.y + b.y}; }
-inline TwoFloats sub(TwoFloats a, TwoFloats b) { return {a.x - b.x, a.y - b.y}; }
-inline TwoFloats scale(TwoFloats a, float k) { return {a.x * k, a.y * k}; }
-inline float length(TwoFloats a) { return std::sqrt(a.x * a.x + a.y * a.y); }
+inline TwoFloats add(TwoFloats a, TwoFloats b) {
+    return {a.x + b.x, a.y + b.y};
+}
+inline TwoFloats sub(TwoFloats a, TwoFloats b) {
+    return {a.x - b.x, a.y - b.y};
+}
+inline TwoFloats scale(TwoFloats a, float k) {
+    return {a.x * k, a.y * k};
+}
+inline float length(TwoFloats a) {
+    return std::sqrt(a.x * a.x + a.y * a.y);
+}
 
 /// The unit vector along a; (0, 0) when a has no length.
 inline TwoFloats unit(TwoFloats a) {
@@ -24,6 +32,8 @@ inline ThreeFloats mix(const ThreeFloats& a, const ThreeFloats& b, float t) {
     return {a.x * (1.0f - t) + b.x * t, a.y * (1.0f - t) + b.y * t, a.z * (1.0f - t) + b.z * t};
 }
 
-inline ThreeFloats times(const ThreeFloats& a, float k) { return {a.x * k, a.y * k, a.z * k}; }
+inline ThreeFloats times(const ThreeFloats& a, float k) {
+    return {a.x * k, a.y * k, a.z * k};
+}
 
-}  // namespace vec
+} // namespace vec

@@ -5,7 +5,8 @@
 
 void Wall::drawBack(Drawer& drawer, float, const ThreeFloats& accentColourA, const ThreeFloats& accentColourB) {
     const float t = x / drawer.getDrawingAreaSize()[0];
-    drawer.drawImage(L"WallBack", {x - 21.0f, y - 21.0f}, {1.0f, 1.0f}, vec::mix(accentColourA, accentColourB, t), 1.0f);
+    drawer.drawImage(L"WallBack", {x - 21.0f, y - 21.0f}, {1.0f, 1.0f}, vec::mix(accentColourA, accentColourB, t),
+                     1.0f);
 }
 
 void Wall::drawTop(Drawer& drawer, float, const ThreeFloats& borderColour) {

@@ -16,7 +16,8 @@ public:
 
     void moveTo(TwoFloats position) { setPosition(position); }
     /// The outline, shaded from accent A on the arena's left to accent B on its right.
-    void drawBack(Drawer& drawer, float interpolation, const ThreeFloats& accentColourA, const ThreeFloats& accentColourB);
+    void drawBack(Drawer& drawer, float interpolation, const ThreeFloats& accentColourA,
+                  const ThreeFloats& accentColourB);
     void drawTop(Drawer& drawer, float interpolation, const ThreeFloats& borderColour);
 
     ThreeFloats colour = game::kShadowGrey;

@@ -49,4 +49,4 @@ inline constexpr std::array<const wchar_t*, 4> kGenerators = {L"NullGenerator", 
 /// Unknown generator names play as the original one.
 inline constexpr int kDefaultGeneratorIndex = 1;
 
-}  // namespace optionsLayout
+} // namespace optionsLayout

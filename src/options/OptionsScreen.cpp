@@ -29,7 +29,7 @@ int generatorIndex(const std::wstring& name) {
     auto found = std::find(kGenerators.begin(), kGenerators.end(), name);
     return found == kGenerators.end() ? kDefaultGeneratorIndex : static_cast<int>(found - kGenerators.begin());
 }
-}  // namespace
+} // namespace
 
 OptionsScreen::OptionsScreen(Application* application, std::shared_ptr<Sounder> mixer)
     : GameState(application), sounder(std::move(mixer)), globalData(RumblorGlobalData::from(getGlobalData())) {
@@ -98,7 +98,7 @@ void OptionsScreen::update() {
         // Cleared first: without a play state the request is refused and must not repeat every frame.
         startRequested = false;
         changeState(L"GamePlayState");
-        return;  // this screen may be gone now
+        return; // this screen may be gone now
     }
 }
 
@@ -153,7 +153,8 @@ void OptionsScreen::onChange(Widget* sender, float value, const std::wstring&) {
         data.setSnowflakeDensity(value);
     } else if (sender == generatorButtons.get()) {
         data.setPickupGeneratorName(kGenerators[static_cast<size_t>(std::clamp(index, 0, 3))]);
-        DEBUG_LOG(L"src/options/OptionsScreen.cpp", 182, L"OptionsScreen: Pickup generator " << data.pickupGeneratorName);
+        DEBUG_LOG(L"src/options/OptionsScreen.cpp", 182,
+                  L"OptionsScreen: Pickup generator " << data.pickupGeneratorName);
     } else if (sender == maxPickupsButtons.get()) {
         data.setMaxPickups(index + 1);
         DEBUG_LOG(L"src/options/OptionsScreen.cpp", 186, L"OptionsScreen: Maximum pickups " << data.maxPickups);

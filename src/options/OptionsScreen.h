@@ -58,7 +58,7 @@ private:
     std::shared_ptr<HorizontalSlider> shakeSlider;
     std::shared_ptr<HorizontalSlider> backgroundSlider;
     std::shared_ptr<HorizontalSlider> borderSlider;
-    std::shared_ptr<HorizontalSlider> snowflakeSlider;  ///< December only
+    std::shared_ptr<HorizontalSlider> snowflakeSlider; ///< December only
     std::shared_ptr<RadioButtons> generatorButtons;
     std::shared_ptr<RadioButtons> maxPickupsButtons;
     std::shared_ptr<RadioButtons> playersButtons;

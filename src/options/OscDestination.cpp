@@ -12,7 +12,7 @@ std::string narrow(const std::wstring& text) {
     for (wchar_t c : text) out.push_back(c < 128 ? static_cast<char>(c) : '?');
     return out;
 }
-}  // namespace
+} // namespace
 
 bool OscDestination::parse(const std::wstring& value, OscDestination& out) {
     if (value == L"-1") return false;

@@ -6,10 +6,12 @@
 namespace OSC {
 namespace {
 // A string with its terminating zero, padded to a multiple of 4.
-int paddedLength(const std::string& text) { return static_cast<int>((text.size() / 4 + 1) * 4); }
+int paddedLength(const std::string& text) {
+    return static_cast<int>((text.size() / 4 + 1) * 4);
+}
 
 std::uint8_t* writeString(std::uint8_t* out, const std::string& text) {
-    std::memcpy(out, text.data(), text.size());  // the buffer is zeroed, so the padding is already there
+    std::memcpy(out, text.data(), text.size()); // the buffer is zeroed, so the padding is already there
     return out + paddedLength(text);
 }
 
@@ -20,7 +22,7 @@ std::uint8_t* writeBigEndian(std::uint8_t* out, std::uint32_t value) {
     out[3] = static_cast<std::uint8_t>(value);
     return out + 4;
 }
-}  // namespace
+} // namespace
 
 void Message::addInt(std::int32_t value) {
     typeTags += 'i';
@@ -66,4 +68,4 @@ const std::uint8_t* Message::getData() {
     return buffer.get();
 }
 
-}  // namespace OSC
+} // namespace OSC

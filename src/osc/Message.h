@@ -37,4 +37,4 @@ private:
     // Reused from message to message: grown, never shrunk.
     std::unique_ptr<std::uint8_t[]> buffer;
 };
-}  // namespace OSC
+} // namespace OSC

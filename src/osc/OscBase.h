@@ -12,4 +12,4 @@ public:
     /// The encoded bytes, getSize() of them.
     virtual const std::uint8_t* getData() = 0;
 };
-}  // namespace OSC
+} // namespace OSC

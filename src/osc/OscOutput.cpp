@@ -11,7 +11,7 @@ constexpr int noteOffVelocity = 0;
 // The clock counts whole milliseconds, so less than half of one left is rounding in the float
 // countdown, not time: without this a 0.5 s note at 60 updates per second sounds one update too long.
 constexpr float releaseToleranceSeconds = 0.0005f;
-}  // namespace
+} // namespace
 
 OscOutput::~OscOutput() {
     for (const PendingNote& pending : pendingNotes)

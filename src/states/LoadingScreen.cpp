@@ -16,7 +16,7 @@ ThreeFloats colourAt(const std::array<float, 12>& colours, int index) {
     size_t i = static_cast<size_t>(index) * 3;
     return {colours[i], colours[i + 1], colours[i + 2]};
 }
-}  // namespace
+} // namespace
 
 LoadingScreen::LoadingScreen(Application* application, std::shared_ptr<Sounder> mixer)
     : GameState(application), sounder(std::move(mixer)) {}
@@ -24,17 +24,17 @@ LoadingScreen::LoadingScreen(Application* application, std::shared_ptr<Sounder> 
 int LoadingScreen::stageSize(int s) const {
     ResourceStore& store = const_cast<LoadingScreen*>(this)->getResources();
     switch (s) {
-        case Atlases: return static_cast<int>(store.atlases.size());
-        case Effects: return static_cast<int>(store.effects.size());
-        case ImageFolders: {
-            int children = 0;
-            for (const FilePath& folder : store.imageFolders) children += folder.getNumChildren();
-            return children;
-        }
-        case Shaders: return static_cast<int>(store.shaders.size());
-        case Fonts: return static_cast<int>(store.fonts.size());
-        case SoundFiles: return static_cast<int>(store.soundFiles.size());
-        default: return 0;
+    case Atlases: return static_cast<int>(store.atlases.size());
+    case Effects: return static_cast<int>(store.effects.size());
+    case ImageFolders: {
+        int children = 0;
+        for (const FilePath& folder : store.imageFolders) children += folder.getNumChildren();
+        return children;
+    }
+    case Shaders: return static_cast<int>(store.shaders.size());
+    case Fonts: return static_cast<int>(store.fonts.size());
+    case SoundFiles: return static_cast<int>(store.soundFiles.size());
+    default: return 0;
     }
 }
 
@@ -90,7 +90,7 @@ void LoadingScreen::draw(Drawer& drawer, float interpolation) {
     if (exitFade > 0.0f) {
         drawer.fillRect({0, 0}, area, colourAt(colours, 3), exitFade);
         exitFade += kFadeStep;
-        if (exitFade >= 1.0f) changeState(L"-start state-");  // destroys this state: nothing may follow
+        if (exitFade >= 1.0f) changeState(L"-start state-"); // destroys this state: nothing may follow
     }
 }
 
@@ -122,38 +122,38 @@ void LoadingScreen::loadOneItem(Drawer& drawer) {
     if (stage >= Done) return;
     ResourceStore& store = getResources();
     switch (stage) {
-        case Atlases: loadAtlas(drawer, itemIndex); break;
-        case Effects: loadEffect(drawer, itemIndex); break;
-        case ImageFolders: {
-            // Skip folders that have no children left to load.
-            while (itemIndex < static_cast<int>(store.imageFolders.size()) &&
-                   childIndex >= store.imageFolders[static_cast<size_t>(itemIndex)].getNumChildren()) {
+    case Atlases: loadAtlas(drawer, itemIndex); break;
+    case Effects: loadEffect(drawer, itemIndex); break;
+    case ImageFolders: {
+        // Skip folders that have no children left to load.
+        while (itemIndex < static_cast<int>(store.imageFolders.size()) &&
+               childIndex >= store.imageFolders[static_cast<size_t>(itemIndex)].getNumChildren()) {
+            ++itemIndex;
+            childIndex = 0;
+        }
+        if (itemIndex < static_cast<int>(store.imageFolders.size())) {
+            loadImageFromFolder(drawer, itemIndex, childIndex);
+            ++childIndex;
+            if (childIndex >= store.imageFolders[static_cast<size_t>(itemIndex)].getNumChildren()) {
                 ++itemIndex;
                 childIndex = 0;
             }
-            if (itemIndex < static_cast<int>(store.imageFolders.size())) {
-                loadImageFromFolder(drawer, itemIndex, childIndex);
-                ++childIndex;
-                if (childIndex >= store.imageFolders[static_cast<size_t>(itemIndex)].getNumChildren()) {
-                    ++itemIndex;
-                    childIndex = 0;
-                }
-            }
-            if (itemIndex >= static_cast<int>(store.imageFolders.size())) moveToNextNonEmptyStage(stage + 1);
-            return;
         }
-        case Shaders: {
-            const ShaderDescription& shader = *store.shaders[static_cast<size_t>(itemIndex)];
-            drawer.loadShader(shader.vertexSource, shader.fragmentSource, shader.name);
-            break;
-        }
-        case Fonts: {
-            const FontDescription& font = *store.fonts[static_cast<size_t>(itemIndex)];
-            drawer.loadFont(font.path.getPath(), font.size, font.name);
-            break;
-        }
-        case SoundFiles: loadSoundFile(itemIndex); break;
-        default: break;
+        if (itemIndex >= static_cast<int>(store.imageFolders.size())) moveToNextNonEmptyStage(stage + 1);
+        return;
+    }
+    case Shaders: {
+        const ShaderDescription& shader = *store.shaders[static_cast<size_t>(itemIndex)];
+        drawer.loadShader(shader.vertexSource, shader.fragmentSource, shader.name);
+        break;
+    }
+    case Fonts: {
+        const FontDescription& font = *store.fonts[static_cast<size_t>(itemIndex)];
+        drawer.loadFont(font.path.getPath(), font.size, font.name);
+        break;
+    }
+    case SoundFiles: loadSoundFile(itemIndex); break;
+    default: break;
     }
     ++itemIndex;
     if (itemIndex >= stageSize(stage)) moveToNextNonEmptyStage(stage + 1);

@@ -72,7 +72,7 @@ protected:
 TempFolder* Routing::folder = nullptr;
 SDL2_0Application* Routing::app = nullptr;
 CmdLineParams* Routing::params = nullptr;
-}  // namespace
+} // namespace
 
 TEST_F(Routing, OneKeyDrivesBothOfItsActionsWithThePlainName) {
     xdotool("key w");
@@ -99,7 +99,7 @@ TEST_F(Routing, AnUnboundKeyArrivesWithAnEmptyAction) {
 
 TEST_F(Routing, HoldingAKeyGivesOnePressAndOneRelease) {
     xdotool("keydown Escape");
-    SDL_Delay(700);  // long enough for the X server's auto-repeat to start
+    SDL_Delay(700); // long enough for the X server's auto-repeat to start
     pump(10);
     xdotool("keyup Escape");
     std::vector<Input> expected = {{"press", L"Escape", L"Escape", 0}, {"release", L"Escape", L"Escape", 0}};

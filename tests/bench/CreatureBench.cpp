@@ -52,9 +52,16 @@ void BM_CreatureUpdate(benchmark::State& state) {
     state.counters["creatures"] = static_cast<double>(match.state->creatures.size());
     state.counters["collidables"] = static_cast<double>(match.state->collidables.size());
 }
-BENCHMARK(BM_CreatureUpdate)->ArgName("n")->Arg(0)->Arg(100)->Arg(300)->Arg(600)->Unit(benchmark::kMicrosecond)
-    ->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CreatureUpdate)
+    ->ArgName("n")
+    ->Arg(0)
+    ->Arg(100)
+    ->Arg(300)
+    ->Arg(600)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

@@ -33,7 +33,7 @@ const int kTextLines = 48;
 enum class Renderer { Immediate, Shader };
 
 SDL_Window* window = nullptr;
-std::map<std::string, double> medians;  // benchmark name -> median frame time in ms
+std::map<std::string, double> medians; // benchmark name -> median frame time in ms
 
 std::unique_ptr<Drawer> makeDrawer(Renderer renderer) {
     std::unique_ptr<Drawer> drawer;
@@ -123,21 +123,22 @@ void textFrame(benchmark::State& state, const std::string& name, Renderer render
     timeFrames(state, name, *drawer, [&] {
         for (int i = 0; i < kTextLines; ++i) {
             const TwoFloats position{20.0f + (i % 4) * 310.0f, 30.0f + (i / 4) * 58.0f};
-            const std::wstring text = L"Killed by Player" + std::to_wstring(i % 4 + 1) + L" in round " +
-                                      std::to_wstring(i);
-            drawer->drawTextWithLayout(text, L"BenchFont", layouts[i], {position.x + 2, position.y + 2}, 300, 1,
-                                       1.0f, {0, 0, 0}, 1.0f);
-            drawer->drawTextWithLayout(text, L"BenchFont", layouts[i], position, 300, 1, 1.0f, {1, 0.8f, 0.3f},
-                                       1.0f);
+            const std::wstring text =
+                L"Killed by Player" + std::to_wstring(i % 4 + 1) + L" in round " + std::to_wstring(i);
+            drawer->drawTextWithLayout(text, L"BenchFont", layouts[i], {position.x + 2, position.y + 2}, 300, 1, 1.0f,
+                                       {0, 0, 0}, 1.0f);
+            drawer->drawTextWithLayout(text, L"BenchFont", layouts[i], position, 300, 1, 1.0f, {1, 0.8f, 0.3f}, 1.0f);
         }
         for (int i = 0; i < 8; ++i) {
-            drawer->drawText(L"> console line " + std::to_wstring(i), L"BenchFont", {64, 128.0f + i * 40}, 512, 0,
-                             1.0f, {1, 1, 1}, 1.0f);
+            drawer->drawText(L"> console line " + std::to_wstring(i), L"BenchFont", {64, 128.0f + i * 40}, 512, 0, 1.0f,
+                             {1, 1, 1}, 1.0f);
         }
     });
 }
 
-const char* rendererName(Renderer renderer) { return renderer == Renderer::Immediate ? "Immediate" : "Shader"; }
+const char* rendererName(Renderer renderer) {
+    return renderer == Renderer::Immediate ? "Immediate" : "Shader";
+}
 
 void registerBenchmarks() {
     for (int count : {100, 1000, 5000}) {
@@ -188,7 +189,7 @@ bool openWindow() {
     return true;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);

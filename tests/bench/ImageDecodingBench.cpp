@@ -17,12 +17,20 @@ void decode(benchmark::State& state, const unsigned char* png, int size) {
     state.counters["pngBytes"] = size;
 }
 
-void MainAtlas(benchmark::State& s) { decode(s, mainAtlasPng, mainAtlasPngSize); }
-void OptionsAtlas(benchmark::State& s) { decode(s, optionsAtlasPng, optionsAtlasPngSize); }
-void RadialSpokes(benchmark::State& s) { decode(s, radialSpokesPng, radialSpokesPngSize); }
-void Shockwave(benchmark::State& s) { decode(s, shockwavePng, shockwavePngSize); }
+void MainAtlas(benchmark::State& s) {
+    decode(s, mainAtlasPng, mainAtlasPngSize);
+}
+void OptionsAtlas(benchmark::State& s) {
+    decode(s, optionsAtlasPng, optionsAtlasPngSize);
+}
+void RadialSpokes(benchmark::State& s) {
+    decode(s, radialSpokesPng, radialSpokesPngSize);
+}
+void Shockwave(benchmark::State& s) {
+    decode(s, shockwavePng, shockwavePngSize);
+}
 
-}  // namespace
+} // namespace
 
 BENCHMARK(MainAtlas)->Unit(benchmark::kMillisecond);
 BENCHMARK(OptionsAtlas)->Unit(benchmark::kMillisecond);

@@ -36,8 +36,8 @@ void saturate(GamePlayState& state, int& phase) {
         const float a = 0.61803f * static_cast<float>(phase++);
         const TwoFloats at{80.0f + std::fmod(37.0f * static_cast<float>(phase), size.x - 160.0f),
                            110.0f + std::fmod(53.0f * static_cast<float>(phase), size.y - 180.0f)};
-        auto bullet = std::make_shared<Bullet>(at, TwoFloats{std::sin(a), std::cos(a)}, ThreeFloats{1, 0.45f, 0.45f},
-                                               L"Player2");
+        auto bullet =
+            std::make_shared<Bullet>(at, TwoFloats{std::sin(a), std::cos(a)}, ThreeFloats{1, 0.45f, 0.45f}, L"Player2");
         state.bullets.push_back(bullet);
         state.collidables.push_back(bullet);
     }
@@ -93,7 +93,12 @@ void BM_Update(benchmark::State& state) {
     }
     state.counters["collidables"] = static_cast<double>(arena.match.state->collidables.size());
 }
-BENCHMARK(BM_Update)->ArgName("saturated")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(5)
+BENCHMARK(BM_Update)
+    ->ArgName("saturated")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 void BM_DrawRecording(benchmark::State& state) {
@@ -107,7 +112,12 @@ void BM_DrawRecording(benchmark::State& state) {
     }
     state.counters["calls"] = static_cast<double>(drawer.calls.size());
 }
-BENCHMARK(BM_DrawRecording)->ArgName("saturated")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(5)
+BENCHMARK(BM_DrawRecording)
+    ->ArgName("saturated")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 /// A hidden window with its OpenGL context, and each renderer with the game's pictures and
@@ -186,9 +196,13 @@ void BM_RendererFrame(benchmark::State& state) {
         glFinish();
     }
 }
-BENCHMARK(BM_RendererFrame)->ArgNames({"saturated", "shaders"})->ArgsProduct({{0, 1}, {0, 1}})
-    ->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RendererFrame)
+    ->ArgNames({"saturated", "shaders"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

@@ -14,11 +14,11 @@
 namespace {
 
 constexpr int kSecondFrames = 44100;
-constexpr int kBufferFrames = 4096;  // what the SDL device asks for
+constexpr int kBufferFrames = 4096; // what the SDL device asks for
 
 void mixOneSecond(benchmark::State& state, std::int64_t soundFrames) {
     const int voices = int(state.range(0));
-    auto mixer = std::make_shared<GenericFileSounder>(false);  // refills are run by hand, outside the timing
+    auto mixer = std::make_shared<GenericFileSounder>(false); // refills are run by hand, outside the timing
     mixer->addSound(std::make_shared<SyntheticSoundLoader>(L"sound", soundFrames));
     for (int i = 0; i < voices; ++i) mixer->playSound(L"sound", true);
     std::vector<float> out(2 * kBufferFrames);
@@ -37,10 +37,14 @@ void mixOneSecond(benchmark::State& state, std::int64_t soundFrames) {
     }
 }
 
-void BM_ProcessOneSecondFromMemory(benchmark::State& state) { mixOneSecond(state, 80000); }
-void BM_ProcessOneSecondStreamed(benchmark::State& state) { mixOneSecond(state, 200000); }
+void BM_ProcessOneSecondFromMemory(benchmark::State& state) {
+    mixOneSecond(state, 80000);
+}
+void BM_ProcessOneSecondStreamed(benchmark::State& state) {
+    mixOneSecond(state, 200000);
+}
 
-}  // namespace
+} // namespace
 
 BENCHMARK(BM_ProcessOneSecondFromMemory)->Arg(1)->Arg(16)->Arg(128)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProcessOneSecondStreamed)->Arg(1)->Arg(16)->Arg(128)->UseManualTime()->Unit(benchmark::kMillisecond);

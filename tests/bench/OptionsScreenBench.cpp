@@ -11,8 +11,12 @@
 #include "tests/support/RecordingDrawer.h"
 
 namespace {
-int june() { return 6; }
-int december() { return 12; }
+int june() {
+    return 6;
+}
+int december() {
+    return 12;
+}
 
 void frames(benchmark::State& state, Snowfall::MonthSource month, float density) {
     Snowfall::setMonthSource(month);
@@ -32,10 +36,16 @@ void frames(benchmark::State& state, Snowfall::MonthSource month, float density)
     Snowfall::setMonthSource(nullptr);
 }
 
-void BM_OptionsFrameJune(benchmark::State& state) { frames(state, &june, 0.125f); }
-void BM_OptionsFrameDecember(benchmark::State& state) { frames(state, &december, 0.125f); }
-void BM_OptionsFrameDecemberFullSnow(benchmark::State& state) { frames(state, &december, 1.0f); }
-}  // namespace
+void BM_OptionsFrameJune(benchmark::State& state) {
+    frames(state, &june, 0.125f);
+}
+void BM_OptionsFrameDecember(benchmark::State& state) {
+    frames(state, &december, 0.125f);
+}
+void BM_OptionsFrameDecemberFullSnow(benchmark::State& state) {
+    frames(state, &december, 1.0f);
+}
+} // namespace
 
 BENCHMARK(BM_OptionsFrameJune);
 BENCHMARK(BM_OptionsFrameDecember);

@@ -22,10 +22,10 @@ BENCHMARK(BM_BuildAtlas)->Arg(32)->Arg(144)->Unit(benchmark::kMillisecond);
 void BM_Layout(benchmark::State& state) {
     FontEntry font;
     FreetypeFontAtlas atlas(kFontFile, 32.0f, font.glyphs, L"Bench");
-    const std::wstring text = state.range(0) == 0
-                                  ? L"Killed by Player2"
-                                  : L"Bullets bounce off walls, mines release bees and the MAD button waits for a brave "
-                                    L"soul to press it while everyone else hides behind the nearest wall";
+    const std::wstring text =
+        state.range(0) == 0 ? L"Killed by Player2"
+                            : L"Bullets bounce off walls, mines release bees and the MAD button waits for a brave "
+                              L"soul to press it while everyone else hides behind the nearest wall";
     TextLayout layout;
     for (auto _ : state) {
         layout.layout(text, font, 240, 1.0f, TextLayout::Centred, L"Bench", nullptr);
@@ -35,6 +35,6 @@ void BM_Layout(benchmark::State& state) {
 }
 BENCHMARK(BM_Layout)->Arg(0)->Arg(1);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

@@ -23,9 +23,7 @@ namespace {
 // pixels over its table size, and nothing around it.
 class BuiltInPicturesOnScreen : public testing::Test {
 protected:
-    void SetUp() override {
-        gltest::initialiseLikeTheGame(drawer, settings);
-    }
+    void SetUp() override { gltest::initialiseLikeTheGame(drawer, settings); }
 
     /// Draws `name` at (x0, y0) and compares a margin of 2 pixels around it with `expected`
     /// (premultiplied RGBA, `width` × `height`); returns the number of differing pixels.
@@ -53,7 +51,7 @@ protected:
     GLImmediateDrawer drawer;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(BuiltInPicturesOnScreen, EveryAtlasEntryCoversItsTableSizeWithItsOwnPixels) {
     const std::vector<std::shared_ptr<TextureAtlas>> atlases = {std::make_shared<OptionsAtlas>(),

@@ -78,7 +78,7 @@ private:
 
 void loadResources(Drawer& drawer) {
     drawer.loadSingleImage(makePicture(16, 16), 16, 16, L"TestPicture");
-    drawer.loadSingleImage(makePicture(20, 12), 20, 12, L"TestOdd");  // padded to 32 × 16
+    drawer.loadSingleImage(makePicture(20, 12), 20, 12, L"TestOdd"); // padded to 32 × 16
     drawer.loadSingleImage(makeLinePicture(), 8, 8, L"TestLine");
     TestAtlas atlas;
     drawer.loadTextureAtlas(makePicture(64, 32), 64, 32, atlas);
@@ -107,7 +107,7 @@ void drawScene(Drawer& drawer, TextLayout& fixedLayout, TextLayout& changingLayo
 
     drawer.drawLine(L"no such image", {50, 300}, {400, 360}, {1, 0.3f, 0.3f}, 1.0f);
     drawer.drawLine(L"TestPicture", {60, 400}, {420, 330}, kWhite, 0.8f);
-    drawer.drawLine(L"", {500, 300}, {500, 300}, kWhite, 1.0f);  // no length: nothing
+    drawer.drawLine(L"", {500, 300}, {500, 300}, kWhite, 1.0f); // no length: nothing
     std::vector<TwoFloats> points;
     std::vector<float> widths;
     std::vector<ThreeFloats> colours;
@@ -122,13 +122,13 @@ void drawScene(Drawer& drawer, TextLayout& fixedLayout, TextLayout& changingLayo
     drawer.drawConnectedLines(L"TestLine", points, widths, colours, alphas);
 
     drawer.drawText(L"Rumblor! Drawn twice, identical.", L"TestFont", {40, 480}, 800, 0, 1.0f, kWhite, 1.0f);
-    drawer.drawTextWithLayout(L"Centred, wrapped words at half size, and \x00e9 \x03a9", L"TestFont",
-                              fixedLayout, {440, 520}, 300, 1, 0.5f, {1, 0.8f, 0.2f}, 0.9f);
+    drawer.drawTextWithLayout(L"Centred, wrapped words at half size, and \x00e9 \x03a9", L"TestFont", fixedLayout,
+                              {440, 520}, 300, 1, 0.5f, {1, 0.8f, 0.2f}, 0.9f);
     if (phase == 1) {
         changingLayout.clear();
     }
-    drawer.drawTextWithLayout(phase == 0 ? L"Old words" : L"New words, longer", L"TestFont", changingLayout,
-                              {880, 470}, 380, 2, 1.0f, {0.5f, 1, 0.9f}, 1.0f);
+    drawer.drawTextWithLayout(phase == 0 ? L"Old words" : L"New words, longer", L"TestFont", changingLayout, {880, 470},
+                              380, 2, 1.0f, {0.5f, 1, 0.9f}, 1.0f);
 
     drawer.translate({900, 250});
     drawer.rotate(0.3f, {50, 50});
@@ -142,7 +142,7 @@ void drawScene(Drawer& drawer, TextLayout& fixedLayout, TextLayout& changingLayo
 
     drawer.setViewport({700, 380}, {300, 200});
     drawer.fillRect({0, 0}, {150, 100}, {0.9f, 0.9f, 0.2f}, 1.0f);
-    drawer.drawImage(L"TestPicture", {100, 50}, {8, 8}, kWhite, 1.0f);  // reaches past the viewport
+    drawer.drawImage(L"TestPicture", {100, 50}, {8, 8}, kWhite, 1.0f); // reaches past the viewport
     drawer.resetViewport();
 
     drawer.bindFrameBuffer();
@@ -287,8 +287,9 @@ TEST_F(GLESDrawerTest, EmptyShaderNameSelectsTheDefaultProgram) {
     glGetIntegerv(GL_CURRENT_PROGRAM, &defaultProgram);
     EXPECT_NE(defaultProgram, 0);
 
-    drawer.loadShader(L"#version 120\nattribute vec4 avlVertexPosition;\nvoid main() { gl_Position = avlVertexPosition; }\n",
-                      L"#version 120\nuniform float tint;\nvoid main() { gl_FragColor = vec4(tint); }\n", L"Tint");
+    drawer.loadShader(
+        L"#version 120\nattribute vec4 avlVertexPosition;\nvoid main() { gl_Position = avlVertexPosition; }\n",
+        L"#version 120\nuniform float tint;\nvoid main() { gl_FragColor = vec4(tint); }\n", L"Tint");
     drawer.useShader(L"Tint");
     GLint tintProgram = 0;
     glGetIntegerv(GL_CURRENT_PROGRAM, &tintProgram);
@@ -300,4 +301,4 @@ TEST_F(GLESDrawerTest, EmptyShaderNameSelectsTheDefaultProgram) {
     EXPECT_EQ(program, defaultProgram);
 }
 
-}  // namespace
+} // namespace

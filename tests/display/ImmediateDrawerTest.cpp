@@ -14,7 +14,9 @@ namespace {
 const ThreeFloats kWhite{1, 1, 1};
 
 std::vector<std::wstring> logged;
-void remember(const std::wstring& entry) { logged.push_back(entry.substr(0, entry.find(L'\n'))); }
+void remember(const std::wstring& entry) {
+    logged.push_back(entry.substr(0, entry.find(L'\n')));
+}
 bool wasLogged(const std::wstring& message) {
     return std::find(logged.begin(), logged.end(), message) != logged.end();
 }
@@ -71,9 +73,9 @@ TEST_F(ImmediateDrawer, ImagesDrawAtScaleAndRotation) {
     EXPECT_TRUE(shot.near(453, 115, {0, 0, 0}));
     EXPECT_TRUE(shot.near(420, 133, {0, 0, 0}));
     EXPECT_TRUE(shot.near(640, 310, {0, 0, 255}));
-    EXPECT_TRUE(shot.near(640, 345, {0, 0, 255}));  // along the turned bar
+    EXPECT_TRUE(shot.near(640, 345, {0, 0, 255})); // along the turned bar
     EXPECT_TRUE(shot.near(640, 275, {0, 0, 255}));
-    EXPECT_TRUE(shot.near(675, 310, {0, 0, 0}));    // where the unturned bar would be
+    EXPECT_TRUE(shot.near(675, 310, {0, 0, 0})); // where the unturned bar would be
     EXPECT_TRUE(shot.near(605, 310, {0, 0, 0}));
 }
 
@@ -85,9 +87,9 @@ TEST_F(ImmediateDrawer, ConnectedLineDrawsItsInnerSegmentsOnly) {
     EXPECT_TRUE(shot.near(250, 500, {255, 255, 255}));
     EXPECT_TRUE(shot.near(202, 492, {255, 255, 255}));
     EXPECT_TRUE(shot.near(298, 508, {255, 255, 255}));
-    EXPECT_TRUE(shot.near(150, 500, {0, 0, 0}));  // the end points only give directions
+    EXPECT_TRUE(shot.near(150, 500, {0, 0, 0})); // the end points only give directions
     EXPECT_TRUE(shot.near(350, 500, {0, 0, 0}));
-    EXPECT_TRUE(shot.near(250, 512, {0, 0, 0}));  // 10 units either side
+    EXPECT_TRUE(shot.near(250, 512, {0, 0, 0})); // 10 units either side
     EXPECT_TRUE(shot.near(250, 488, {0, 0, 0}));
 }
 
@@ -130,7 +132,7 @@ TEST_F(ImmediateDrawer, ImageBookkeeping) {
     EXPECT_FLOAT_EQ(drawer.getImage(L"-frame-buffer-image-")->width, 1280.0f);
     drawer.loadSingleImage(solid(4, 4, 255, 0, 0), 4, 4, L"X");
     drawer.loadSingleImage(solid(8, 8, 0, 255, 0), 8, 8, L"X");
-    EXPECT_FLOAT_EQ(drawer.getImage(L"X")->width, 4.0f);  // the first image stays
+    EXPECT_FLOAT_EQ(drawer.getImage(L"X")->width, 4.0f); // the first image stays
     drawer.loadSingleImage(nullptr, 4, 4, L"Y");
     EXPECT_EQ(drawer.getImage(L"Y"), nullptr);
 
@@ -154,7 +156,7 @@ TEST_F(ImmediateDrawer, ImageBookkeeping) {
     EXPECT_FLOAT_EQ(a2->texHeight, 0.5f * 0.9375f);
     drawer.releaseImage(L"A1");
     EXPECT_EQ(drawer.getImage(L"A1"), nullptr);
-    EXPECT_EQ(drawer.getImage(L"A2"), nullptr);  // one texture: all of its images go
+    EXPECT_EQ(drawer.getImage(L"A2"), nullptr); // one texture: all of its images go
     EXPECT_NE(drawer.getImage(L"X"), nullptr);
 
     EXPECT_FALSE(drawer.canSupport(static_cast<Drawer::Feature>(3)));
@@ -169,14 +171,14 @@ TEST_F(ImmediateDrawer, UnknownCustomBlendModeChangesNothing) {
     drawer.addCustomBlendMode(5, &subtract);
     drawer.setBlendMode(5);
     EXPECT_EQ(subtract.applied, 1);
-    drawer.setBlendMode(1);  // additive
+    drawer.setBlendMode(1); // additive
     drawer.fillRect({0, 0}, {10, 10}, {0.5f, 0, 0}, 1.0f);
     drawer.fillRect({0, 0}, {10, 10}, {0.5f, 0, 0}, 1.0f);
-    drawer.setBlendMode(7);  // not registered: stays additive
+    drawer.setBlendMode(7); // not registered: stays additive
     drawer.fillRect({0, 0}, {10, 10}, {0, 0.5f, 0}, 1.0f);
     drawer.setBlendMode(0);
     Capture shot(drawer);
     EXPECT_TRUE(shot.near(5, 5, {255, 128, 0}, 4));
 }
 
-}  // namespace
+} // namespace

@@ -53,8 +53,8 @@ TEST_F(TextDrawing, EachFontDrawsGlyphsWhereTheLayoutPutsThem) {
     Capture shot(drawer);
 
     int litInGlyphs = 0;
-    for (const auto& [fontName, position] : {std::pair{L"BigFont", TwoFloats{100, 250}},
-                                            std::pair{L"KilledByFont", TwoFloats{100, 600}}}) {
+    for (const auto& [fontName, position] :
+         {std::pair{L"BigFont", TwoFloats{100, 250}}, std::pair{L"KilledByFont", TwoFloats{100, 600}}}) {
         std::vector<Box> boxes = glyphBoxes(text, fontName, position);
         EXPECT_EQ(boxes.size(), 12u) << "every character but the space has a picture";
         for (const Box& b : boxes) {
@@ -116,7 +116,7 @@ TEST_F(TextDrawing, AFullAtlasContinuesInANewTexture) {
         drawer.drawText(filler.substr(start, 30), L"Crowded", {10, 100}, 1280, 0, 1.0f, kWhite, 1.0f);
     ASSERT_EQ(entry.textures.size(), 2u) << "the atlas never filled up";
     EXPECT_EQ(entry.currentTexture, entry.textures[1]);
-    EXPECT_EQ(drawer.getImage(L"CrowdedA")->texture, firstPage);  // old glyphs keep their page
+    EXPECT_EQ(drawer.getImage(L"CrowdedA")->texture, firstPage); // old glyphs keep their page
 
     // Glyphs from both pages draw.
     drawer.beginFrame();
@@ -138,4 +138,4 @@ TEST_F(TextDrawing, MissingFontFilesAndUnknownFontsDrawNothing) {
     EXPECT_EQ(shot.litPixels(0, 0, 1280, 720), 0);
 }
 
-}  // namespace
+} // namespace

@@ -38,7 +38,9 @@ int main(int argc, char** argv) {
         } else if (std::strcmp(argv[i], "--draw") == 0) {
             draw = true;
         } else {
-            std::fprintf(stderr, "usage: %s [--seed N] [--players 2..4] [--updates N] [--script FILE] [--draw] [--trace N] [--print-script]\n",
+            std::fprintf(stderr,
+                         "usage: %s [--seed N] [--players 2..4] [--updates N] [--script FILE] [--draw] [--trace N] "
+                         "[--print-script]\n",
                          argv[0]);
             return 2;
         }
@@ -80,7 +82,7 @@ int main(int argc, char** argv) {
     }
 
     const std::wstring& result = runner.state().getResultText();
-    std::printf("updates %d\nresult %ls\nhash %016llx\n", runner.updatesDone(), result.empty() ? L"(running)" : result.c_str(),
-                static_cast<unsigned long long>(runner.worldHash()));
+    std::printf("updates %d\nresult %ls\nhash %016llx\n", runner.updatesDone(),
+                result.empty() ? L"(running)" : result.c_str(), static_cast<unsigned long long>(runner.worldHash()));
     return 0;
 }

@@ -9,12 +9,16 @@
 namespace {
 SDL_Window* sharedWindow = nullptr;
 SDL_GLContext sharedContext = nullptr;
-}  // namespace
+} // namespace
 
 namespace gltest {
-SDL_Window* window() { return sharedWindow; }
-SDL_GLContext context() { return sharedContext; }
-}  // namespace gltest
+SDL_Window* window() {
+    return sharedWindow;
+}
+SDL_GLContext context() {
+    return sharedContext;
+}
+} // namespace gltest
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);

@@ -23,4 +23,4 @@ inline void initialiseLikeTheGame(Drawer& drawer, AppSettings& settings) {
     settings.scaleMode = 1;
     drawer.initialise(kWindowWidth, kWindowHeight, settings);
 }
-}  // namespace gltest
+} // namespace gltest

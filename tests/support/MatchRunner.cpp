@@ -33,7 +33,7 @@ public:
 };
 
 const wchar_t* const kControls[6] = {L"Forward", L"Backward", L"Left", L"Right", L"Primary", L"Secondary"};
-}  // namespace
+} // namespace
 
 MatchRunner::MatchRunner(int32_t seed, int players) {
     data = std::make_shared<RumblorGlobalData>();
@@ -131,7 +131,8 @@ uint64_t MatchRunner::worldHash() const {
     h.i(static_cast<int64_t>(s.shockwaves.size()));
     for (const auto& shockwave : s.shockwaves) h.two(shockwave->getPosition()), h.f(shockwave->growth);
     h.i(static_cast<int64_t>(s.collidables.size()));
-    h.three(s.arena.backgroundColour), h.three(s.arena.borderColour), h.three(s.arena.accentColourA), h.three(s.arena.accentColourB);
+    h.three(s.arena.backgroundColour), h.three(s.arena.borderColour), h.three(s.arena.accentColourA),
+        h.three(s.arena.accentColourB);
     h.f(s.arena.shakeAmount), h.f(s.arena.shakePhase);
     h.i(static_cast<int64_t>(s.sparks.sparks.size()));
     for (const auto& entry : s.hudEntries) h.text(entry.text);

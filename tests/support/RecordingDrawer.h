@@ -12,10 +12,10 @@
 class RecordingDrawer : public Drawer {
 public:
     struct Call {
-        std::string op;        ///< "drawImage", "fillRect", "drawText", "translate", ...
-        std::wstring name;     ///< image, font or shader name; the text for text calls
+        std::string op;    ///< "drawImage", "fillRect", "drawText", "translate", ...
+        std::wstring name; ///< image, font or shader name; the text for text calls
         TwoFloats position;
-        TwoFloats size;        ///< scale for images, size for rectangles, offset/factors for transforms
+        TwoFloats size; ///< scale for images, size for rectangles, offset/factors for transforms
         ThreeFloats colour;
         float alpha = 1.0f;
         float angle = 0.0f;
@@ -86,25 +86,24 @@ public:
                             float maxWidth, int, float, const ThreeFloats& colour, float alpha) override {
         record("drawTextWithLayout", text, position, {maxWidth, 0}, colour, alpha);
     }
-    void drawText(const std::wstring& text, const std::wstring&, const TwoFloats& position, float maxWidth, int,
-                  float, const ThreeFloats& colour, float alpha) override {
+    void drawText(const std::wstring& text, const std::wstring&, const TwoFloats& position, float maxWidth, int, float,
+                  const ThreeFloats& colour, float alpha) override {
         record("drawText", text, position, {maxWidth, 0}, colour, alpha);
     }
     void drawLine(const std::wstring& name, const TwoFloats& start, const TwoFloats& end, const ThreeFloats& colour,
                   float alpha) override {
         record("drawLine", name, start, end, colour, alpha);
     }
-    void drawConnectedLines(const std::wstring& name, const std::vector<TwoFloats>& points,
-                            const std::vector<float>&, const std::vector<ThreeFloats>& colours,
-                            const std::vector<float>&) override {
+    void drawConnectedLines(const std::wstring& name, const std::vector<TwoFloats>& points, const std::vector<float>&,
+                            const std::vector<ThreeFloats>& colours, const std::vector<float>&) override {
         record("drawConnectedLines", name, points.empty() ? TwoFloats{} : points.front(),
                {static_cast<float>(points.size()), 0}, colours.empty() ? ThreeFloats{} : colours.front(), 1.0f);
     }
     void fillRect(const TwoFloats& position, const TwoFloats& size, const ThreeFloats& colour, float alpha) override {
         record("fillRect", L"", position, size, colour, alpha);
     }
-    void fillGradientRect(const TwoFloats& position, const TwoFloats& size, const ThreeFloats& top,
-                          const ThreeFloats&, float topAlpha, float) override {
+    void fillGradientRect(const TwoFloats& position, const TwoFloats& size, const ThreeFloats& top, const ThreeFloats&,
+                          float topAlpha, float) override {
         record("fillGradientRect", L"", position, size, top, topAlpha);
     }
     void translate(const TwoFloats& offset) override { record("translate", L"", {}, offset); }

@@ -49,7 +49,7 @@ std::vector<uint8_t> zlibStored(const std::vector<uint8_t>& raw) {
     return z;
 }
 
-}  // namespace
+} // namespace
 
 std::vector<uint8_t> TinyPng::encode(int width, int height, ColourType type, const std::vector<uint8_t>& samples,
                                      const std::vector<uint8_t>& palette) {
@@ -64,7 +64,7 @@ std::vector<uint8_t> TinyPng::encode(int width, int height, ColourType type, con
     std::vector<uint8_t> raw;
     const size_t rowBytes = static_cast<size_t>(width) * channels;
     for (int y = 0; y < height; ++y) {
-        raw.push_back(0);  // no filter
+        raw.push_back(0); // no filter
         raw.insert(raw.end(), samples.begin() + static_cast<long>(y * rowBytes),
                    samples.begin() + static_cast<long>((y + 1) * rowBytes));
     }

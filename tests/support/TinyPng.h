@@ -14,4 +14,4 @@ enum ColourType : uint8_t { Rgb = 2, Palette = 3, Rgba = 6 };
 std::vector<uint8_t> encode(int width, int height, ColourType type, const std::vector<uint8_t>& samples,
                             const std::vector<uint8_t>& palette = {});
 
-}  // namespace TinyPng
+} // namespace TinyPng

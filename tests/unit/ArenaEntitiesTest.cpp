@@ -35,8 +35,8 @@ TEST(ArenaEntities, MADButtonBreaksAfterFourHitsThenATankPressesIt) {
     auto& state = *match.state;
     state.addMADButton({640, 400});
     auto button = state.madButton;
-    std::shared_ptr<Collidable> bullet = std::make_shared<Bullet>(TwoFloats{640, 400}, TwoFloats{1, 0},
-                                                                  ThreeFloats{1, 1, 1}, L"Player1");
+    std::shared_ptr<Collidable> bullet =
+        std::make_shared<Bullet>(TwoFloats{640, 400}, TwoFloats{1, 0}, ThreeFloats{1, 1, 1}, L"Player1");
     std::shared_ptr<Collidable> tank = state.tanks[0];
     float spokeSteps[5];
     for (int hit = 0; hit <= 4; ++hit) {

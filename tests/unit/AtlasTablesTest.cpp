@@ -27,14 +27,16 @@ int pixels(float fraction, int size) {
     return static_cast<int>(std::lround(p));
 }
 
-}  // namespace
+} // namespace
 
 TEST(AtlasTables, EveryEntryIsAWholePixelRectangleInsideItsPictureOverlappingNoOther) {
     for (const AtlasCase& c : atlases()) {
         SCOPED_TRACE(std::string(c.atlasName, c.atlasName + wcslen(c.atlasName)));
         ASSERT_EQ(c.atlas->numImages, c.entries);
         std::set<std::wstring> names;
-        struct Rect { int x, y, w, h; };
+        struct Rect {
+            int x, y, w, h;
+        };
         std::vector<Rect> rects;
         for (int i = 0; i < c.atlas->numImages; ++i) {
             const AtlasImage& e = c.atlas->images[i];

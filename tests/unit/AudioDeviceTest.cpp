@@ -28,13 +28,15 @@ struct ConstantSource : AudioDeviceCallback {
 };
 
 std::vector<std::wstring> loggedEntries;
-void collectEntry(const std::wstring& entry) { loggedEntries.push_back(entry); }
+void collectEntry(const std::wstring& entry) {
+    loggedEntries.push_back(entry);
+}
 
-}  // namespace
+} // namespace
 
 TEST(SDL2_0AudioDevice, ClampsAndTruncatesMixerFloatsTo16Bits) {
-    const std::pair<float, std::int16_t> cases[] = {{1.5f, 32767},   {-1.5f, -32767}, {1.0f, 32767}, {0.0f, 0},
-                                                    {0.5f, 16383},   {-0.25f, -8191}, {-1.0f, -32767}};
+    const std::pair<float, std::int16_t> cases[] = {{1.5f, 32767}, {-1.5f, -32767}, {1.0f, 32767},  {0.0f, 0},
+                                                    {0.5f, 16383}, {-0.25f, -8191}, {-1.0f, -32767}};
     for (auto [value, sample] : cases) EXPECT_EQ(SDL2_0AudioDevice::toSample(value), sample) << value;
 }
 
@@ -47,7 +49,7 @@ TEST(SDL2_0AudioDevice, MapsTheMixersStereoOntoTheGrantedChannels) {
     };
     const Case cases[] = {{2, {16383, -8191}}, {1, {4095}}, {4, {16383, -8191, 0, 0}}};
     for (const Case& c : cases) {
-        std::vector<std::int16_t> samples(size_t(7 * c.channels), 1234);  // 7 frames: three calls of at most 3
+        std::vector<std::int16_t> samples(size_t(7 * c.channels), 1234); // 7 frames: three calls of at most 3
         source.calls = 0;
         SDL2_0AudioDevice::fill(&source, samples.data(), 7, c.channels, scratch.data(), 3);
         EXPECT_EQ(source.calls.load(), 3);
@@ -73,7 +75,8 @@ TEST(SDL2_0AudioDevice, WritesTheMixerOutputThroughSdlAndRefusesASecondStart) {
         EXPECT_FALSE(device.start());
         EXPECT_EQ(device.getNumOutputChannels(), 2);
         EXPECT_EQ(device.getSampleRate(), 44100.0);
-        for (int i = 0; i < 200 && source.calls.load() < 3; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        for (int i = 0; i < 200 && source.calls.load() < 3; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         device.stop();
         EXPECT_GE(source.calls.load(), 3) << "the first stream kept running";
     }
@@ -96,9 +99,15 @@ TEST(SDL2_0AudioDevice, WritesTheMixerOutputThroughSdlAndRefusesASecondStart) {
 TEST(PortAudioDevice, MapsApiNamesToHostApisAndLogsWhatItChose) {
     PortAudioDevice device;
     const std::pair<const wchar_t*, const wchar_t*> cases[] = {
-        {L"WDM", L"Windows WDM-KS"},         {L"Windows WDM-KS", L"Windows WDM-KS"}, {L"ALSA", L"ALSA"},
-        {L"JACK", L"JACK Audio Connection Kit"}, {L"CoreAudio", L"Core Audio"},     {L"OSS", L"OSS"},
-        {L"WASAPI", L"Windows WASAPI"},      {L"", L"Windows DirectSound"},         {L"alsa", L"Windows DirectSound"},
+        {L"WDM", L"Windows WDM-KS"},
+        {L"Windows WDM-KS", L"Windows WDM-KS"},
+        {L"ALSA", L"ALSA"},
+        {L"JACK", L"JACK Audio Connection Kit"},
+        {L"CoreAudio", L"Core Audio"},
+        {L"OSS", L"OSS"},
+        {L"WASAPI", L"Windows WASAPI"},
+        {L"", L"Windows DirectSound"},
+        {L"alsa", L"Windows DirectSound"},
     };
     for (auto [name, stored] : cases) {
         device.setApi(name);
@@ -107,7 +116,7 @@ TEST(PortAudioDevice, MapsApiNamesToHostApisAndLogsWhatItChose) {
 
     loggedEntries.clear();
     DebugLog::instance().setListener(collectEntry);
-    device.setApi(L"MME");  // a Windows API, never present here
+    device.setApi(L"MME"); // a Windows API, never present here
     bool started = device.start();
     DebugLog::instance().setListener(nullptr);
     EXPECT_FALSE(started);

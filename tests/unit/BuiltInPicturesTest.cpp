@@ -33,7 +33,7 @@ void expectPremultiplied(const Picture& p, const std::string& name) {
     EXPECT_EQ(wrong, 0) << name << ": colour brighter than its alpha";
 }
 
-}  // namespace
+} // namespace
 
 TEST(BuiltInPictures, AtlasPicturesHoldAVisiblePictureInEveryEntryAndNothingElsewhere) {
     const std::vector<std::shared_ptr<TextureAtlas>> atlases = {std::make_shared<MainAtlas>(),

@@ -29,7 +29,9 @@ std::shared_ptr<Bullet> bulletAt(TwoFloats position, TwoFloats direction, const 
     return std::make_shared<Bullet>(position, direction, kRed, owner);
 }
 
-float angleOf(TwoFloats v) { return std::atan2(v.x, v.y); }
+float angleOf(TwoFloats v) {
+    return std::atan2(v.x, v.y);
+}
 
 template <typename T, typename List>
 bool holds(const List& list) {
@@ -40,7 +42,7 @@ void expectDirection(TwoFloats actual, TwoFloats expected, const char* what) {
     EXPECT_NEAR(actual.x, expected.x, 1e-5f) << what;
     EXPECT_NEAR(actual.y, expected.y, 1e-5f) << what;
 }
-}  // namespace
+} // namespace
 
 TEST(BulletModifiers, EachEffectGivesLaterBulletsAFreshModifierOfItsOwn) {
     struct Case {
@@ -326,7 +328,9 @@ TEST(BulletModifiers, TadpoleWigglesAtMostAThirdOfAQuarterTurnFromItsCourse) {
         float nextPhase;
     };
     // A quarter period swings one way (the perpendicular (y, -x) of +y is +x), three quarters the other.
-    const Case cases[] = {{0.0f, 0.0f, 0.066f}, {0.25f, swing, 0.316f}, {0.75f, -swing, 0.816f},
+    const Case cases[] = {{0.0f, 0.0f, 0.066f},
+                          {0.25f, swing, 0.316f},
+                          {0.75f, -swing, 0.816f},
                           {0.95f, std::atan(0.66f * std::sin(0.95f * 6.2831855f)), 0.016f}};
     for (const Case& c : cases) {
         SineBullet sine;

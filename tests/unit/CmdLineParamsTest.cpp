@@ -42,13 +42,12 @@ struct Parsing : ::testing::Test {
         return recorder;
     }
 };
-}  // namespace
+} // namespace
 
 TEST_F(Parsing, FirstRunWritesEveryDefaultInKeyOrder) {
     Recorder r = parse({});
     EXPECT_TRUE(r.given.empty());
-    EXPECT_EQ(TempFolder::read(config), kBom +
-                                            "-a SDL\n-d 0\n-debug 0\n-h -1\n-help 0\n-m 0\n-oo -1\n-w -1\n-win 0\n");
+    EXPECT_EQ(TempFolder::read(config), kBom + "-a SDL\n-d 0\n-debug 0\n-h -1\n-help 0\n-m 0\n-oo -1\n-w -1\n-win 0\n");
 }
 
 TEST_F(Parsing, AnExistingFileIsNeverRewritten) {

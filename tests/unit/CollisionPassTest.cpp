@@ -41,7 +41,7 @@ int contactsAt(float distance, int total) {
     state.update();
     return a->contacts + b->contacts;
 }
-}  // namespace
+} // namespace
 
 TEST(CollisionPass, ContactIsStrictAndFastModeShrinksItFrom611Entities) {
     struct Case {
@@ -49,10 +49,9 @@ TEST(CollisionPass, ContactIsStrictAndFastModeShrinksItFrom611Entities) {
         int total;
         int contacts;
     } cases[] = {
-        {10.0f, 100, 0},  // exactly touching is not a contact
-        {9.9f, 100, 2},   {9.9f, 610, 2},
-        {7.5f, 611, 0},   // 25 + 25 > 56.25 fails
-        {7.0f, 611, 2},   // 25 + 25 > 49 holds
+        {10.0f, 100, 0},                                 // exactly touching is not a contact
+        {9.9f, 100, 2},  {9.9f, 610, 2}, {7.5f, 611, 0}, // 25 + 25 > 56.25 fails
+        {7.0f, 611, 2},                                  // 25 + 25 > 49 holds
     };
     for (const Case& c : cases) {
         EXPECT_EQ(contactsAt(c.distance, c.total), c.contacts) << c.distance << " with " << c.total;

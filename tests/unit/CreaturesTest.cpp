@@ -16,7 +16,9 @@
 
 namespace {
 
-float distance(TwoFloats a, TwoFloats b) { return std::hypot(a.x - b.x, a.y - b.y); }
+float distance(TwoFloats a, TwoFloats b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
 
 /// A match whose tanks stand still where a test puts them; tanks not placed are parked far apart.
 struct CreatureMatch : MatchFixture {
@@ -35,12 +37,12 @@ std::shared_ptr<Collidable> bulletAt(TwoFloats position, const ThreeFloats& colo
     return std::make_shared<Bullet>(position, TwoFloats{1, 0}, colour, L"Player1");
 }
 
-}  // namespace
+} // namespace
 
 TEST(Creatures, BeeDriftsNearHomeAndSparesItsOwnColour) {
     CreatureMatch match;
     const TwoFloats home{640, 420};
-    match.place(0, home);  // the bee's own tank, right on the mine
+    match.place(0, home); // the bee's own tank, right on the mine
     Bee bee(home, match.colourOf(0));
     EXPECT_LE(distance(bee.getPosition(), home), 38.0f);
 
@@ -105,7 +107,7 @@ TEST(Creatures, BeeOnAnEnemyTankStingsOnceAndIsRemoved) {
     match.place(1, {640, 420});
     auto bee = match.state->addBee({640, 420}, match.colourOf(0));
     bee->setPosition({640, 420});
-    bee.reset();  // the play state's list is its only owner
+    bee.reset(); // the play state's list is its only owner
     match.state->update();
     EXPECT_TRUE(match.state->creatures.empty());
     EXPECT_NEAR(match.tank(1).armour, 0.99f, 1e-6f);
@@ -115,10 +117,10 @@ TEST(Creatures, BeeOnAnEnemyTankStingsOnceAndIsRemoved) {
 
 TEST(Creatures, TurretWithoutEnemiesInRangeNeverFires) {
     CreatureMatch match;
-    match.place(0, {640, 420});  // its own colour, point blank
-    match.place(1, {640 + 390, 420});  // an enemy just out of range
+    match.place(0, {640, 420});       // its own colour, point blank
+    match.place(1, {640 + 390, 420}); // an enemy just out of range
     Turret turret({640, 420}, match.colourOf(0), false);
-    match.state->addBee({660, 420}, match.colourOf(0));  // a creature of its own colour
+    match.state->addBee({660, 420}, match.colourOf(0)); // a creature of its own colour
     match.run(turret, 400);
     EXPECT_TRUE(match.state->bullets.empty());
     EXPECT_TRUE(turret.targetTank.expired());
@@ -196,8 +198,12 @@ TEST(Creatures, TurretsAimingAtEachOtherAreFreedWithTheMatch) {
 TEST(Creatures, TurretsAndSpawnersSurviveFiveHitsAndTwentyUpdatesOfShockwaveDestroyThem) {
     CreatureMatch match;
     const std::function<std::shared_ptr<NPC>()> makers[] = {
-        [] { return std::make_shared<Turret>(TwoFloats{640, 420}, ThreeFloats{1, 1, 1}, false); },
-        [] { return std::make_shared<ZombieSpawner>(TwoFloats{640, 420}, ThreeFloats{1, 1, 1}); },
+        [] {
+            return std::make_shared<Turret>(TwoFloats{640, 420}, ThreeFloats{1, 1, 1}, false);
+        },
+        [] {
+            return std::make_shared<ZombieSpawner>(TwoFloats{640, 420}, ThreeFloats{1, 1, 1});
+        },
     };
     for (const auto& make : makers) {
         auto creature = make();
@@ -238,9 +244,9 @@ TEST(Creatures, ZombieCannotBeKilledWhileRising) {
 TEST(Creatures, ZombieWalksOnePixelAnUpdateTowardsTheNearestTankAndFieldsScaleItsStep) {
     CreatureMatch match;
     for (size_t i : {0, 1, 3}) match.place(i, {5000, 5000});
-    match.place(2, {640, 700});  // nearest: straight below
+    match.place(2, {640, 700}); // nearest: straight below
     Zombie zombie({640, 300}, {1, 1, 1});
-    zombie.direction = {1, 0};  // walking sideways, to show the slow turn
+    zombie.direction = {1, 0}; // walking sideways, to show the slow turn
     for (int i = 0; i < 400; ++i) {
         const TwoFloats before = zombie.getPosition();
         zombie.update(*match.state);
@@ -322,7 +328,7 @@ TEST(Creatures, SpawnerReleasesAZombieEveryNinetyToHundredFortyNineUpdatesOnOneS
     }
     EXPECT_GE(shortest, 90);
     EXPECT_LE(longest, 149);
-    EXPECT_LT(shortest, 100);  // twenty spawners reach near both ends of the range
+    EXPECT_LT(shortest, 100); // twenty spawners reach near both ends of the range
     EXPECT_GT(longest, 140);
 }
 
@@ -332,7 +338,7 @@ TEST(Creatures, EachCreatureDrawsItsPicturesInItsColour) {
     RecordingDrawer drawer;
 
     Turret turret({100, 200}, colour, false);
-    turret.aim = 0.0f;  // barrel pointing down the screen
+    turret.aim = 0.0f; // barrel pointing down the screen
     turret.draw(drawer, 0.0f);
     ASSERT_EQ(drawer.calls.size(), 4u);
     const wchar_t* turretParts[] = {L"TurretBaseBottom", L"TurretBaseTop", L"TurretCannonBottom", L"TurretCannonTop"};
@@ -362,7 +368,7 @@ TEST(Creatures, EachCreatureDrawsItsPicturesInItsColour) {
 
     drawer.clear();
     Zombie zombie({100, 200}, colour);
-    zombie.direction = {0, -1};  // walking up the screen: the picture is turned half round
+    zombie.direction = {0, -1}; // walking up the screen: the picture is turned half round
     zombie.draw(drawer, 0.0f);
     ASSERT_EQ(drawer.count("drawRotatedImage"), 2);
     EXPECT_EQ(drawer.calls[0].name, L"ZombieBottom");

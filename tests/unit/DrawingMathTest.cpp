@@ -61,9 +61,9 @@ TEST(ViewportRectangle, CountsFromTheBottomAndTruncates) {
     EXPECT_EQ(r.width, 720);
     EXPECT_EQ(r.height, 405);
     r = viewportRectangle({641, 361}, {101, 101}, area, boxed);
-    EXPECT_EQ(r.width, 56);   // trunc(101 / 1280 × 720) = trunc(56.81)
-    EXPECT_EQ(r.height, 56);  // trunc(101 / 720 × 405) = trunc(56.81)
-    EXPECT_EQ(r.x, 360);      // trunc(360.56)
+    EXPECT_EQ(r.width, 56);  // trunc(101 / 1280 × 720) = trunc(56.81)
+    EXPECT_EQ(r.height, 56); // trunc(101 / 720 × 405) = trunc(56.81)
+    EXPECT_EQ(r.x, 360);     // trunc(360.56)
     EXPECT_EQ(r.y, 157 + 405 - 203 - 56);
 }
 
@@ -101,15 +101,15 @@ TEST(PowerOfTwo, RowsContinueWithTheirLastByteAndTheLastRowRepeats) {
 }
 
 TEST(PowerOfTwo, OnePixelWideImagePadsWithItsOnlyPixelsLastByte) {
-    const uint8_t pixels[] = {1, 2, 3, 200, 4, 5, 6, 100, 7, 8, 9, 50};  // 1 × 3
+    const uint8_t pixels[] = {1, 2, 3, 200, 4, 5, 6, 100, 7, 8, 9, 50}; // 1 × 3
     PaddedImage padded = padToPowerOfTwo(pixels, 1, 3);
     ASSERT_EQ(padded.textureWidth, 1);
     ASSERT_EQ(padded.textureHeight, 4);
     EXPECT_EQ(padded.pixels[0], 1);
-    EXPECT_EQ(padded.pixels[3 * 4 + 0], 7);  // the row below repeats the last one
+    EXPECT_EQ(padded.pixels[3 * 4 + 0], 7); // the row below repeats the last one
     EXPECT_EQ(padded.pixels[3 * 4 + 3], 50);
 
-    const uint8_t wide[] = {1, 2, 3, 200, 4, 5, 6, 100, 7, 8, 9, 50};  // 3 × 1: each row continues with 50
+    const uint8_t wide[] = {1, 2, 3, 200, 4, 5, 6, 100, 7, 8, 9, 50}; // 3 × 1: each row continues with 50
     padded = padToPowerOfTwo(wide, 3, 1);
     ASSERT_EQ(padded.textureWidth, 4);
     for (int channel = 0; channel < 4; ++channel) EXPECT_EQ(padded.pixels[12 + channel], 50);
@@ -127,7 +127,7 @@ TEST(LineQuad, EightUnitBandAlongTheLine) {
     expectCorner(quad->corners[1], 110, 24);
     expectCorner(quad->corners[2], 110, 16);
     expectCorner(quad->corners[3], 10, 16);
-    quad = lineQuad({0, 0}, {0, -5});  // upwards: offset points to +x
+    quad = lineQuad({0, 0}, {0, -5}); // upwards: offset points to +x
     ASSERT_TRUE(quad);
     expectCorner(quad->corners[0], 4, 0);
     EXPECT_FALSE(lineQuad({3, 3}, {3, 3}));
@@ -168,4 +168,4 @@ TEST(ConnectedLines, FoldedAndDirectionlessSegmentsAreSkipped) {
     EXPECT_TRUE(connectedLineSegments({{0, 0}, {10, 0}, {20, 0}, {30, 0}}, {1, 1}).empty());
 }
 
-}  // namespace
+} // namespace

@@ -7,7 +7,9 @@
 
 namespace {
 std::vector<std::wstring> entries;
-void collect(const std::wstring& entry) { entries.push_back(entry); }
+void collect(const std::wstring& entry) {
+    entries.push_back(entry);
+}
 
 struct LogCapture {
     LogCapture() {
@@ -21,7 +23,7 @@ struct LogCapture {
         return false;
     }
 };
-}  // namespace
+} // namespace
 
 TEST(DebugLog, EntryIsMessageTenTabsSourceLineAndAnEmptyLine) {
     LogCapture capture;

@@ -23,15 +23,17 @@ TEST(FontAtlasSize, TenCellsASideRoundedUpToAPowerOfTwo) {
 class FindFontFile : public testing::Test {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() / ("rumblor-fonts-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                            "-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+        root = fs::temp_directory_path() /
+               ("rumblor-fonts-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                std::to_string(reinterpret_cast<uintptr_t>(this)));
         for (const char* folder : {"system1", "system2", "program/fonts"}) fs::create_directories(root / folder);
     }
     void TearDown() override { fs::remove_all(root); }
     void touch(const std::string& relative) { std::ofstream(root / relative) << "font"; }
     std::wstring path(const std::string& relative) { return (root / relative).wstring(); }
     std::wstring find(const std::wstring& name) {
-        return findFontFile(name, {FilePath(path("system1")), FilePath(path("system2"))}, FilePath(path("program/fonts")));
+        return findFontFile(name, {FilePath(path("system1")), FilePath(path("system2"))},
+                            FilePath(path("program/fonts")));
     }
     fs::path root;
 };
@@ -54,7 +56,7 @@ TEST_F(FindFontFile, APathIsReducedToItsFontName) {
     touch("program/fonts/Face.otf");
     EXPECT_EQ(find(path("program/fonts/Face.otf")), path("system1/Face.ttf"));
     touch("elsewhere.otf");
-    EXPECT_EQ(find(path("elsewhere.otf")), path("elsewhere.otf"));  // found nowhere else: the file itself
+    EXPECT_EQ(find(path("elsewhere.otf")), path("elsewhere.otf")); // found nowhere else: the file itself
     EXPECT_EQ(find(L"Missing"), L"");
     EXPECT_EQ(find(path("nowhere/Missing.otf")), L"");
 }
@@ -69,7 +71,7 @@ TEST(GlyphBitmap, MonoAndGreyBitmapsBecomeEightBitCoverage) {
     bitmap.buffer = mono;
     bitmap.pixel_mode = FT_PIXEL_MODE_MONO;
     std::vector<uint8_t> rgba(12 * 3 * 4, 0);
-    copyGlyphBitmap(bitmap, rgba.data(), 12, 3, 1, 1);  // placed at (1, 1) in a 12 × 3 picture
+    copyGlyphBitmap(bitmap, rgba.data(), 12, 3, 1, 1); // placed at (1, 1) in a 12 × 3 picture
     auto at = [&](int x, int y, int channel) { return rgba[(y * 12 + x) * 4 + channel]; };
     const char* expected[] = {"1000000001", "0111111110"};
     for (int row = 0; row < 2; ++row)
@@ -137,8 +139,8 @@ TEST(FreetypeFontAtlas, MissingGlyphsFillThePageThenStartANewOne) {
     EXPECT_FALSE(first.newTexture);
     EXPECT_TRUE(glyphs.count(L'\u00e9'));
     EXPECT_EQ(first.entry->name, L"Small\u00e9");
-    EXPECT_EQ(first.width * first.height, static_cast<int>(first.entry->width * side) *
-                                              static_cast<int>(first.entry->height * side));
+    EXPECT_EQ(first.width * first.height,
+              static_cast<int>(first.entry->width * side) * static_cast<int>(first.entry->height * side));
 
     bool sawNewPage = false;
     std::set<std::pair<float, float>> cells;
@@ -171,4 +173,4 @@ TEST(FreetypeFontAtlas, UnreadableFilesLeaveTheGlyphMapEmpty) {
     fs::remove(text);
 }
 
-}  // namespace
+} // namespace

@@ -10,7 +10,7 @@ int frame(FrameClock& clock, uint32_t now) {
     while (clock.takeStep()) ++updates;
     return updates;
 }
-}  // namespace
+} // namespace
 
 TEST(FrameClock, AHalfSecondFrameRunsOneUpdateAndSlowsTheGameDown) {
     FrameClock clock;

@@ -16,7 +16,7 @@ Point apply(const GLESMatrix& m, Point p) {
     return out;
 }
 
-}  // namespace
+} // namespace
 
 // The renderer composes placements as the fixed-function matrix stack does: the
 // right-most factor touches the point first.

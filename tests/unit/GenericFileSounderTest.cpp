@@ -32,7 +32,9 @@ struct Mixer {
 };
 
 std::vector<std::wstring> loggedEntries;
-void collectEntry(const std::wstring& entry) { loggedEntries.push_back(entry); }
+void collectEntry(const std::wstring& entry) {
+    loggedEntries.push_back(entry);
+}
 
 bool logged(const std::wstring& text) {
     for (const auto& entry : loggedEntries)
@@ -40,7 +42,7 @@ bool logged(const std::wstring& text) {
     return false;
 }
 
-}  // namespace
+} // namespace
 
 TEST(GenericFileSounder, KeepsSoundsBelow88200FramesInMemoryAndStreamsLongerOnes) {
     Mixer mixer;
@@ -72,8 +74,8 @@ TEST(GenericFileSounder, PlaysEveryFrameInOrderAcrossBlocksAndLoops) {
         int bufferFrames;
     };
     const Case cases[] = {
-        {88199, 2, 4096},  {88200, 2, 4096}, {93200, 2, 11025}, {93200, 2, 1000},
-        {93200, 1, 4096},  {50000, 1, 777},  {99225, 2, 11025},
+        {88199, 2, 4096}, {88200, 2, 4096}, {93200, 2, 11025}, {93200, 2, 1000},
+        {93200, 1, 4096}, {50000, 1, 777},  {99225, 2, 11025},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.frames << " frames, " << c.channels << " channels, buffers of "
@@ -104,7 +106,7 @@ TEST(GenericFileSounder, StreamedSoundThatDoesNotLoopEndsAtItsLastFrame) {
 }
 
 TEST(GenericFileSounder, PlayingMusicAgainCrossFadesOver100000Frames) {
-    for (std::int64_t frames : {50000, 90000}) {  // from memory and streamed
+    for (std::int64_t frames : {50000, 90000}) { // from memory and streamed
         Mixer mixer;
         mixer.add(L"Music", frames);
         mixer.sounder->playMusic(L"Music");

@@ -20,7 +20,7 @@ void useSdlThreads() {
     static bool registered = (Thread::addBackendCreator(&creator), true);
     (void)registered;
 }
-}  // namespace
+} // namespace
 
 // The audio thread here runs about four times faster than real time; the ring of
 // three blocks still gives the loader thread several periods to refill each one.

@@ -58,12 +58,12 @@ const std::wstring loadedFromMemory = L"SDL2.0ImageLoader: Image loaded from mem
 const std::wstring wrongDepth = L"SDL2.0ImageLoader: Could not load image. Image neither 32- or 24-bits.";
 const std::wstring twentyFourBit = L"SDL2.0ImageLoader: Image 24bit.  Assuming 24bit RGB format.";
 
-}  // namespace
+} // namespace
 
 TEST_F(ImageLoaderTest, PremultipliesRgbaRowsTopFirst) {
     // Row 0: transparent, opaque; row 1: half-transparent orange, opaque white.
-    Owned result(load(TinyPng::encode(2, 2, TinyPng::Rgba,
-                                      {10, 20, 30, 0, 12, 34, 56, 255, 255, 128, 0, 128, 255, 255, 255, 255})));
+    Owned result(load(
+        TinyPng::encode(2, 2, TinyPng::Rgba, {10, 20, 30, 0, 12, 34, 56, 255, 255, 128, 0, 128, 255, 255, 255, 255})));
     ASSERT_NE(result.image.pixels, nullptr);
     EXPECT_EQ(result.image.width, 2);
     EXPECT_EQ(result.image.height, 2);
@@ -74,11 +74,11 @@ TEST_F(ImageLoaderTest, PremultipliesRgbaRowsTopFirst) {
 
 TEST_F(ImageLoaderTest, TwentyFourBitPicturesBecomeOpaqueRgbaDespitePaddedRows) {
     // Three pixels of three bytes: each row of the surface is padded to twelve bytes.
-    Owned result(load(TinyPng::encode(3, 2, TinyPng::Rgb,
-                                      {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18})));
+    Owned result(
+        load(TinyPng::encode(3, 2, TinyPng::Rgb, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18})));
     ASSERT_NE(result.image.pixels, nullptr);
-    EXPECT_EQ(pixels(result.image), (std::vector<uint8_t>{1, 2, 3, 255, 4, 5, 6, 255, 7, 8, 9, 255,
-                                                           10, 11, 12, 255, 13, 14, 15, 255, 16, 17, 18, 255}));
+    EXPECT_EQ(pixels(result.image), (std::vector<uint8_t>{1,  2,  3,  255, 4,  5,  6,  255, 7,  8,  9,  255,
+                                                          10, 11, 12, 255, 13, 14, 15, 255, 16, 17, 18, 255}));
     EXPECT_EQ(count(twentyFourBit), 1);
     EXPECT_EQ(count(loadedFromMemory), 1);
 }
@@ -95,8 +95,8 @@ TEST_F(ImageLoaderTest, RefusesBytesThatAreNoPicture) {
     const std::vector<std::vector<uint8_t>> cases = {{}, {1, 2, 3, 4, 5, 6, 7, 8}};
     for (const auto& bytes : cases) {
         logged.clear();
-        ImageData result = loader.loadImageFromMemory(bytes.empty() ? nullptr : bytes.data(),
-                                                      static_cast<int>(bytes.size()));
+        ImageData result =
+            loader.loadImageFromMemory(bytes.empty() ? nullptr : bytes.data(), static_cast<int>(bytes.size()));
         EXPECT_EQ(result.pixels, nullptr);
         EXPECT_EQ(result.width, 0);
         EXPECT_EQ(logged, (std::vector<std::wstring>{loadingFromMemory, failedFromMemory}));
@@ -120,12 +120,11 @@ TEST_F(ImageLoaderTest, LoadsFilesWithTheFileMessages) {
     Owned result(loader.loadImageFromFile(widePath));
     ASSERT_NE(result.image.pixels, nullptr);
     EXPECT_EQ(result.image.width, 1100);
-    EXPECT_EQ(pixels(result.image)[0], 156);  // 200 premultiplied by 200/255
-    EXPECT_EQ(logged, (std::vector<std::wstring>{
-                          L"SDL2.0ImageLoader: Loading image from file: " + widePath,
-                          L"SDL2.0ImageLoader: Image loaded from file.",
-                          L"SDL2.0ImageLoader: Warning: image (" + widePath +
-                              L") dimensions greater than 1024 (1100x1)"}));
+    EXPECT_EQ(pixels(result.image)[0], 156); // 200 premultiplied by 200/255
+    EXPECT_EQ(logged, (std::vector<std::wstring>{L"SDL2.0ImageLoader: Loading image from file: " + widePath,
+                                                 L"SDL2.0ImageLoader: Image loaded from file.",
+                                                 L"SDL2.0ImageLoader: Warning: image (" + widePath +
+                                                     L") dimensions greater than 1024 (1100x1)"}));
     std::remove(path.c_str());
 
     logged.clear();

@@ -10,7 +10,7 @@ std::vector<std::wstring> actionsFor(const KeyManager& keys, const std::wstring&
     keys.getActions(name, actions);
     return actions;
 }
-}  // namespace
+} // namespace
 
 TEST(KeyManager, FirstRunWritesAllDefaultsSortedByKeyNameInBindingOrder) {
     TempFolder folder;
@@ -27,8 +27,8 @@ TEST(KeyManager, FirstRunWritesAllDefaultsSortedByKeyNameInBindingOrder) {
     ASSERT_EQ(text.rfind("\xEF\xBB\xBF", 0), 0u);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 55);
     EXPECT_LT(text.find("P4Up CursorUp\n"), text.find("P4Forward CursorUp\n"));
-    EXPECT_LT(text.find("Escape Escape\n"), text.find("P1Up Joy0Up\n"));  // "Escape" < "Joy0Up"
-    EXPECT_LT(text.find(" Tab\n"), text.find(" a\n"));                     // upper case before lower case
+    EXPECT_LT(text.find("Escape Escape\n"), text.find("P1Up Joy0Up\n")); // "Escape" < "Joy0Up"
+    EXPECT_LT(text.find(" Tab\n"), text.find(" a\n"));                   // upper case before lower case
 }
 
 TEST(KeyManager, AFileKeepsItsBindingsAndMissingActionsGetOnlyTheirFirstDefault) {
@@ -47,10 +47,20 @@ TEST(KeyManager, AFileKeepsItsBindingsAndMissingActionsGetOnlyTheirFirstDefault)
 
 TEST(SDL2_0KeyManager, NamesKeysAndModifiers) {
     const std::pair<SDL_Keycode, const wchar_t*> names[] = {
-        {SDLK_a, L"a"},          {SDLK_0, L"0"},           {SDLK_LEFTBRACKET, L"["}, {'!', L"!"},
-        {'%', L""},              {'A', L""},               {SDLK_TAB, L"Tab"},       {SDLK_ESCAPE, L"Escape"},
-        {SDLK_UP, L"CursorUp"},  {SDLK_KP_7, L"NumPad7"},  {SDLK_KP_0, L"NumPad0"},  {SDLK_F15, L"F15"},
-        {SDLK_KP_PERIOD, L"NumPad."}, {SDLK_CAPSLOCK, L""},
+        {SDLK_a, L"a"},
+        {SDLK_0, L"0"},
+        {SDLK_LEFTBRACKET, L"["},
+        {'!', L"!"},
+        {'%', L""},
+        {'A', L""},
+        {SDLK_TAB, L"Tab"},
+        {SDLK_ESCAPE, L"Escape"},
+        {SDLK_UP, L"CursorUp"},
+        {SDLK_KP_7, L"NumPad7"},
+        {SDLK_KP_0, L"NumPad0"},
+        {SDLK_F15, L"F15"},
+        {SDLK_KP_PERIOD, L"NumPad."},
+        {SDLK_CAPSLOCK, L""},
     };
     for (const auto& [code, name] : names) EXPECT_EQ(SDL2_0KeyManager::getKeyName(code), name) << code;
 
@@ -80,9 +90,15 @@ TEST(SDL2_0KeyManager, NamesJoystickButtonsHatsAndAxes) {
         Uint8 axis;
         Sint16 value;
         const wchar_t* name;
-    } axes[] = {{0, 0, L"Joy0Left"},          {1, 0, L"Joy0Up"},       {1, 128, L"Joy0Centre"},
-                {1, 129, L"Joy0Down"},        {2, 32767, L"Joy0TriggerRight"}, {2, -32768, L"Joy0TriggerLeft"},
-                {3, 128, L"Joy0Centre2"},     {4, 200, L"Joy0Down2"},  {5, 200, L"Joy0"}};
+    } axes[] = {{0, 0, L"Joy0Left"},
+                {1, 0, L"Joy0Up"},
+                {1, 128, L"Joy0Centre"},
+                {1, 129, L"Joy0Down"},
+                {2, 32767, L"Joy0TriggerRight"},
+                {2, -32768, L"Joy0TriggerLeft"},
+                {3, 128, L"Joy0Centre2"},
+                {4, 200, L"Joy0Down2"},
+                {5, 200, L"Joy0"}};
     for (const auto& a : axes) {
         SDL_JoyAxisEvent event{};
         event.axis = a.axis;

@@ -15,7 +15,7 @@ struct EmptyStore : ::testing::Test {
         app.resources.soundFiles.clear();
     }
 };
-}  // namespace
+} // namespace
 
 TEST_F(EmptyStore, FadesAndSwitchesToTheStartStateAfterAboutFiftyFrames) {
     LoadingScreen screen(&app, nullptr);

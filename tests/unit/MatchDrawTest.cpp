@@ -11,7 +11,7 @@ int firstCall(const RecordingDrawer& drawer, const std::string& op, const std::w
     }
     return -1;
 }
-}  // namespace
+} // namespace
 
 TEST(MatchDraw, TwoPlayersGetAllFourLabelsButOnlyTwoSetsOfBars) {
     MatchFixture match(2);
@@ -40,7 +40,8 @@ TEST(MatchDraw, KilledByLinesAndTheResultHaveShadows) {
     match.state->draw(drawer, 0.0f);
     // Shadow first, in black and 2 (HUD) or 8 (result) units down and right.
     EXPECT_EQ(drawer.count("drawTextWithLayout", L"Killed by Player1"), 2);
-    const auto& shadow = drawer.calls[static_cast<size_t>(firstCall(drawer, "drawTextWithLayout", L"Killed by Player1"))];
+    const auto& shadow =
+        drawer.calls[static_cast<size_t>(firstCall(drawer, "drawTextWithLayout", L"Killed by Player1"))];
     EXPECT_EQ(shadow.position.x, 364.0f);
     EXPECT_EQ(shadow.colour.x, 0.0f);
     EXPECT_EQ(drawer.count("drawTextWithLayout", L"Player1 Wins!"), 2);

@@ -13,9 +13,13 @@
 
 namespace {
 
-float distance(TwoFloats a, TwoFloats b) { return std::hypot(a.x - b.x, a.y - b.y); }
+float distance(TwoFloats a, TwoFloats b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
 
-bool sameColour(const ThreeFloats& a, const ThreeFloats& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+bool sameColour(const ThreeFloats& a, const ThreeFloats& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
 
 /// A two-player match without the arena's walls; the tanks are parked in the top corners.
 struct OpenMatch : MatchFixture {
@@ -38,7 +42,7 @@ struct OpenMatch : MatchFixture {
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST(MineTriggers, BeeMinesReleaseEightToElevenBeesOfTheMinesColour) {
     OpenMatch match;
@@ -67,7 +71,8 @@ TEST(MineTriggers, TriggersFireInCollectionOrderAndLeaveTheirEntitiesWhereTheMin
     state.explodeMine(match.mineAt({640, 400}));
     EXPECT_TRUE(state.creatures.empty()) << "no trigger collected, nothing released";
 
-    for (const wchar_t* name : {L"Zombie spawner mines!", L"Bee mines!", L"Turret mines!", L"Wall mines!"}) match.apply(name);
+    for (const wchar_t* name : {L"Zombie spawner mines!", L"Bee mines!", L"Turret mines!", L"Wall mines!"})
+        match.apply(name);
     const size_t wallsBefore = state.walls.size();
     state.explodeMine(match.mineAt({500, 300}, 1));
 
@@ -133,12 +138,10 @@ TEST(Fields, EachFieldEffectAddsItsBehaviourInCollectionOrderWithItsColour) {
         ThreeFloats colour;
     };
     OpenMatch match;
-    const Case cases[] = {{L"Incendiary field mines!", {0.65f, 0.32f, 0.1f}},
-                          {L"Colour barrier mines!", match.tank(1).colour},
-                          {L"Healing field mines!", {0.88f, 0.16f, 0.625f}},
-                          {L"Speed field mines!", {0.25f, 0.45f, 0.25f}},
-                          {L"Null field mines!", {0.26f, 0.12f, 0.36f}},
-                          {L"Slow field mines!", {0.56f, 0.23f, 0.23f}}};
+    const Case cases[] = {
+        {L"Incendiary field mines!", {0.65f, 0.32f, 0.1f}}, {L"Colour barrier mines!", match.tank(1).colour},
+        {L"Healing field mines!", {0.88f, 0.16f, 0.625f}},  {L"Speed field mines!", {0.25f, 0.45f, 0.25f}},
+        {L"Null field mines!", {0.26f, 0.12f, 0.36f}},      {L"Slow field mines!", {0.56f, 0.23f, 0.23f}}};
     for (const Case& c : cases) match.apply(c.name);
     Puddle& field = match.fieldAt({640, 400}, 1);
     ASSERT_EQ(field.modifiers.size(), 6u);

@@ -38,7 +38,7 @@ public:
     void apply(GamePlayState&) override { applied += 1; }
     int applied = 0;
 };
-}  // namespace
+} // namespace
 
 TEST(ModifierRegistry, TheGameKnowsThirtyNineEffectsOfWhichTwoWaitForExplodingShots) {
     RumblorGlobalData data;
@@ -50,8 +50,8 @@ TEST(ModifierRegistry, TheGameKnowsThirtyNineEffectsOfWhichTwoWaitForExplodingSh
     const size_t perGrade[4] = {7, 8, 12, 12};
     for (int grade = 0; grade < 4; ++grade) EXPECT_EQ(registry.graded.count(grade), perGrade[grade]) << grade;
     for (const auto& [name, creator] : registry.creators) {
-        const bool fourUses = name == L"Increase speed!" || name == L"Increase primary rate!" ||
-                              name == L"Increase secondary rate!";
+        const bool fourUses =
+            name == L"Increase speed!" || name == L"Increase primary rate!" || name == L"Increase secondary rate!";
         EXPECT_EQ(creator->uses, fourUses ? 4 : 1) << name;
         EXPECT_EQ(creator->getPrerequisite(), kNeedExploding.count(name) ? kExploding : L"") << name;
     }

@@ -14,8 +14,12 @@
 #include "widgets/RadioButtons.h"
 
 namespace {
-int june() { return 6; }
-int december() { return 12; }
+int june() {
+    return 6;
+}
+int december() {
+    return 12;
+}
 
 struct OptionsScreenTest : ::testing::Test {
     std::shared_ptr<RumblorGlobalData> data = std::make_shared<RumblorGlobalData>();
@@ -48,7 +52,7 @@ struct OptionsScreenTest : ::testing::Test {
         return ys;
     }
 };
-}  // namespace
+} // namespace
 
 TEST_F(OptionsScreenTest, ShowsTheDefaultSettingsSelected) {
     OptionsScreen screen(&app, nullptr);
@@ -70,9 +74,9 @@ TEST_F(OptionsScreenTest, ShowsTheDefaultSettingsSelected) {
 TEST_F(OptionsScreenTest, RadioGroupsWriteTheSettings) {
     OptionsScreen screen(&app, nullptr);
     screen.draw(drawer, 0.0f);
-    click(screen, {830, 140});  // two players
+    click(screen, {830, 140}); // two players
     EXPECT_EQ(data->numPlayers, 2);
-    click(screen, {830, 128 + 88 + 20});  // the third button
+    click(screen, {830, 128 + 88 + 20}); // the third button
     EXPECT_EQ(data->numPlayers, 4);
     click(screen, {420, 128 + 132 + 5});
     EXPECT_EQ(data->pickupGeneratorName, L"MADGenerator");
@@ -80,7 +84,7 @@ TEST_F(OptionsScreenTest, RadioGroupsWriteTheSettings) {
     EXPECT_EQ(data->pickupGeneratorName, L"NullGenerator");
     click(screen, {420, 372 + 176 - 1});
     EXPECT_EQ(data->maxPickups, 4);
-    click(screen, {830, 330});  // music: the first button is "off"
+    click(screen, {830, 330}); // music: the first button is "off"
     EXPECT_FALSE(data->musicOn);
     click(screen, {830, 370});
     EXPECT_TRUE(data->musicOn);
@@ -93,7 +97,7 @@ TEST_F(OptionsScreenTest, TheFirstMusicButtonStopsTheMusicAtOnce) {
     ASSERT_TRUE(mixer->isMusicPlaying());
     OptionsScreen screen(&app, mixer);
     screen.draw(drawer, 0.0f);
-    click(screen, {830, 370});  // "on" again: nothing changes
+    click(screen, {830, 370}); // "on" again: nothing changes
     EXPECT_TRUE(mixer->isMusicPlaying());
     click(screen, {830, 330});
     EXPECT_FALSE(mixer->isMusicPlaying());
@@ -109,14 +113,14 @@ TEST_F(OptionsScreenTest, DraggingTheShakeSliderPastItsEndGivesOneAndShakes) {
     screen.mouseMoved({200, 115});
     screen.mouseMoved({700, 300});
     EXPECT_EQ(data->screenShake, 1.0f);
-    EXPECT_EQ(screen.getArena().shakeAmount, 0.0f);  // the preview waits for the release
+    EXPECT_EQ(screen.getArena().shakeAmount, 0.0f); // the preview waits for the release
     screen.mouseButtonReleased(1, {700, 300});
     EXPECT_EQ(screen.getArena().shakeAmount, 1.0f);
     screen.update();
     drawer.clear();
     screen.draw(drawer, 0.0f);
     ASSERT_GE(drawer.count("translate"), 2);
-    EXPECT_EQ(drawer.calls[1].op, "translate");  // moved right after the background
+    EXPECT_EQ(drawer.calls[1].op, "translate"); // moved right after the background
     EXPECT_NE(drawer.calls[1].size.x, 0.0f);
 }
 
@@ -124,7 +128,7 @@ TEST_F(OptionsScreenTest, StartButtonAsksForTheMatchOnce) {
     OptionsScreen screen(&app, nullptr);
     screen.draw(drawer, 0.0f);
     click(screen, {640, 720 - 145 + 40});
-    EXPECT_TRUE(app.requestedStates.empty());  // the switch waits for the update
+    EXPECT_TRUE(app.requestedStates.empty()); // the switch waits for the update
     screen.update();
     screen.update();
     ASSERT_EQ(app.requestedStates.size(), 1u);
@@ -176,13 +180,19 @@ TEST_F(OptionsScreenTest, InDecemberTheSnowSliderSetsTheFlakesWithoutAFlash) {
 
 TEST_F(OptionsScreenTest, OscDestinationFromTheCommandLine) {
     struct Case {
-        const wchar_t* value;  ///< null: the parameter is absent
+        const wchar_t* value; ///< null: the parameter is absent
         bool on;
         int port;
     };
-    const Case cases[] = {{nullptr, false, 0},           {L"-1", false, 0},           {L"127.0.0.1:9000", true, 9000},
-                          {L"127.0.0.1:65535", true, 65535}, {L"127.0.0.1", false, 0},  {L"127.0.0.1:0", false, 0},
-                          {L"127.0.0.1:65536", false, 0}, {L"127.0.0.1:9x", false, 0}, {L"127.0.0.1:", false, 0}};
+    const Case cases[] = {{nullptr, false, 0},
+                          {L"-1", false, 0},
+                          {L"127.0.0.1:9000", true, 9000},
+                          {L"127.0.0.1:65535", true, 65535},
+                          {L"127.0.0.1", false, 0},
+                          {L"127.0.0.1:0", false, 0},
+                          {L"127.0.0.1:65536", false, 0},
+                          {L"127.0.0.1:9x", false, 0},
+                          {L"127.0.0.1:", false, 0}};
     for (const Case& c : cases) {
         auto fresh = std::make_shared<RumblorGlobalData>();
         FakeApplication application(fresh);

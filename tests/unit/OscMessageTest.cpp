@@ -19,7 +19,7 @@ OSC::Message note(const std::string& address, int status, int note, int velocity
     message.addInt(velocity);
     return message;
 }
-}  // namespace
+} // namespace
 
 TEST(OscMessage, NoteMessagesAreEncodedByteForByte) {
     struct Case {
@@ -27,16 +27,14 @@ TEST(OscMessage, NoteMessagesAreEncodedByteForByte) {
         std::vector<std::uint8_t> bytes;
     };
     Case cases[] = {
-        {note("/mine", 144, 64, 96),
-         {'/', 'm', 'i', 'n', 'e', 0, 0, 0, ',', 'i', 'i', 'i', 0, 0, 0, 0,  //
-          0, 0, 0, 0x90, 0, 0, 0, 0x40, 0, 0, 0, 0x60}},
+        {note("/mine", 144, 64, 96), {'/', 'm', 'i', 'n',  'e', 0, 0, 0,    ',', 'i', 'i', 'i', 0, 0, 0, 0, //
+                                      0,   0,   0,   0x90, 0,   0, 0, 0x40, 0,   0,   0,   0x60}},
         // Twelve characters fill their words exactly, so a whole word of zeros ends them.
         {note("/bulletDeath", 128, 92, 0),
-         {'/', 'b', 'u', 'l', 'l', 'e', 't', 'D', 'e', 'a', 't', 'h', 0, 0, 0, 0,  //
-          ',', 'i', 'i', 'i', 0, 0, 0, 0, 0, 0, 0, 0x80, 0, 0, 0, 0x5c, 0, 0, 0, 0}},
-        {note("/x", -2, 0x01020304, 0x7fffffff),
-         {'/', 'x', 0, 0, ',', 'i', 'i', 'i', 0, 0, 0, 0,  //
-          0xff, 0xff, 0xff, 0xfe, 1, 2, 3, 4, 0x7f, 0xff, 0xff, 0xff}},
+         {'/', 'b', 'u', 'l', 'l', 'e', 't', 'D', 'e', 'a', 't', 'h',  0, 0, 0, 0, //
+          ',', 'i', 'i', 'i', 0,   0,   0,   0,   0,   0,   0,   0x80, 0, 0, 0, 0x5c, 0, 0, 0, 0}},
+        {note("/x", -2, 0x01020304, 0x7fffffff), {'/',  'x',  0,    0,    ',', 'i', 'i', 'i', 0,    0,    0,    0, //
+                                                  0xff, 0xff, 0xff, 0xfe, 1,   2,   3,   4,   0x7f, 0xff, 0xff, 0xff}},
     };
     for (Case& c : cases) {
         EXPECT_EQ(c.message.getSize(), static_cast<int>(c.bytes.size()));
@@ -47,16 +45,15 @@ TEST(OscMessage, NoteMessagesAreEncodedByteForByte) {
 TEST(OscMessage, MixedArgumentsFollowTheTypeTagsInOrder) {
     OSC::Message message;
     message.setAddress("/mix");
-    message.addString("abcd");  // four characters: a whole word of zeros follows
+    message.addString("abcd"); // four characters: a whole word of zeros follows
     message.addInt(7);
     message.addFloat(1.0f);
     message.addString("ab");
     message.addFloat(-2.5f);
-    const std::vector<std::uint8_t> expected = {
-        '/', 'm', 'i', 'x', 0, 0, 0, 0,                                //
-        ',', 's', 'i', 'f', 's', 'f', 0, 0,                            //
-        'a', 'b', 'c', 'd', 0, 0, 0, 0, 0, 0, 0, 7, 0x3f, 0x80, 0, 0,  //
-        'a', 'b', 0, 0, 0xc0, 0x20, 0, 0};
+    const std::vector<std::uint8_t> expected = {'/', 'm', 'i', 'x', 0,    0,    0, 0,                               //
+                                                ',', 's', 'i', 'f', 's',  'f',  0, 0,                               //
+                                                'a', 'b', 'c', 'd', 0,    0,    0, 0, 0, 0, 0, 7, 0x3f, 0x80, 0, 0, //
+                                                'a', 'b', 0,   0,   0xc0, 0x20, 0, 0};
     EXPECT_EQ(message.getSize(), static_cast<int>(expected.size()));
     EXPECT_EQ(encode(message), expected);
 }

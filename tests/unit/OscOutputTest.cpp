@@ -18,7 +18,9 @@
 namespace {
 using namespace std::chrono_literals;
 
-bool haveOscDump() { return std::system("command -v oscdump >/dev/null 2>&1") == 0; }
+bool haveOscDump() {
+    return std::system("command -v oscdump >/dev/null 2>&1") == 0;
+}
 
 class OscDump {
 public:
@@ -78,7 +80,8 @@ public:
 
 private:
     void launch() {
-        const std::string command = "oscdump -L " + std::to_string(port) + " >" + outputFile + " 2>&1 & echo $! >" + pidFile;
+        const std::string command =
+            "oscdump -L " + std::to_string(port) + " >" + outputFile + " 2>&1 & echo $! >" + pidFile;
         ASSERT_EQ(std::system(command.c_str()), 0);
         std::ifstream in(pidFile);
         in >> pid;
@@ -109,8 +112,10 @@ protected:
 };
 
 // Clock of the 60-per-second update loop, in milliseconds, update i after a start at 1000 ms.
-unsigned int tick(int i) { return 1000u + static_cast<unsigned int>(i * 1000 / 60); }
-}  // namespace
+unsigned int tick(int i) {
+    return 1000u + static_cast<unsigned int>(i * 1000 / 60);
+}
+} // namespace
 
 TEST_F(OscOutputTest, SendNoteArrivesAsThreeInts) {
     OscOutput out;

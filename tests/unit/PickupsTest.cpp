@@ -22,7 +22,7 @@ std::vector<std::wstring> takePickups(GamePlayState& state) {
     state.pickups.clear();
     return names;
 }
-}  // namespace
+} // namespace
 
 TEST(PickupGenerators, EachGeneratorStartsTheMatchWithItsPickups) {
     struct Case {
@@ -32,9 +32,8 @@ TEST(PickupGenerators, EachGeneratorStartsTheMatchWithItsPickups) {
         bool madButton;
     };
     const Case cases[] = {
-        {L"NullGenerator", 4, 0, false},        {L"OriginalGenerator", 1, 1, false},
-        {L"OriginalGenerator", 4, 4, false},    {L"GradedGenerator", 3, 3, false},
-        {L"MADGenerator", 2, 2, true},          {L"NoSuchGenerator", 2, 2, false},
+        {L"NullGenerator", 4, 0, false},   {L"OriginalGenerator", 1, 1, false}, {L"OriginalGenerator", 4, 4, false},
+        {L"GradedGenerator", 3, 3, false}, {L"MADGenerator", 2, 2, true},       {L"NoSuchGenerator", 2, 2, false},
     };
     for (const Case& c : cases) {
         auto data = std::make_shared<RumblorGlobalData>();
@@ -86,7 +85,8 @@ TEST(PickupGenerators, GradedGeneratorClimbsOneGradeAtATime) {
     GamePlayState& state = *match.state;
     const ModifierRegistry& registry = match.data->modifierRegistry;
     GradedGenerator generator(registry);
-    EXPECT_EQ(generator.leftAtGrade[0] + generator.leftAtGrade[1] + generator.leftAtGrade[2] + generator.leftAtGrade[3], 39);
+    EXPECT_EQ(generator.leftAtGrade[0] + generator.leftAtGrade[1] + generator.leftAtGrade[2] + generator.leftAtGrade[3],
+              39);
     generator.spawnInitial(state, 2);
     std::vector<std::wstring> placed = takePickups(state);
     for (int i = 0; i < 60; ++i) {
@@ -109,7 +109,8 @@ TEST(PickupGenerators, MADButtonLetsEveryGradeThroughAndTopsUpToTwo) {
     ASSERT_TRUE(state.madButton);
     EXPECT_EQ(generator.maxGrade, 2);
     for (int i = 0; i < 40; ++i) {
-        for (const auto& name : takePickups(state)) EXPECT_LE(match.data->modifierRegistry.creators.at(name)->getGrade(), 2);
+        for (const auto& name : takePickups(state))
+            EXPECT_LE(match.data->modifierRegistry.creators.at(name)->getGrade(), 2);
         generator.spawnReplacement(state);
     }
     takePickups(state);
@@ -117,7 +118,8 @@ TEST(PickupGenerators, MADButtonLetsEveryGradeThroughAndTopsUpToTwo) {
     EXPECT_EQ(generator.maxGrade, 3);
     // Only grade-3 effects are left, and two of them arrive at once.
     ASSERT_EQ(state.pickups.size(), 2u);
-    for (const auto& pickup : state.pickups) EXPECT_EQ(match.data->modifierRegistry.creators.at(pickup->name)->getGrade(), 3);
+    for (const auto& pickup : state.pickups)
+        EXPECT_EQ(match.data->modifierRegistry.creators.at(pickup->name)->getGrade(), 3);
     generator.madButtonPressed(state);
     EXPECT_EQ(state.pickups.size(), 2u);
 }

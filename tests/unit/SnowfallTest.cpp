@@ -6,8 +6,10 @@
 
 namespace {
 int month = 12;
-int fixedMonth() { return month; }
-}  // namespace
+int fixedMonth() {
+    return month;
+}
+} // namespace
 
 TEST(Snowfall, OnOnlyInDecember) {
     Snowfall::setMonthSource(&fixedMonth);
@@ -34,7 +36,7 @@ TEST(Snowfall, DensityChoosesHowManyFlakesFallAndShow) {
     for (const Case& c : {Case{0.0f, 0}, Case{0.125f, 256}, Case{1.0f, 2048}, Case{3.0f, 2048}, Case{-1.0f, 0}}) {
         snow.setDensity(c.density);
         drawer.clear();
-        for (int i = 0; i < 700; ++i) snow.update();  // long enough for the slowest flakes to wrap around
+        for (int i = 0; i < 700; ++i) snow.update(); // long enough for the slowest flakes to wrap around
         snow.draw(drawer);
         ASSERT_EQ(drawer.count("drawRotatedImage"), c.shown) << c.density;
         for (const auto& call : drawer.calls) {

@@ -8,11 +8,15 @@
 namespace {
 std::vector<std::string> events;
 std::vector<std::wstring> logged;
-void collect(const std::wstring& entry) { logged.push_back(entry); }
+void collect(const std::wstring& entry) {
+    logged.push_back(entry);
+}
 
 template <int N>
 struct Numbered : GameState {
-    Numbered(Application* app, std::shared_ptr<Sounder>) : GameState(app) { events.push_back("made " + std::to_string(N)); }
+    Numbered(Application* app, std::shared_ptr<Sounder>) : GameState(app) {
+        events.push_back("made " + std::to_string(N));
+    }
     ~Numbered() override { events.push_back("gone " + std::to_string(N)); }
     void draw(Drawer&, float) override {}
     std::wstring getName() override { return L"Numbered" + std::to_wstring(N); }
@@ -20,7 +24,7 @@ struct Numbered : GameState {
 
 GameStateCreator<Numbered<1>> first;
 GameStateCreator<Numbered<2>> second;
-}  // namespace
+} // namespace
 
 TEST(StateSwitch, TheOldStateGoesBeforeTheNewOneAndTheStartStateIsFoundByAlias) {
     TempFolder folder;
@@ -28,7 +32,7 @@ TEST(StateSwitch, TheOldStateGoesBeforeTheNewOneAndTheStartStateIsFoundByAlias) 
     SDL2_0Application app;
     app.addGameStateCreator(L"One", &first, false);
     app.addGameStateCreator(L"Two", &second, true);
-    app.addGameStateCreator(L"One", &second, false);  // a name keeps its first creator
+    app.addGameStateCreator(L"One", &second, false); // a name keeps its first creator
 
     app.changeState(L"One");
     EXPECT_EQ(app.getCurrentState()->getName(), L"Numbered1");

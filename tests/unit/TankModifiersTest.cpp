@@ -33,7 +33,7 @@ bool trailAt(const Tank& tank, TwoFloats p) {
     return true;
 }
 
-}  // namespace
+} // namespace
 
 TEST(TankModifiers, RatesAndSpeedRiseInStepsUpToTheirLimitsOnEveryTankAliveOrDead) {
     struct Case {

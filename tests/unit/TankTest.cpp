@@ -10,7 +10,7 @@ void step(MatchFixture& match, Tank& tank) {
     tank.updateMovement(*match.state, match.state->getTopLeft(), match.state->getBottomRight());
     tank.updateWeapons(*match.state, match.state->getTopLeft(), match.state->getBottomRight());
 }
-}  // namespace
+} // namespace
 
 TEST(Tank, ReachesFullSpeedAfterSeventyFiveUpdates) {
     MatchFixture match;
@@ -85,8 +85,8 @@ TEST(Tank, TouchingTanksArePushedApartWithAFlash) {
 TEST(Tank, ArmourReachingExactlyZeroWritesNoKilledByLine) {
     MatchFixture match;
     Tank& tank = match.tank(0);
-    std::shared_ptr<Collidable> bullet = std::make_shared<Bullet>(TwoFloats{0, 0}, TwoFloats{1, 0},
-                                                                  ThreeFloats{1, 0.45f, 0.45f}, L"Player2");
+    std::shared_ptr<Collidable> bullet =
+        std::make_shared<Bullet>(TwoFloats{0, 0}, TwoFloats{1, 0}, ThreeFloats{1, 0.45f, 0.45f}, L"Player2");
     tank.armour = 0.02f;
     tank.collide(bullet, *match.state);
     EXPECT_EQ(tank.armour, 0.0f);

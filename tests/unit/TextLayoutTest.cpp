@@ -42,10 +42,10 @@ TEST(TextLayout, LineFeedStartsANewLineAtTheLeft) {
     TextLayout layout;
     layout.layout(L"ab\ncd", font, 400, 2.0f, TextLayout::Left, L"F", nullptr);
     ASSERT_EQ(layout.placements.size(), 4u);
-    EXPECT_FLOAT_EQ(layout.placements[0].y, -8);   // bearingTop stays unscaled
-    EXPECT_FLOAT_EQ(layout.placements[1].x, 20);   // advances scale
+    EXPECT_FLOAT_EQ(layout.placements[0].y, -8); // bearingTop stays unscaled
+    EXPECT_FLOAT_EQ(layout.placements[1].x, 20); // advances scale
     EXPECT_FLOAT_EQ(layout.placements[2].x, 0);
-    EXPECT_FLOAT_EQ(layout.placements[2].y, 40 - 8);  // scale × line height lower
+    EXPECT_FLOAT_EQ(layout.placements[2].y, 40 - 8); // scale × line height lower
     EXPECT_EQ(layout.placements[2].imageName, L"Fc");
     EXPECT_FLOAT_EQ(layout.placements[2].advance, 20);
 }
@@ -53,7 +53,7 @@ TEST(TextLayout, LineFeedStartsANewLineAtTheLeft) {
 TEST(TextLayout, AlignmentShiftsEachLineWithinMaxWidth) {
     FontEntry font = makeFont(kLetters);
     TextLayout layout;
-    layout.layout(L"abcdefghij", font, 400, 1.0f, TextLayout::Centred, L"F", nullptr);  // a 100-unit line
+    layout.layout(L"abcdefghij", font, 400, 1.0f, TextLayout::Centred, L"F", nullptr); // a 100-unit line
     EXPECT_FLOAT_EQ(layout.placements.front().x, 150);
     layout.layout(L"abc", font, 100, 1.0f, TextLayout::Right, L"F", nullptr);
     EXPECT_FLOAT_EQ(layout.placements.front().x, 70);
@@ -98,9 +98,9 @@ TEST(TextLayout, MissingGlyphsComeFromTheCallbackOrAreSkipped) {
     maker.canMake = false;
     layout.layout(L"a\u03a9b", font, 400, 1.0f, TextLayout::Left, L"F", &maker);
     ASSERT_EQ(layout.placements.size(), 2u);
-    EXPECT_FLOAT_EQ(layout.placements[1].x, 10);  // no placement, no advance
+    EXPECT_FLOAT_EQ(layout.placements[1].x, 10); // no placement, no advance
     layout.layout(L"a\u03a9b", font, 400, 1.0f, TextLayout::Left, L"F", nullptr);
     EXPECT_EQ(layout.placements.size(), 2u);
 }
 
-}  // namespace
+} // namespace

@@ -17,12 +17,12 @@ TEST(Tweener, OvershootClampsToOneAndWritesExactlyTheEnd) {
     TwoFloats position{0.1f, 0.3f};
     STweener<TwoFloats> tween(&position, 0.3f);
     tween.tweenTo({7.7f, -3.3f});
-    for (int i = 0; i < 4; ++i) tween.update(1.0f);  // 1.2 of progress asked for
+    for (int i = 0; i < 4; ++i) tween.update(1.0f); // 1.2 of progress asked for
     EXPECT_TRUE(tween.isFinished());
     EXPECT_EQ(tween.progress, 1.0f);
     EXPECT_EQ(position.x, 7.7f);
     EXPECT_EQ(position.y, -3.3f);
-    tween.update(1.0f);  // harmless once finished
+    tween.update(1.0f); // harmless once finished
     EXPECT_EQ(position.x, 7.7f);
 }
 
@@ -31,7 +31,7 @@ TEST(Tweener, DelayLeavesTheValueAloneThenRuns) {
     Tweener<float> tween(&value, 0.125f);
     tween.delay = 0.5f;
     tween.tweenTo(13.0f);
-    value = 99.0f;  // the owner may move it while the tween waits
+    value = 99.0f; // the owner may move it while the tween waits
     for (int i = 0; i < 3; ++i) {
         tween.update(1.0f);
         EXPECT_EQ(value, 99.0f) << "update " << i + 1;
@@ -63,10 +63,8 @@ TEST(Tweener, EasingCurvesAtTheirMarkedPoints) {
         float linear, sCurve, rotS;
     };
     const Case cases[] = {
-        {0.0f, 0.0f, 0.0f, 0.0f},
-        {0.25f, 0.25f, 0.14644661f, 1.0f / 3.0f},
-        {0.5f, 0.5f, 0.5f, 0.5f},
-        {0.75f, 0.75f, 0.85355339f, 2.0f / 3.0f},
+        {0.0f, 0.0f, 0.0f, 0.0f}, {0.25f, 0.25f, 0.14644661f, 1.0f / 3.0f},
+        {0.5f, 0.5f, 0.5f, 0.5f}, {0.75f, 0.75f, 0.85355339f, 2.0f / 3.0f},
         {1.0f, 1.0f, 1.0f, 1.0f},
     };
     for (const Case& c : cases) {

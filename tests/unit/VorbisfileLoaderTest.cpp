@@ -18,12 +18,20 @@ namespace fs = std::filesystem;
 namespace {
 
 std::vector<std::wstring> loggedEntries;
-void collectEntry(const std::wstring& entry) { loggedEntries.push_back(entry); }
+void collectEntry(const std::wstring& entry) {
+    loggedEntries.push_back(entry);
+}
 
-bool haveVorbisTools() { return std::system("command -v oggenc >/dev/null && command -v oggdec >/dev/null") == 0; }
+bool haveVorbisTools() {
+    return std::system("command -v oggenc >/dev/null && command -v oggdec >/dev/null") == 0;
+}
 
-void put16(std::ofstream& out, std::uint16_t v) { out.put(char(v & 0xff)).put(char(v >> 8)); }
-void put32(std::ofstream& out, std::uint32_t v) { put16(out, v & 0xffff), put16(out, v >> 16); }
+void put16(std::ofstream& out, std::uint16_t v) {
+    out.put(char(v & 0xff)).put(char(v >> 8));
+}
+void put32(std::ofstream& out, std::uint32_t v) {
+    put16(out, v & 0xffff), put16(out, v >> 16);
+}
 
 /// A 16-bit WAV of a few tones and a sweep, different on each channel.
 void writeWav(const fs::path& path, int channels, int frames) {
@@ -35,7 +43,8 @@ void writeWav(const fs::path& path, int channels, int frames) {
     for (int f = 0; f < frames; ++f) {
         double t = f / 44100.0;
         for (int c = 0; c < channels; ++c) {
-            double v = 0.4 * std::sin(2 * M_PI * (220.0 + 110.0 * c) * t) + 0.2 * std::sin(2 * M_PI * (300 + 2000 * t) * t);
+            double v =
+                0.4 * std::sin(2 * M_PI * (220.0 + 110.0 * c) * t) + 0.2 * std::sin(2 * M_PI * (300 + 2000 * t) * t);
             put16(out, std::uint16_t(std::int16_t(std::lround(v * 30000))));
         }
     }
@@ -77,7 +86,7 @@ protected:
     fs::path folder;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(VorbisfileLoaderTest, DecodesEveryFrameAsOggdecDoes) {
     for (int channels : {2, 1}) {
@@ -170,8 +179,11 @@ TEST(SoundFileLoader, MakesLoadersOnlyForTheExactRegisteredExtension) {
         const wchar_t* path;
         bool made;
     };
-    const Case cases[] = {{L"/nowhere/Music.ogg", true}, {L"/nowhere/Music.OGG", false}, {L"/nowhere/Music.Ogg", false},
-                          {L"/nowhere/Music.wav", false}, {L"/nowhere/Music", false}};
+    const Case cases[] = {{L"/nowhere/Music.ogg", true},
+                          {L"/nowhere/Music.OGG", false},
+                          {L"/nowhere/Music.Ogg", false},
+                          {L"/nowhere/Music.wav", false},
+                          {L"/nowhere/Music", false}};
     for (const Case& c : cases) {
         auto loader = SoundFileLoader::create(creators, FilePath(c.path));
         EXPECT_EQ(loader != nullptr, c.made) << c.path;

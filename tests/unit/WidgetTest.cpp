@@ -48,7 +48,7 @@ struct Widgets : ::testing::Test {
         MouseCursor::instance().setGrabbing(false);
     }
 };
-}  // namespace
+} // namespace
 
 TEST_F(Widgets, ButtonTriggersOnThePressAndNotAgainWhenReleasedOutside) {
     auto button = place(std::make_shared<Button>(L"Up", L"Down"), 100, 100, 50, 20);
@@ -131,13 +131,13 @@ TEST_F(Widgets, RadioRowsAreHalfOpen) {
     auto group = place(std::make_shared<RadioButtons>(L"RadioUp", L"RadioDown", 3), 814, 128, 44, 132);
     container.draw(drawer);
 
-    container.mouseButton(true, {820, 128 + 132 - 0.01f});  // the lower edge of the last button
+    container.mouseButton(true, {820, 128 + 132 - 0.01f}); // the lower edge of the last button
     container.mouseButton(false, {820, 128 + 132 - 0.01f});
     EXPECT_EQ(group->getSelected(), 2);
     ASSERT_EQ(listener.events.size(), 1u);
     EXPECT_EQ(listener.events[0].value, 2.0f);
 
-    container.mouseButton(true, {820, 128 + 132});  // just below: outside the group
+    container.mouseButton(true, {820, 128 + 132}); // just below: outside the group
     EXPECT_EQ(listener.events.size(), 1u);
     container.mouseButton(true, {820, 128 + 44});
     EXPECT_EQ(group->getSelected(), 1);

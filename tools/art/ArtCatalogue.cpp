@@ -15,7 +15,7 @@ std::vector<PictureRect> toEntries(const Rects& rects) {
     return entries;
 }
 
-}  // namespace
+} // namespace
 
 std::vector<AtlasPicture> atlasPictures() {
     return {
@@ -28,14 +28,14 @@ std::vector<AtlasPicture> atlasPictures() {
 std::vector<SinglePicture> singlePictures() {
     return {
         // name                          folder    symbol                 width height
-        {"RadialSpokes",                 "single", "radialSpokesPng",     512, 512},
-        {"Shockwave",                    "single", "shockwavePng",        128, 128},
-        {"TankTrail",                    "single", "tankTrailPng",        64,  8},
-        {"ImmediateLine",                "single", "immediateLinePng",    8,   8},
-        {"ShaderLine",                   "single", "shaderLinePng",       8,   8},
-        {"guiDefaultCursor",             "single", "cursorPng",           64,  64},
-        {"guiDefaultCursorHand",         "single", "cursorHandPng",       64,  64},
-        {"guiDefaultCursorHandClosed",   "single", "cursorHandClosedPng", 64,  64},
-        {"WindowIcon",                   "single", "windowIconPng",       64,  64},
+        {"RadialSpokes", "single", "radialSpokesPng", 512, 512},
+        {"Shockwave", "single", "shockwavePng", 128, 128},
+        {"TankTrail", "single", "tankTrailPng", 64, 8},
+        {"ImmediateLine", "single", "immediateLinePng", 8, 8},
+        {"ShaderLine", "single", "shaderLinePng", 8, 8},
+        {"guiDefaultCursor", "single", "cursorPng", 64, 64},
+        {"guiDefaultCursorHand", "single", "cursorHandPng", 64, 64},
+        {"guiDefaultCursorHandClosed", "single", "cursorHandClosedPng", 64, 64},
+        {"WindowIcon", "single", "windowIconPng", 64, 64},
     };
 }

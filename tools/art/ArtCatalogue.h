@@ -12,15 +12,15 @@ struct PictureRect {
 };
 
 struct AtlasPicture {
-    std::string name;    // "MainAtlas": the PNG is <name>.png
-    std::string folder;  // sources of its entries
-    std::string symbol;  // C++ array of the PNG bytes
+    std::string name;   // "MainAtlas": the PNG is <name>.png
+    std::string folder; // sources of its entries
+    std::string symbol; // C++ array of the PNG bytes
     int width, height;
     std::vector<PictureRect> entries;
 };
 
 struct SinglePicture {
-    std::string name;  // source <folder>/<name>.svg and <name>.png
+    std::string name; // source <folder>/<name>.svg and <name>.png
     std::string folder;
     std::string symbol;
     int width, height;

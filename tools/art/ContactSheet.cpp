@@ -26,27 +26,52 @@ const Tint accent{0.33, 1, 1};
 const Tint border{0.1875, 0.1875, 0.1875};
 const Tint background{0.125, 0.125, 0.125};
 const Tint field{0.45, 1, 0.5, 0.66};
-const Tint bulletTint{1, 1, 0.6};  // player colour × 1.33, clamped
+const Tint bulletTint{1, 1, 0.6}; // player colour × 1.33, clamped
 const std::map<std::string, Tint> tints = {
-    {"TankLine", player},         {"BigTankLine", player},       {"Bullet", bulletTint},
-    {"MineBack", {1, 1, 1, 0.1}}, {"MineTop", {1, 0.95, 0.45, 0.5}}, {"WallTop", border},
-    {"WallBack", accent},         {"PickupBack", border},        {"PickupTop", accent},
-    {"PresentBack", border},      {"PresentTop", accent},        {"Puddle", field},
-    {"Blob", {1, 0.75, 0.25}},    {"ArmourSecondaryBars", player}, {"PickupTextLines", player},
-    {"TurnMarkerTop", player},    {"TurnMarkerBottom", border},  {"ArenaCornerBack", border},
-    {"ArenaCornerLine", accent},  {"MADButtonFloor", background}, {"MADButtonBottom", border},
-    {"MADButtonTop", accent},     {"MADButtonWall", accent},     {"TurretBaseBottom", border},
-    {"TurretBaseTop", player},    {"TurretCannonBottom", border}, {"TurretCannonTop", player},
-    {"ZombieBottom", border},     {"ZombieTop", player},         {"Bee0", player},
-    {"Bee1", player},             {"SnowmanHat", player},        {"Snowflake0", {1, 1, 1, 0.75}},
-    {"Snowflake1", {1, 1, 1, 0.75}}, {"Snowflake2", {1, 1, 1, 0.75}}, {"RadialSpokes", {1, 0.5, 0.7, 0.75}},
-    {"Shockwave", player},        {"TankTrail", player},
+    {"TankLine", player},
+    {"BigTankLine", player},
+    {"Bullet", bulletTint},
+    {"MineBack", {1, 1, 1, 0.1}},
+    {"MineTop", {1, 0.95, 0.45, 0.5}},
+    {"WallTop", border},
+    {"WallBack", accent},
+    {"PickupBack", border},
+    {"PickupTop", accent},
+    {"PresentBack", border},
+    {"PresentTop", accent},
+    {"Puddle", field},
+    {"Blob", {1, 0.75, 0.25}},
+    {"ArmourSecondaryBars", player},
+    {"PickupTextLines", player},
+    {"TurnMarkerTop", player},
+    {"TurnMarkerBottom", border},
+    {"ArenaCornerBack", border},
+    {"ArenaCornerLine", accent},
+    {"MADButtonFloor", background},
+    {"MADButtonBottom", border},
+    {"MADButtonTop", accent},
+    {"MADButtonWall", accent},
+    {"TurretBaseBottom", border},
+    {"TurretBaseTop", player},
+    {"TurretCannonBottom", border},
+    {"TurretCannonTop", player},
+    {"ZombieBottom", border},
+    {"ZombieTop", player},
+    {"Bee0", player},
+    {"Bee1", player},
+    {"SnowmanHat", player},
+    {"Snowflake0", {1, 1, 1, 0.75}},
+    {"Snowflake1", {1, 1, 1, 0.75}},
+    {"Snowflake2", {1, 1, 1, 0.75}},
+    {"RadialSpokes", {1, 0.5, 0.7, 0.75}},
+    {"Shockwave", player},
+    {"TankTrail", player},
 };
 
 // The pictures drawn on top of each other by the game, with offsets from a common centre.
 struct Layer {
     std::string name;
-    double x, y;  // top-left relative to the centre
+    double x, y; // top-left relative to the centre
     Tint tint;
 };
 struct Composite {
@@ -61,25 +86,30 @@ const std::vector<Composite> composites = {
     {"present", {{"PresentBack", -16, -16.5, border}, {"PresentTop", -16, -16.5, accent}}},
     {"mine", {{"MineBack", -6, -6, {1, 1, 1, 0.1}}, {"MineTop", -3.5, -3.5, {1, 0.95, 0.45, 0.5}}}},
     {"MAD button",
-     {{"MADButtonFloor", -27.5, -27.5, background}, {"MADButtonBottom", -15, -15.5, border},
-      {"MADButtonTop", -18.5, -19.5, {1, 0.33, 0.33}}, {"MADButtonGlass", -27.5, -27.5, {}},
+     {{"MADButtonFloor", -27.5, -27.5, background},
+      {"MADButtonBottom", -15, -15.5, border},
+      {"MADButtonTop", -18.5, -19.5, {1, 0.33, 0.33}},
+      {"MADButtonGlass", -27.5, -27.5, {}},
       {"MADButtonWall", -30, -30, accent}}},
     {"MAD cracked",
-     {{"MADButtonFloor", -27.5, -27.5, background}, {"MADButtonBottom", -15, -15.5, border},
-      {"MADButtonTop", -18.5, -19.5, {1, 0.33, 0.33}}, {"MADButtonCracks3", -27.5, -27.5, {}},
+     {{"MADButtonFloor", -27.5, -27.5, background},
+      {"MADButtonBottom", -15, -15.5, border},
+      {"MADButtonTop", -18.5, -19.5, {1, 0.33, 0.33}},
+      {"MADButtonCracks3", -27.5, -27.5, {}},
       {"MADButtonWall", -30, -30, accent}}},
     {"turret",
-     {{"TurretBaseBottom", -12, -12, border}, {"TurretBaseTop", -14, -14, player},
-      {"TurretCannonBottom", -16, -16, border}, {"TurretCannonTop", -18, -18, player}}},
+     {{"TurretBaseBottom", -12, -12, border},
+      {"TurretBaseTop", -14, -14, player},
+      {"TurretCannonBottom", -16, -16, border},
+      {"TurretCannonTop", -18, -18, player}}},
     {"zombie", {{"ZombieBottom", -13.5, -8.5, border}, {"ZombieTop", -16.5, -11, player}}},
-    {"snowman",
-     {{"Snowman", -18, -22.5, {}}, {"SnowmanHat", -18, -22.5, player}, {"SnowmanBobble", -18, -22.5, {}}}},
+    {"snowman", {{"Snowman", -18, -22.5, {}}, {"SnowmanHat", -18, -22.5, player}, {"SnowmanBobble", -18, -22.5, {}}}},
     {"turn marker", {{"TurnMarkerBottom", -18.5 + 5, -23.5 + 4, border}, {"TurnMarkerTop", -18.5, -23.5, player}}},
 };
 
 struct Picture {
     std::string name;
-    cairo_surface_t* surface;  // premultiplied ARGB, untinted
+    cairo_surface_t* surface; // premultiplied ARGB, untinted
 };
 
 cairo_surface_t* crop(cairo_surface_t* atlas, const PictureRect& r) {
@@ -91,7 +121,9 @@ cairo_surface_t* crop(cairo_surface_t* atlas, const PictureRect& r) {
     return out;
 }
 
-int enlargement(int width, int height) { return std::clamp(160 / std::max(width, height), 1, 8); }
+int enlargement(int width, int height) {
+    return std::clamp(160 / std::max(width, height), 1, 8);
+}
 
 const int sheetWidth = 1900;
 const int gap = 14;
@@ -113,7 +145,7 @@ struct Flow {
     void newSection() { place(sheetWidth, 0); }
 };
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     if (argc < 3) {
@@ -157,7 +189,8 @@ int main(int argc, char** argv) {
         for (const Picture& p : pictures) {
             const int w = cairo_image_surface_get_width(p.surface), h = cairo_image_surface_get_height(p.surface);
             const int k = enlargement(w, h);
-            const int cellW = std::max(150, k > 1 ? w + gap + w * k + 12 : w + 12), cellH = 22 + std::max(h, h * k) + 12;
+            const int cellW = std::max(150, k > 1 ? w + gap + w * k + 12 : w + 12),
+                      cellH = 22 + std::max(h, h * k) + 12;
             auto [x, y] = flow.place(cellW, cellH);
             if (!cr) continue;
             cairo_set_source_rgb(cr, 0.125, 0.125, 0.125);

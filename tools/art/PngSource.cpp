@@ -10,7 +10,7 @@ cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned in
     return CAIRO_STATUS_SUCCESS;
 }
 
-}  // namespace
+} // namespace
 
 std::vector<unsigned char> encodePng(cairo_surface_t* surface) {
     std::vector<unsigned char> bytes;

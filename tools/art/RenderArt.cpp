@@ -55,7 +55,7 @@ bool render(cairo_t* cr, const std::string& path, int x, int y, int width, int h
     return false;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     if (argc < 3) {
@@ -78,8 +78,8 @@ int main(int argc, char** argv) {
     for (const AtlasPicture& atlas : atlasPictures()) {
         Surface picture(atlas.width, atlas.height);
         for (const PictureRect& e : atlas.entries) {
-            ok &= render(picture.cr, artDir + "/" + atlas.folder + "/" + e.name + ".svg", e.x, e.y, e.width,
-                         e.height, true);
+            ok &= render(picture.cr, artDir + "/" + atlas.folder + "/" + e.name + ".svg", e.x, e.y, e.width, e.height,
+                         true);
         }
         ok &= save(outDir, atlas.name, atlas.symbol, picture.surface);
     }

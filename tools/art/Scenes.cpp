@@ -91,7 +91,8 @@ void optionsScreen(Painter& p) {
         int count, selected;
     };
     for (const Radio& r : {Radio{404, 128, 4, 1}, Radio{404, 372, 4, 1}, Radio{814, 128, 3, 2}, Radio{814, 320, 2, 1}})
-        for (int i = 0; i < r.count; ++i) p.image(i == r.selected ? "OptionsRadioDown" : "OptionsRadioUp", r.x, r.y + 44 * i);
+        for (int i = 0; i < r.count; ++i)
+            p.image(i == r.selected ? "OptionsRadioDown" : "OptionsRadioUp", r.x, r.y + 44 * i);
     p.image("OptionsRumblor", 507, H - 81 - 64);
     p.image("guiDefaultCursorHand", 620 - 14, 610 - 8);
 }
@@ -151,8 +152,8 @@ void match(Painter& p) {
     tank(p, 1184, 128, 0.2, players[3]);
     for (int i = 0; i < 8; ++i) {
         const double L = 0.3 + 0.09 * i, a = i * 0.8;
-        p.image("Blob", 470 + std::sin(a) * 30 * (1 - L) - 8 * L, 520 + std::cos(a) * 30 * (1 - L) - 8 * L, {1, 1, 1, L},
-                0.5 * L, 0.5 * L);
+        p.image("Blob", 470 + std::sin(a) * 30 * (1 - L) - 8 * L, 520 + std::cos(a) * 30 * (1 - L) - 8 * L,
+                {1, 1, 1, L}, 0.5 * L, 0.5 * L);
     }
     arenaFrame(p);
     for (auto [x, y] : walls) p.image("WallTop", x - 18, y - 18, border);
@@ -176,9 +177,11 @@ void match(Painter& p) {
     cairo_show_text(p.cr, "EXPLODING SHOTS!");
 }
 
-}  // namespace
+} // namespace
 
-int sceneCount() { return 2; }
+int sceneCount() {
+    return 2;
+}
 
 std::string sceneTitle(int index) {
     return index == 0 ? "options screen (mock-up)" : "a match (mock-up; the banner text stands in for the game's font)";

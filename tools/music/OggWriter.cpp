@@ -17,7 +17,7 @@ void writePage(std::ofstream& out, const ogg_page& page) {
     out.write(reinterpret_cast<const char*>(page.body), page.body_len);
 }
 
-}  // namespace
+} // namespace
 
 bool writeOggVorbis(const StereoLoop& audio, const std::string& path, float quality) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -67,7 +67,7 @@ bool writeOggVorbis(const StereoLoop& audio, const std::string& path, float qual
         vorbis_analysis_wrote(&dsp, frames);
         drain();
     }
-    vorbis_analysis_wrote(&dsp, 0);  // end of stream
+    vorbis_analysis_wrote(&dsp, 0); // end of stream
     drain();
     while (ogg_stream_flush(&stream, &page) != 0) writePage(out, page);
 
@@ -80,4 +80,4 @@ bool writeOggVorbis(const StereoLoop& audio, const std::string& path, float qual
     return bool(out);
 }
 
-}  // namespace music
+} // namespace music

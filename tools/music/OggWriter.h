@@ -10,4 +10,4 @@ namespace music {
 /// -0.1 to 1). Returns false when the encoder or the file fails.
 bool writeOggVorbis(const StereoLoop& audio, const std::string& path, float quality);
 
-}  // namespace music
+} // namespace music

@@ -10,25 +10,24 @@ namespace music {
 namespace {
 
 struct Chord {
-    int root;  // MIDI note of the bass root
+    int root; // MIDI note of the bass root
     bool minor;
 };
 
 // Am F C G, twice: the theme. F G Em Am, F G E Am: the chorus, with a major E to pull home.
 const Chord kVerseChords[kBarsPerSection] = {{33, true}, {29, false}, {36, false}, {31, false},
                                              {33, true}, {29, false}, {36, false}, {31, false}};
-const Chord kChorusChords[kBarsPerSection] = {{29, false}, {31, false}, {28, true}, {33, true},
+const Chord kChorusChords[kBarsPerSection] = {{29, false}, {31, false}, {28, true},  {33, true},
                                               {29, false}, {31, false}, {28, false}, {33, true}};
 
 // One bar per string: note name and length in sixteenths.
 const char* const kThemeMelody[kBarsPerSection] = {
-    "E5:2 A5:2 E5:2 C5:2 D5:2 E5:4 C5:2", "A4:2 C5:2 F5:2 E5:2 C5:4 A4:4",
-    "G4:2 C5:2 E5:2 G5:2 E5:2 D5:2 C5:4", "B4:2 D5:2 G5:4 D5:2 B4:2 D5:4",
-    "E5:2 A5:2 E5:2 C5:2 D5:2 E5:4 C5:2", "A4:2 C5:2 F5:2 E5:2 C5:4 A4:4",
+    "E5:2 A5:2 E5:2 C5:2 D5:2 E5:4 C5:2", "A4:2 C5:2 F5:2 E5:2 C5:4 A4:4",      "G4:2 C5:2 E5:2 G5:2 E5:2 D5:2 C5:4",
+    "B4:2 D5:2 G5:4 D5:2 B4:2 D5:4",      "E5:2 A5:2 E5:2 C5:2 D5:2 E5:4 C5:2", "A4:2 C5:2 F5:2 E5:2 C5:4 A4:4",
     "E5:2 G5:2 C6:4 B5:2 G5:2 E5:4",      "G5:2 F5:2 E5:2 D5:2 B4:4 r:2 E5:2",
 };
 const char* const kChorusMelody[kBarsPerSection] = {
-    "A5:6 G5:2 F5:4 E5:4", "D5:6 E5:2 G5:4 B5:4", "G5:4 E5:4 B4:4 E5:4",  "C6:6 B5:2 A5:8",
+    "A5:6 G5:2 F5:4 E5:4",      "D5:6 E5:2 G5:4 B5:4", "G5:4 E5:4 B4:4 E5:4",  "C6:6 B5:2 A5:8",
     "A5:4 C6:4 A5:2 G5:2 F5:4", "G5:4 B5:4 D6:4 B5:4", "G#5:4 B5:4 E6:4 D6:4", "C6:4 B5:2 G#5:2 A5:8",
 };
 
@@ -51,9 +50,9 @@ enum class Part { Intro, Theme, Chorus, Breakdown };
 struct Section {
     Part part;
     const Chord* chords;
-    const char* const* melody;  // null: no lead
+    const char* const* melody; // null: no lead
     float arpGain;
-    bool doubledLead;  // the lead an octave lower as well
+    bool doubledLead; // the lead an octave lower as well
 };
 const Section kSections[kSectionCount] = {
     {Part::Intro, kVerseChords, nullptr, 0.10f, false},
@@ -64,10 +63,14 @@ const Section kSections[kSectionCount] = {
     {Part::Chorus, kChorusChords, kChorusMelody, 0.08f, true},
 };
 
-std::int64_t stepStart(int bar, int step) { return (std::int64_t(bar) * kStepsPerBar + step) * kStepFrames; }
+std::int64_t stepStart(int bar, int step) {
+    return (std::int64_t(bar) * kStepsPerBar + step) * kStepFrames;
+}
 
 /// The bars of each section: the start of the section's first bar in bars.
-int sectionBar(int section) { return section * kBarsPerSection; }
+int sectionBar(int section) {
+    return section * kBarsPerSection;
+}
 
 void renderDrums(StereoLoop& out, const Section& section, int bar, int barInSection) {
     Groove groove = section.part == Part::Chorus ? kChorusGroove : kDriving;
@@ -79,8 +82,10 @@ void renderDrums(StereoLoop& out, const Section& section, int bar, int barInSect
     if (section.part == Part::Breakdown) {
         hats = kBreakdown.hats;
         kick = barInSection < 4 ? kBreakdown.kick : kDriving.kick;
-        snare = barInSection < 5 ? kBreakdown.snare : barInSection == 5 ? kDriving.snare
-                : barInSection == 6 ? kRollEighths : kRollSixteenths;
+        snare = barInSection < 5    ? kBreakdown.snare
+                : barInSection == 5 ? kDriving.snare
+                : barInSection == 6 ? kRollEighths
+                                    : kRollSixteenths;
         if (barInSection >= 6) snareGain = 0.2f + 0.03f * (barInSection - 6) * 8;
     }
     for (int step = 0; step < kStepsPerBar; ++step) {
@@ -89,7 +94,7 @@ void renderDrums(StereoLoop& out, const Section& section, int bar, int barInSect
         if (kick[step] == 'x') renderKick(out, {at, 0, 0.85f, 0.5f});
         if (snare[step] != '.') {
             float gain = snare[step] == 'g' ? 0.15f : snareGain;
-            if (snare == kRollSixteenths) gain *= 0.5f + 0.5f * step / kStepsPerBar;  // the roll swells
+            if (snare == kRollSixteenths) gain *= 0.5f + 0.5f * step / kStepsPerBar; // the roll swells
             renderSnare(out, {at, 0, gain, 0.47f}, seed);
         }
         if (hats[step] != '.') {
@@ -100,8 +105,9 @@ void renderDrums(StereoLoop& out, const Section& section, int bar, int barInSect
 }
 
 void renderBassLine(StereoLoop& out, const Section& section, int bar, const Chord& chord) {
-    const char* pattern = section.part == Part::Chorus ? kChorusGroove.bass
-                          : section.part == Part::Breakdown ? kBreakdown.bass : kDriving.bass;
+    const char* pattern = section.part == Part::Chorus      ? kChorusGroove.bass
+                          : section.part == Part::Breakdown ? kBreakdown.bass
+                                                            : kDriving.bass;
     for (int step = 0; step < kStepsPerBar; ++step) {
         if (pattern[step] == '.') continue;
         int next = step + 1;
@@ -150,10 +156,10 @@ float duck(std::int64_t frame) {
     return 1.0f - 0.45f * std::exp(-sinceBeat * 14.0f);
 }
 
-}  // namespace
+} // namespace
 
 int parseNote(const char* name) {
-    static const int kLetters[7] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
+    static const int kLetters[7] = {9, 11, 0, 2, 4, 5, 7}; // A B C D E F G
     if (name[0] == 'r') return -1;
     int note = kLetters[name[0] - 'A'];
     const char* rest = name + 1;
@@ -201,4 +207,4 @@ StereoLoop renderTrack() {
     return mix;
 }
 
-}  // namespace music
+} // namespace music

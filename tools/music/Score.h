@@ -20,4 +20,4 @@ StereoLoop renderTrack();
 /// Reads a note name such as "A4", "G#5" or "Bb3" as a MIDI note number; -1 for a rest ("r").
 int parseNote(const char* name);
 
-}  // namespace music
+} // namespace music

@@ -22,10 +22,12 @@ double polyBlep(double phase, double step) {
     return 0.0;
 }
 
-double saw(double phase, double step) { return 2.0 * phase - 1.0 - polyBlep(phase, step); }
+double saw(double phase, double step) {
+    return 2.0 * phase - 1.0 - polyBlep(phase, step);
+}
 
 double pulse(double phase, double step, double duty) {
-    double value = (phase < duty ? 1.0 : -1.0) - (2.0 * duty - 1.0);  // without its DC offset
+    double value = (phase < duty ? 1.0 : -1.0) - (2.0 * duty - 1.0); // without its DC offset
     return value + polyBlep(phase, step) - polyBlep(std::fmod(phase + 1.0 - duty, 1.0), step);
 }
 
@@ -50,16 +52,18 @@ struct LowPass {
     }
 };
 
-}  // namespace
+} // namespace
 
-float midiToHz(float note) { return 440.0f * std::pow(2.0f, (note - 69.0f) / 12.0f); }
+float midiToHz(float note) {
+    return 440.0f * std::pow(2.0f, (note - 69.0f) / 12.0f);
+}
 
 void renderKick(StereoLoop& out, const Placement& at) {
     const int frames = int(0.35f * kSampleRate);
     double phase = 0.0;
     for (int i = 0; i < frames; ++i) {
         float t = i * kDt;
-        float hz = 45.0f + 110.0f * std::exp(-t * 32.0f);  // the pitch drop is the punch
+        float hz = 45.0f + 110.0f * std::exp(-t * 32.0f); // the pitch drop is the punch
         phase += kTwoPi * hz * kDt;
         float click = i < 90 ? 0.35f * (1.0f - i / 90.0f) : 0.0f;
         float value = float(std::sin(phase)) * std::exp(-t * 8.0f) + click * float(std::sin(phase * 3.1));
@@ -75,7 +79,7 @@ void renderSnare(StereoLoop& out, const Placement& at, std::uint32_t seed) {
     for (int i = 0; i < frames; ++i) {
         float t = i * kDt;
         float white = noise.next();
-        float bright = white - 0.6f * previous;  // tilt the noise towards the top
+        float bright = white - 0.6f * previous; // tilt the noise towards the top
         previous = white;
         phase += kTwoPi * (190.0f - 30.0f * std::min(1.0f, t * 20.0f)) * kDt;
         float body = 0.55f * float(std::sin(phase)) * std::exp(-t * 28.0f);
@@ -91,7 +95,7 @@ void renderHat(StereoLoop& out, const Placement& at, bool open, std::uint32_t se
     float a = 0.0f, b = 0.0f;
     for (int i = 0; i < frames; ++i) {
         float white = noise.next();
-        float high = white - 2.0f * a + b;  // second difference: only the hiss is left
+        float high = white - 2.0f * a + b; // second difference: only the hiss is left
         b = a, a = white;
         out.add(at.start + i, 0.5f * high * std::exp(-i * kDt * decay) * at.gain, at.pan);
     }
@@ -123,9 +127,10 @@ void renderLead(StereoLoop& out, const Placement& at, int note) {
     LowPass tone;
     for (int i = 0; i < frames; ++i) {
         float t = i * kDt;
-        float vibrato = t > 0.15f ? 0.25f * std::min(1.0f, (t - 0.15f) * 4.0f) * std::sin(float(kTwoPi) * 5.5f * t) : 0.0f;
+        float vibrato =
+            t > 0.15f ? 0.25f * std::min(1.0f, (t - 0.15f) * 4.0f) * std::sin(float(kTwoPi) * 5.5f * t) : 0.0f;
         double stepA = hz * std::pow(2.0f, vibrato / 12.0f) * kDt;
-        double stepB = stepA * 1.004;  // a few cents sharp: the chorus
+        double stepB = stepA * 1.004; // a few cents sharp: the chorus
         float raw = 0.55f * float(pulse(phaseA, stepA, 0.25)) + 0.45f * float(pulse(phaseB, stepB, 0.5));
         float value = tone.process(raw, 4200.0f);
         float level = envelope(t, seconds, 0.005f, 0.1f, 0.7f, 0.07f);
@@ -148,4 +153,4 @@ void renderPluck(StereoLoop& out, const Placement& at, int note) {
     }
 }
 
-}  // namespace music
+} // namespace music

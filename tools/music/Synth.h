@@ -59,4 +59,4 @@ void renderLead(StereoLoop& out, const Placement& at, int note);
 /// A short plucked square for the arpeggios.
 void renderPluck(StereoLoop& out, const Placement& at, int note);
 
-}  // namespace music
+} // namespace music

@@ -21,7 +21,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::filesystem::rename(partial, output);
-    std::printf("music_generator: %s, %.1f s\n", output.c_str(),
-                double(track.frames()) / music::kSampleRate);
+    std::printf("music_generator: %s, %.1f s\n", output.c_str(), double(track.frames()) / music::kSampleRate);
     return 0;
 }

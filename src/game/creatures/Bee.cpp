@@ -18,16 +18,14 @@ TwoFloats startNear(TwoFloats home) {
     return {home.x + std::sin(theta) * rho, home.y + std::cos(theta) * rho};
 }
 
-int firstWingFrame() { return 1 - static_cast<int>(-randomUnit() * 4.9999f); }
-}  // namespace
+int firstWingFrame() {
+    return 1 - static_cast<int>(-randomUnit() * 4.9999f);
+}
+} // namespace
 
 Bee::Bee(TwoFloats homePoint, const ThreeFloats& beeColour)
-    : NPC(EntityName::Bee, startNear(homePoint)),
-      home(homePoint),
-      velocity(randomUnitVector()),
-      wander(randomUnitVector()),
-      colour(beeColour),
-      wingTimer(firstWingFrame()) {}
+    : NPC(EntityName::Bee, startNear(homePoint)), home(homePoint), velocity(randomUnitVector()),
+      wander(randomUnitVector()), colour(beeColour), wingTimer(firstWingFrame()) {}
 
 bool Bee::canCollideWith(const std::wstring& otherTypeName) const {
     return otherTypeName == EntityName::Tank || otherTypeName == EntityName::Bullet ||

@@ -22,7 +22,7 @@ public:
 
     TwoFloats home;
     TwoFloats velocity;
-    TwoFloats wander;  ///< the direction the bee wants to fly
+    TwoFloats wander; ///< the direction the bee wants to fly
     ThreeFloats colour;
     /// The tank being chased; weak, so a bee never keeps anything alive.
     std::weak_ptr<Collidable> target;

@@ -23,7 +23,9 @@ inline TwoFloats headingTowards(TwoFloats from, TwoFloats to) {
 }
 
 /// Creatures spare exactly their own colour.
-inline bool sameColour(const ThreeFloats& a, const ThreeFloats& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+inline bool sameColour(const ThreeFloats& a, const ThreeFloats& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
 
 inline float distanceSquared(TwoFloats a, TwoFloats b) {
     const float dx = b.x - a.x;
@@ -31,4 +33,4 @@ inline float distanceSquared(TwoFloats a, TwoFloats b) {
     return dx * dx + dy * dy;
 }
 
-}  // namespace creatures
+} // namespace creatures

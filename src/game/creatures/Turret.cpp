@@ -68,7 +68,7 @@ void Turret::retarget(GamePlayState& state) {
     } else if (nearestCreature) {
         targetCreature = nearestCreature;
     } else {
-        return;  // nothing in range: search again next update
+        return; // nothing in range: search again next update
     }
     retargetTimer = kTurretRetargetUpdates;
 }

@@ -29,7 +29,7 @@ public:
     bool snowman;
     float health = 1.0f;
     float range = creatures::kTurretRange;
-    float aim;  ///< barrel angle; the barrel points along (sin aim, cos aim)
+    float aim; ///< barrel angle; the barrel points along (sin aim, cos aim)
     // Targets are weak: two turrets aiming at each other must not keep each other alive.
     std::weak_ptr<Tank> targetTank;
     std::weak_ptr<NPC> targetCreature;

@@ -18,7 +18,7 @@ bool isDeadly(const std::wstring& kind) {
     return kind == EntityName::Tank || kind == EntityName::Bullet || kind == EntityName::Bee ||
            kind == EntityName::Mine || kind == EntityName::Shockwave;
 }
-}  // namespace
+} // namespace
 
 Zombie::Zombie(TwoFloats position, const ThreeFloats& zombieColour)
     : NPC(EntityName::Zombie, position), direction(randomUnitVector()), colour(zombieColour) {}

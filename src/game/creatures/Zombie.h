@@ -24,7 +24,7 @@ public:
     void multiplySpeed(float k) { speedFactor *= k; }
 
     TwoFloats direction;
-    TwoFloats goal{0.0f, 0.0f};  ///< offset to the nearest tank at the last look, not normalised
+    TwoFloats goal{0.0f, 0.0f}; ///< offset to the nearest tank at the last look, not normalised
     ThreeFloats colour;
     float speedFactor = 1.0f;
     int retargetTimer = 0;

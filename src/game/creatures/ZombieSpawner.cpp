@@ -11,8 +11,10 @@
 using namespace creatures;
 
 namespace {
-int firstSpawnDelay() { return kSpawnerFirstBase - static_cast<int>(-randomUnit() * kSpawnerFirstSpread); }
-}  // namespace
+int firstSpawnDelay() {
+    return kSpawnerFirstBase - static_cast<int>(-randomUnit() * kSpawnerFirstSpread);
+}
+} // namespace
 
 ZombieSpawner::ZombieSpawner(TwoFloats position, const ThreeFloats& spawnerColour)
     : NPC(EntityName::ZombieSpawner, position), colour(spawnerColour), spawnTimer(firstSpawnDelay()) {}
@@ -40,4 +42,6 @@ void ZombieSpawner::update(GamePlayState& state) {
     spawnTimer = randomInt(kSpawnerSpread) + kSpawnerBase;
 }
 
-void ZombieSpawner::draw(Drawer& drawer, float) { Turret::drawBase(drawer, getPosition(), colour); }
+void ZombieSpawner::draw(Drawer& drawer, float) {
+    Turret::drawBase(drawer, getPosition(), colour);
+}

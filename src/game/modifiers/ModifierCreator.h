@@ -39,8 +39,8 @@ public:
     /// 0..3, for the graded draw.
     virtual int getGrade() { return grade; }
 
-    int uses;       ///< draws per match
-    int remaining;  ///< draws left in this match
+    int uses;      ///< draws per match
+    int remaining; ///< draws left in this match
 
 private:
     std::wstring name;

@@ -10,7 +10,8 @@ void ModifierRegistry::registerCreator(const std::shared_ptr<ModifierCreator>& c
     const std::wstring name = creator->getName();
     // A second entry under one name would leave a name without a creator of its own in the lists.
     if (!creators.emplace(name, creator).second) {
-        DEBUG_LOG(L"src/game/modifiers/ModifierRegistry.cpp", 12, L"ModifierRegistry: Refused a second effect named " << name);
+        DEBUG_LOG(L"src/game/modifiers/ModifierRegistry.cpp", 12,
+                  L"ModifierRegistry: Refused a second effect named " << name);
         return;
     }
     if (creator->getPrerequisite().empty()) {

@@ -25,11 +25,11 @@ public:
     /// Makes every effect drawable again for a new match.
     void reset();
 
-    std::vector<std::wstring> available;   ///< drawable by pickRandom now
-    std::vector<std::wstring> locked;      ///< waiting for their prerequisite to be drawn
-    std::vector<std::wstring> exhausted;   ///< uses ran out in this match
-    std::multimap<int, std::wstring> graded;           ///< grade → effect with uses left
-    std::multimap<int, std::wstring> gradedExhausted;  ///< grade → effect whose uses ran out
+    std::vector<std::wstring> available;              ///< drawable by pickRandom now
+    std::vector<std::wstring> locked;                 ///< waiting for their prerequisite to be drawn
+    std::vector<std::wstring> exhausted;              ///< uses ran out in this match
+    std::multimap<int, std::wstring> graded;          ///< grade → effect with uses left
+    std::multimap<int, std::wstring> gradedExhausted; ///< grade → effect whose uses ran out
     std::map<std::wstring, std::shared_ptr<ModifierCreator>> creators;
 
 private:

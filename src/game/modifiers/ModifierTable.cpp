@@ -48,7 +48,7 @@ template <typename Effect>
 void add(ModifierRegistry& registry, ModifierInfo info) {
     registry.registerCreator(std::make_shared<Effect>(std::move(info)));
 }
-}  // namespace
+} // namespace
 
 void registerStandardModifiers(ModifierRegistry& registry) {
     // Pickup text, grade (0..3), uses per match, prerequisite. The order only fixes the order of

@@ -12,7 +12,8 @@ void GamePlayState::spawnPickup(const std::wstring& effectName) {
     TwoFloats place;
     // In an arena too crowded for a free spot the pickup goes to the last place tried.
     if (!findFreePlace(place)) {
-        DEBUG_LOG(L"src/game/pickups/GamePlayStatePickups.cpp", 15, L"GamePlayState: No free place for a pickup; placing it anyway.");
+        DEBUG_LOG(L"src/game/pickups/GamePlayStatePickups.cpp", 15,
+                  L"GamePlayState: No free place for a pickup; placing it anyway.");
     }
     auto pickup = std::make_shared<Pickup>(place, effectName);
     if (shotsCollectPickups) pickup->bulletsCollect = true;

@@ -5,7 +5,7 @@
 namespace {
 constexpr int kChaosGrade = 3;
 constexpr size_t kChaosPickups = 2;
-}  // namespace
+} // namespace
 
 void MADGenerator::spawnInitial(GamePlayState& state, int count) {
     for (int i = 0; i < count; ++i) state.spawnPickup(registry.pickGraded(maxGrade));

@@ -5,7 +5,7 @@
 
 namespace {
 constexpr float kArmourBonus = 0.2f;
-}  // namespace
+} // namespace
 
 bool Pickup::collide(std::shared_ptr<Collidable>& other, GamePlayState&) {
     collectorColour = other->getColour();

@@ -12,7 +12,8 @@ class Pickup : public Collidable {
 public:
     static constexpr float kRadius = 14.0f;
 
-    Pickup(TwoFloats position, const std::wstring& effectName) : Collidable(EntityName::Pickup, position), name(effectName) {}
+    Pickup(TwoFloats position, const std::wstring& effectName)
+        : Collidable(EntityName::Pickup, position), name(effectName) {}
 
     bool canCollideWith(const std::wstring& otherTypeName) const override {
         return otherTypeName == EntityName::Tank || (bulletsCollect && otherTypeName == EntityName::Bullet);
@@ -28,10 +29,10 @@ public:
     void draw(Drawer& drawer, float interpolation, const ThreeFloats& accentColourA, const ThreeFloats& accentColourB,
               const ThreeFloats& borderColour) const;
 
-    std::wstring name;  ///< the effect to apply; empty applies nothing
+    std::wstring name; ///< the effect to apply; empty applies nothing
     bool bulletsCollect = false;
     bool collected = false;
     ThreeFloats collectorColour{0.0f, 0.0f, 0.0f};
-    bool present = false;  ///< drawn as a present (December)
+    bool present = false; ///< drawn as a present (December)
     ThreeFloats colour = game::kShadowGrey;
 };

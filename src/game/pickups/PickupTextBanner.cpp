@@ -11,7 +11,7 @@ constexpr float kWrapMargin = 125.0f;
 constexpr float kTextOffsetX = 118.0f;
 constexpr float kShadowOffset = 8.0f;
 constexpr ThreeFloats kShadowColour{0.0f, 0.0f, 0.0f};
-}  // namespace
+} // namespace
 
 PickupTextBanner::PickupTextBanner() {
     // Parked and finished, so the first line starts from its own place.

@@ -29,8 +29,8 @@ public:
     /// The first line, if any, across the middle of the drawing area.
     void draw(Drawer& drawer);
 
-    std::vector<Line> lines;  ///< oldest first; the first is on screen
-    float x = kParked;        ///< left edge of the banner
+    std::vector<Line> lines; ///< oldest first; the first is on screen
+    float x = kParked;       ///< left edge of the banner
     RotSTweener<float> slide{&x, kRate};
     TextCache layoutCache;
 

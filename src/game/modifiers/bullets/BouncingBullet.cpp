@@ -6,7 +6,7 @@
 namespace {
 /// Updates after a bounce in which the bullet ignores every contact, so it can leave the wall.
 constexpr int kBounceImmunity = 5;
-}  // namespace
+} // namespace
 
 void BouncingBullet::onWallHit(Bullet& bullet, GamePlayState&, std::shared_ptr<Collidable>& wall) {
     bouncesLeft -= 1;

@@ -6,7 +6,7 @@
 namespace {
 /// The one maker of BouncingBullet modifiers; the bullet factory keeps a plain pointer to it.
 BulletCollisionCreator<BouncingBullet> bouncingBullets;
-}  // namespace
+} // namespace
 
 void BouncingBulletCreator::apply(GamePlayState& state) {
     state.bulletFactory.addCollisionCreator(&bouncingBullets);

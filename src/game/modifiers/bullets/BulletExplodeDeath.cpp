@@ -12,7 +12,7 @@ constexpr float kMinimumAge = 16.0f;
 constexpr float kFanSetBack = 12.0f;
 constexpr int kFanBullets = 8;
 constexpr float kFanStep = 0.39269909f;
-}  // namespace
+} // namespace
 
 void BulletExplodeDeath::onDeath(Bullet& bullet, GamePlayState& state) {
     if (bullet.age < kMinimumAge) return;

@@ -6,7 +6,7 @@
 namespace {
 /// The one maker of BulletExplodeDeath modifiers; the bullet factory keeps a plain pointer to it.
 BulletDeathCreator<BulletExplodeDeath> bulletExplodeDeaths;
-}  // namespace
+} // namespace
 
 void BulletExplodeDeathCreator::apply(GamePlayState& state) {
     state.bulletFactory.addDeathCreator(&bulletExplodeDeaths);

@@ -6,7 +6,7 @@
 namespace {
 /// The one maker of BulletMineDeath modifiers; the bullet factory keeps a plain pointer to it.
 BulletDeathCreator<BulletMineDeath> bulletMineDeaths;
-}  // namespace
+} // namespace
 
 void BulletMineDeathCreator::apply(GamePlayState& state) {
     state.bulletFactory.addDeathCreator(&bulletMineDeaths);

@@ -6,7 +6,7 @@
 namespace {
 /// The one maker of BulletShockwaveDeath modifiers; the bullet factory keeps a plain pointer to it.
 BulletDeathCreator<BulletShockwaveDeath> bulletShockwaveDeaths;
-}  // namespace
+} // namespace
 
 void BulletShockwaveDeathCreator::apply(GamePlayState& state) {
     state.bulletFactory.addDeathCreator(&bulletShockwaveDeaths);

@@ -6,7 +6,7 @@
 namespace {
 /// The one maker of BulletZombieDeath modifiers; the bullet factory keeps a plain pointer to it.
 BulletDeathCreator<BulletZombieDeath> bulletZombieDeaths;
-}  // namespace
+} // namespace
 
 void BulletZombieDeathCreator::apply(GamePlayState& state) {
     state.bulletFactory.addDeathCreator(&bulletZombieDeaths);

@@ -26,13 +26,13 @@ const Tank* nearestEnemy(const Bullet& bullet, const GamePlayState& state) {
     }
     return nearest;
 }
-}  // namespace
+} // namespace
 
 void HomingBullet::steer(TwoFloats& heading, Bullet& bullet, GamePlayState& state) {
     if (const Tank* target = nearestEnemy(bullet, state)) {
         const TwoFloats toTarget = vec::unit(vec::sub(target->getPosition(), bullet.getPosition()));
-        heading = vec::unit({heading.x + strength * (toTarget.x - heading.x),
-                             heading.y + strength * (toTarget.y - heading.y)});
+        heading = vec::unit(
+            {heading.x + strength * (toTarget.x - heading.x), heading.y + strength * (toTarget.y - heading.y)});
     }
     if (strength < kMaxStrength) {
         strength += strengthRamp;

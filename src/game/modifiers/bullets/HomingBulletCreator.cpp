@@ -6,7 +6,7 @@
 namespace {
 /// The one maker of HomingBullet modifiers; the bullet factory keeps a plain pointer to it.
 BulletDirectionCreator<HomingBullet> homingBullets;
-}  // namespace
+} // namespace
 
 void HomingBulletCreator::apply(GamePlayState& state) {
     state.bulletFactory.addDirectionCreator(&homingBullets);

@@ -7,7 +7,7 @@
 namespace {
 /// How far from the struck bullet the wall's answer starts.
 constexpr float kAnswerOffset = 12.0f;
-}  // namespace
+} // namespace
 
 void RetaliatingWalls::onWallHit(Bullet& bullet, GamePlayState& state, std::shared_ptr<Collidable>& wall) {
     const TwoFloats n = vec::unit(vec::sub(bullet.getPosition(), wall->getPosition()));

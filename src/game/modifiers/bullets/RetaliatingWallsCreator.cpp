@@ -6,7 +6,7 @@
 namespace {
 /// The one maker of RetaliatingWalls modifiers; the bullet factory keeps a plain pointer to it.
 BulletCollisionCreator<RetaliatingWalls> retaliatingWallss;
-}  // namespace
+} // namespace
 
 void RetaliatingWallsCreator::apply(GamePlayState& state) {
     state.bulletFactory.addCollisionCreator(&retaliatingWallss);

@@ -26,9 +26,11 @@ const std::array<float, kTableSize>& sineTable() {
     }();
     return table;
 }
-}  // namespace
+} // namespace
 
-SineBullet::SineBullet() : phase(randomUnit()) { sineTable(); }
+SineBullet::SineBullet() : phase(randomUnit()) {
+    sineTable();
+}
 
 void SineBullet::steer(TwoFloats& heading, Bullet&, GamePlayState&) {
     const std::array<float, kTableSize>& table = sineTable();

@@ -6,7 +6,7 @@
 namespace {
 /// The one maker of SineBullet modifiers; the bullet factory keeps a plain pointer to it.
 BulletDirectionCreator<SineBullet> sineBullets;
-}  // namespace
+} // namespace
 
 void SineBulletCreator::apply(GamePlayState& state) {
     state.bulletFactory.addDirectionCreator(&sineBullets);

@@ -5,7 +5,7 @@
 namespace {
 constexpr float kMaxStep = 0.04f;
 constexpr float kStepGrowth = 0.001f;
-}  // namespace
+} // namespace
 
 void SpiralBullet::steer(TwoFloats& heading, Bullet&, GamePlayState&) {
     const float a = std::atan2(heading.x, heading.y) + angleOffset;

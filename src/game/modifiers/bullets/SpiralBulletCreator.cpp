@@ -6,7 +6,7 @@
 namespace {
 /// The one maker of SpiralBullet modifiers; the bullet factory keeps a plain pointer to it.
 BulletDirectionCreator<SpiralBullet> spiralBullets;
-}  // namespace
+} // namespace
 
 void SpiralBulletCreator::apply(GamePlayState& state) {
     state.bulletFactory.addDirectionCreator(&spiralBullets);

@@ -7,7 +7,9 @@
 #include "src/game/Tank.h"
 
 namespace {
-bool sameColour(const ThreeFloats& a, const ThreeFloats& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+bool sameColour(const ThreeFloats& a, const ThreeFloats& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
 
 /// Where an entity of that radius just touches the field's edge from outside, along the line
 /// between the centres; a centre on the field's centre stays put.
@@ -19,7 +21,7 @@ TwoFloats outsideEdge(const Puddle& field, TwoFloats entity, float entityRadius)
     const float overlap = entityRadius + field.getRadius() - length;
     return {entity.x - dx / length * overlap, entity.y - dy / length * overlap};
 }
-}  // namespace
+} // namespace
 
 void ColourBarrier::onTank(Puddle& field, Tank& tank, GamePlayState&) {
     if (sameColour(tank.getColour(), barrierColour)) return;

@@ -7,6 +7,8 @@
 namespace {
 // One creator for the whole run; play states keep plain pointers to it.
 PuddleCollisionCreator<ColourBarrier> creator;
-}  // namespace
+} // namespace
 
-void ColourBarrierCreator::apply(GamePlayState& state) { state.fieldCreators.push_back(&creator); }
+void ColourBarrierCreator::apply(GamePlayState& state) {
+    state.fieldCreators.push_back(&creator);
+}

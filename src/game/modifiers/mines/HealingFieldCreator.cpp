@@ -7,6 +7,8 @@
 namespace {
 // One creator for the whole run; play states keep plain pointers to it.
 PuddleCollisionCreator<HealingField> creator;
-}  // namespace
+} // namespace
 
-void HealingFieldCreator::apply(GamePlayState& state) { state.fieldCreators.push_back(&creator); }
+void HealingFieldCreator::apply(GamePlayState& state) {
+    state.fieldCreators.push_back(&creator);
+}

@@ -22,4 +22,6 @@ void IncendiaryField::onBullet(Puddle&, Bullet& bullet, GamePlayState& state) {
 
 void IncendiaryField::onZombie(Puddle&, NPC&, GamePlayState&) {}
 
-ThreeFloats IncendiaryField::getColour() { return minemods::kIncendiaryColour; }
+ThreeFloats IncendiaryField::getColour() {
+    return minemods::kIncendiaryColour;
+}

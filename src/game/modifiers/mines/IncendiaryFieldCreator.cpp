@@ -7,6 +7,8 @@
 namespace {
 // One creator for the whole run; play states keep plain pointers to it.
 PuddleCollisionCreator<IncendiaryField> creator;
-}  // namespace
+} // namespace
 
-void IncendiaryFieldCreator::apply(GamePlayState& state) { state.fieldCreators.push_back(&creator); }
+void IncendiaryFieldCreator::apply(GamePlayState& state) {
+    state.fieldCreators.push_back(&creator);
+}

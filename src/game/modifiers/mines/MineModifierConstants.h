@@ -24,4 +24,4 @@ constexpr ThreeFloats kIncendiaryColour{0.65f, 0.32f, 0.1f};
 constexpr ThreeFloats kNullColour{0.26f, 0.12f, 0.36f};
 constexpr ThreeFloats kSlowColour{0.56f, 0.23f, 0.23f};
 constexpr ThreeFloats kSpeedColour{0.25f, 0.45f, 0.25f};
-}  // namespace minemods
+} // namespace minemods

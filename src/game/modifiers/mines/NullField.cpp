@@ -5,8 +5,12 @@
 
 void NullField::onTank(Puddle&, Tank&, GamePlayState&) {}
 
-void NullField::onBullet(Puddle&, Bullet& bullet, GamePlayState&) { bullet.spendSilently(); }
+void NullField::onBullet(Puddle&, Bullet& bullet, GamePlayState&) {
+    bullet.spendSilently();
+}
 
 void NullField::onZombie(Puddle&, NPC&, GamePlayState&) {}
 
-ThreeFloats NullField::getColour() { return minemods::kNullColour; }
+ThreeFloats NullField::getColour() {
+    return minemods::kNullColour;
+}

@@ -7,6 +7,8 @@
 namespace {
 // One creator for the whole run; play states keep plain pointers to it.
 PuddleCollisionCreator<NullField> creator;
-}  // namespace
+} // namespace
 
-void NullFieldCreator::apply(GamePlayState& state) { state.fieldCreators.push_back(&creator); }
+void NullFieldCreator::apply(GamePlayState& state) {
+    state.fieldCreators.push_back(&creator);
+}

@@ -7,6 +7,8 @@
 namespace {
 // One creator for the whole run; play states keep plain pointers to it.
 PuddleCollisionCreator<SlowField> creator;
-}  // namespace
+} // namespace
 
-void SlowFieldCreator::apply(GamePlayState& state) { state.fieldCreators.push_back(&creator); }
+void SlowFieldCreator::apply(GamePlayState& state) {
+    state.fieldCreators.push_back(&creator);
+}

@@ -7,6 +7,8 @@
 namespace {
 // One creator for the whole run; play states keep plain pointers to it.
 PuddleCollisionCreator<SpeedField> creator;
-}  // namespace
+} // namespace
 
-void SpeedFieldCreator::apply(GamePlayState& state) { state.fieldCreators.push_back(&creator); }
+void SpeedFieldCreator::apply(GamePlayState& state) {
+    state.fieldCreators.push_back(&creator);
+}

@@ -13,7 +13,7 @@ TwoFloats unit(TwoFloats v) {
     if (length == 0.0f) return {0.0f, 0.0f};
     return {v.x / length, v.y / length};
 }
-}  // namespace
+} // namespace
 
 void PinballMode::onCollision(Tank& tank, GamePlayState&, std::shared_ptr<Collidable>& other) {
     const std::wstring& kind = other->typeName;

@@ -5,7 +5,7 @@
 
 namespace {
 constexpr float kRegenerationPerUpdate = 0.001f;
-}  // namespace
+} // namespace
 
 void RegeneratingHealth::apply(GamePlayState& state) {
     for (const auto& tank : state.tanks) tank->setArmourRegeneration(kRegenerationPerUpdate);

@@ -7,4 +7,4 @@ namespace tankmods {
 constexpr float kPinballStraightAngle = 0.8f;
 constexpr float kPinballPush = 12.0f;
 constexpr float kPinballBounce = 16.0f;
-}  // namespace tankmods
+} // namespace tankmods

@@ -2,4 +2,6 @@
 
 #include "src/game/Tank.h"
 
-void TurboSecondaryTrigger::onSecondary(Tank& tank, GamePlayState&) { tank.startTurbo(); }
+void TurboSecondaryTrigger::onSecondary(Tank& tank, GamePlayState&) {
+    tank.startTurbo();
+}
