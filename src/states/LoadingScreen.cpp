@@ -5,12 +5,12 @@
 
 #include "drawing/Drawer.h"
 #include "helper/ResourceStore.h"
+#include "src/game/GameConstants.h"
 
 namespace {
 const float kFadeStep = 0.02f;
 const float kSpiralStep = 0.02f;
 const float kCellDim = 0.02f;
-const float kTwoPi = 6.2831855f;
 
 ThreeFloats colourAt(const std::array<float, 12>& colours, int index) {
     size_t i = static_cast<size_t>(index) * 3;
@@ -97,7 +97,7 @@ void LoadingScreen::draw(Drawer& drawer, float interpolation) {
 void LoadingScreen::growSpiral(float target) {
     while (shownFraction < target) {
         shownFraction = std::min(shownFraction + kSpiralStep, target);
-        float angle = shownFraction * kTwoPi * 4.0f;
+        float angle = shownFraction * game::kTwoPi * 4.0f;
         int column = static_cast<int>(std::sin(angle) * shownFraction * 4.41f + 8.0f);
         int row = static_cast<int>(std::cos(angle) * shownFraction * 4.41f + 4.5f);
         auto light = [this](int c, int r, float amount, bool set) {
