@@ -83,9 +83,12 @@ public:
     void explodeMine(const std::shared_ptr<Mine>& mine);
     void setHudText(int playerIndex, const std::wstring& text, const ThreeFloats& colour);
 
+    // The play-state features effects switch on; each also updates what already exists.
     void enableShotsCollectPickups();
     void enableBulletsTriggerMines();
     void enableCamouflageMines();
+    /// Bullets an effect adds (explosions, fields) carry the primary shot's effects too.
+    void enableRecursiveShots() { recursiveShots = true; }
     void startTurnBasedMode();
 
     /// The first living tank at or after index `start` in list order, wrapping, other than

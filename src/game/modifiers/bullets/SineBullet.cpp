@@ -3,9 +3,10 @@
 #include <array>
 #include <cmath>
 
-#include "src/game/GameConstants.h"
-#include "src/game/Vector2.h"
 #include "helper/Random.h"
+#include "src/game/GameConstants.h"
+#include "src/game/GamePlayState.h"
+#include "src/game/Vector2.h"
 
 namespace {
 constexpr int kTableSize = 256;
@@ -42,4 +43,13 @@ void SineBullet::steer(TwoFloats& heading, Bullet&, GamePlayState&) {
     heading = vec::unit({heading.x + kSwing * v * heading.y, heading.y - kSwing * v * heading.x});
     phase += kPhaseStep;
     if (phase >= 1.0f) phase -= 1.0f;
+}
+
+namespace {
+/// The one maker of SineBullet modifiers; the bullet factory keeps a plain pointer to it.
+BulletDirectionCreator<SineBullet> sineBullets;
+} // namespace
+
+void SineBulletCreator::apply(GamePlayState& state) {
+    state.bulletFactory.addDirectionCreator(&sineBullets);
 }
