@@ -57,8 +57,7 @@ private:
 class GameStateCreatorBase {
 public:
     virtual ~GameStateCreatorBase() = default;
-    virtual std::shared_ptr<GameState> create(Application* application, std::shared_ptr<Sounder> sounder) {
-        (void)application, (void)sounder;
+    virtual std::shared_ptr<GameState> create(Application* /*application*/, std::shared_ptr<Sounder> /*sounder*/) {
         return nullptr;
     }
 };
