@@ -2,6 +2,7 @@
 // command line and runs it.
 #include <SDL.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,14 @@ int main(int argc, char* argv[]) {
 
     application->initialise(*params);
     DEBUG_LOG(kSource, 73, L"SDL2.0Main: Application initialised.");
+
+    const std::string failure = application->getStartUpError();
+    if (!failure.empty()) {
+        // A packager's script or a desktop launcher sees the status; a person reads the line.
+        std::fprintf(stderr, "Rumblor!: %s\n", failure.c_str());
+        application.reset();
+        return 1;
+    }
 
     application->run();
     DEBUG_LOG(kSource, 77, L"SDL2.0Main: Quitting.");

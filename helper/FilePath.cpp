@@ -1,5 +1,7 @@
 #include "helper/FilePath.h"
 
+#include <cstdio>
+
 #include "helper/DebugLog.h"
 #include "helper/UTF8File.h"
 #include "platform/FileSystem.h"
@@ -76,15 +78,31 @@ FilePath FilePath::getChild(int index) const {
 }
 
 FilePath FilePath::append(const std::wstring& name) const {
+    // Nothing appended to an unknown folder: "/name" would be a file at the root.
+    if (path.empty()) return FilePath();
     return FilePath(path + L"/" + name);
 }
 
+namespace {
+/// Says once per run that nothing will be saved, instead of writing at the file system's root.
+FilePath reportIfMissing(FilePath folder) {
+    static bool reported = false;
+    if (folder.empty() && !reported) {
+        reported = true;
+        std::fputs("Rumblor!: no home folder (HOME is not set and the account names none): settings and logs are "
+                   "not saved.\n",
+                   stderr);
+    }
+    return folder;
+}
+} // namespace
+
 FilePath FilePath::getApplicationDataDirectory() {
-    return FilePath(wide(platform::applicationDataFolder()));
+    return reportIfMissing(FilePath(wide(platform::applicationDataFolder())));
 }
 
 FilePath FilePath::getHomeDirectory() {
-    return FilePath(wide(platform::homeFolder()));
+    return reportIfMissing(FilePath(wide(platform::homeFolder())));
 }
 
 FilePath FilePath::getExecutableDirectory() {

@@ -45,7 +45,10 @@ GamePlayState::GamePlayState(Application* application, std::shared_ptr<Sounder> 
     startMusic();
 }
 
-GamePlayState::~GamePlayState() = default;
+GamePlayState::~GamePlayState() {
+    // Nothing updates the notes outside a match: a receiving synthesizer would hold them.
+    if (globalData) globalData->oscOutput.releaseAll();
+}
 
 void GamePlayState::buildWalls() {
     const float w = areaSize.x;

@@ -7,6 +7,7 @@
 #include "SDL2.0Backend/SDL2.0Application.h"
 #include "helper/GameState.h"
 #include "tests/support/TempFolder.h"
+#include "widgets/MouseCursor.h"
 
 namespace {
 struct Input {
@@ -32,9 +33,22 @@ struct RecordingState : GameState {
     void joystickAxis(const std::wstring& action, float, int, int) override {
         inputs.push_back({"axis", action, L"", 0});
     }
+    void mouseButtonPressed(int button, const TwoFloats&) override { inputs.push_back({"click", L"", L"", button}); }
     std::wstring getName() override { return L"RecordingState"; }
 };
 GameStateCreator<RecordingState> recordingCreator;
+
+/// Leaves for the recording state on "Leave", as a match leaves on "Escape".
+struct LeavingState : GameState {
+    LeavingState(Application* app, std::shared_ptr<Sounder>) : GameState(app) {}
+    void draw(Drawer&, float) override {}
+    void keyPressed(const std::wstring& action, const std::wstring& key, int modifier) override {
+        inputs.push_back({"left", action, key, modifier});
+        if (action == L"Leave") changeState(L"RecordingState");
+    }
+    std::wstring getName() override { return L"LeavingState"; }
+};
+GameStateCreator<LeavingState> leavingCreator;
 
 class Routing : public ::testing::Test {
 protected:
@@ -44,6 +58,7 @@ protected:
         params = new CmdLineParams({L"--window", L"--width", L"640", L"--height", L"360", L"--audio-api", L"none"});
         app->initialise(*params);
         app->addGameStateCreator(L"RecordingState", &recordingCreator, false);
+        app->addGameStateCreator(L"LeavingState", &leavingCreator, false);
         app->changeState(L"RecordingState");
         pump(10);
     }
@@ -138,4 +153,75 @@ TEST_F(Routing, VirtualJoystickButtonsHatsAndAxesAreNamed) {
     EXPECT_TRUE(up);
     SDL_JoystickClose(joystick);
     SDL_JoystickDetachVirtual(index);
+}
+
+TEST_F(Routing, AReleaseEndsWhatThePressStartedWhateverTheModifiersAreNow) {
+    xdotool("keydown w keydown shift keyup w keyup shift");
+    std::vector<Input> expected = {
+        {"press", L"P3Up", L"w", 0},   {"press", L"P3Forward", L"w", 0},   {"press", L"", L"", 2},
+        {"release", L"P3Up", L"w", 2}, {"release", L"P3Forward", L"w", 2}, {"release", L"", L"", 0}};
+    EXPECT_EQ(inputs, expected);
+}
+
+TEST_F(Routing, LosingTheFocusReleasesHeldKeysOnce) {
+    SDL_Window* other = SDL_CreateWindow("Other window", 0, 0, 100, 100, SDL_WINDOW_SHOWN);
+    ASSERT_NE(other, nullptr) << SDL_GetError();
+    pump(10);
+    xdotool("keydown w");
+    inputs.clear();
+    ASSERT_EQ(std::system("xdotool search --sync --name '^Other window$' windowfocus --sync >/dev/null 2>&1"), 0);
+    for (int i = 0; i < 30; ++i) {
+        pump(1);
+        SDL_Delay(10); // SDL reports a focus change a little after the X server
+    }
+    std::vector<Input> expected = {{"release", L"P3Up", L"w", 0}, {"release", L"P3Forward", L"w", 0}};
+    EXPECT_EQ(inputs, expected);
+    xdotool("keyup w"); // back in the game window: the key comes up again without a second release
+    EXPECT_EQ(inputs, expected);
+    SDL_DestroyWindow(other);
+    pump(5);
+}
+
+TEST_F(Routing, AnActionThatSwitchesTheStateEndsItsEvent) {
+    KeyManager& keys = app->getKeyManager();
+    keys.bind(L"Leave", L"x", false);
+    keys.bind(L"Quit", L"x", false);
+    app->changeState(L"LeavingState");
+    pump(3);
+    inputs.clear();
+    xdotool("key x");
+    app->changeState(L"RecordingState");
+    // The recording state hears only the release: "Quit" was meant for the state that has gone.
+    std::vector<Input> expected = {
+        {"left", L"Leave", L"x", 0}, {"release", L"Leave", L"x", 0}, {"release", L"Quit", L"x", 0}};
+    EXPECT_EQ(inputs, expected);
+}
+
+TEST_F(Routing, TheClickThatFocusesTheWindowReachesTheState) {
+    SDL_Window* other = SDL_CreateWindow("Other window", 0, 0, 100, 100, SDL_WINDOW_SHOWN);
+    ASSERT_NE(other, nullptr) << SDL_GetError();
+    ASSERT_EQ(std::system("xdotool search --sync --name '^Other window$' windowfocus --sync >/dev/null 2>&1"), 0);
+    for (int i = 0; i < 30; ++i) {
+        pump(1);
+        SDL_Delay(10);
+    }
+    inputs.clear();
+    // Focus and click arrive together, as when a person clicks into the window.
+    ASSERT_EQ(std::system("xdotool search --sync --name 'Rumblor!' windowfocus mousemove --window %1 200 200 "
+                          "click 1 >/dev/null 2>&1"),
+              0);
+    pump(10);
+    bool clicked = false;
+    for (const Input& i : inputs) clicked |= i.kind == "click" && i.modifier == 1;
+    EXPECT_TRUE(clicked);
+    SDL_DestroyWindow(other);
+    pump(5);
+}
+
+TEST_F(Routing, ANewStateStartsWithTheArrowCursor) {
+    MouseCursor::instance().setHand(true);
+    MouseCursor::instance().setGrabbing(true);
+    app->changeState(L"RecordingState");
+    EXPECT_FALSE(MouseCursor::instance().isHand());
+    EXPECT_FALSE(MouseCursor::instance().isGrabbing());
 }
