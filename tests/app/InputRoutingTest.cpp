@@ -18,6 +18,10 @@ struct Input {
     bool operator==(const Input& o) const {
         return kind == o.kind && action == o.action && name == o.name && modifier == o.modifier;
     }
+    friend void PrintTo(const Input& i, std::ostream* out) {
+        *out << i.kind << " " << std::string(i.action.begin(), i.action.end()) << " "
+             << std::string(i.name.begin(), i.name.end()) << " " << i.modifier;
+    }
 };
 std::vector<Input> inputs;
 
@@ -164,21 +168,35 @@ TEST_F(Routing, AReleaseEndsWhatThePressStartedWhateverTheModifiersAreNow) {
 }
 
 TEST_F(Routing, LosingTheFocusReleasesHeldKeysOnce) {
-    SDL_Window* other = SDL_CreateWindow("Other window", 0, 0, 100, 100, SDL_WINDOW_SHOWN);
-    ASSERT_NE(other, nullptr) << SDL_GetError();
+    // Alt+Tab with "w" held: another program's window takes the keyboard while Alt is down.
+    ASSERT_EQ(std::system("xmessage -name otherProgram -geometry 200x100+0+0 'Other program' & echo $! >"
+                          " /tmp/rumblor-routing-other.pid"),
+              0);
     pump(10);
-    xdotool("keydown w");
+    xdotool("keydown w keydown alt");
     inputs.clear();
-    ASSERT_EQ(std::system("xdotool search --sync --name '^Other window$' windowfocus --sync >/dev/null 2>&1"), 0);
-    for (int i = 0; i < 30; ++i) {
-        pump(1);
-        SDL_Delay(10); // SDL reports a focus change a little after the X server
-    }
-    std::vector<Input> expected = {{"release", L"P3Up", L"w", 0}, {"release", L"P3Forward", L"w", 0}};
-    EXPECT_EQ(inputs, expected);
-    xdotool("keyup w"); // back in the game window: the key comes up again without a second release
-    EXPECT_EQ(inputs, expected);
-    SDL_DestroyWindow(other);
+    ASSERT_EQ(std::system("xdotool search --sync --classname '^otherProgram$' windowfocus --sync >/dev/null 2>&1"), 0);
+    auto settle = [] {
+        for (int i = 0; i < 30; ++i) {
+            pump(1);
+            SDL_Delay(10); // SDL reports a focus change a little after the X server
+        }
+    };
+    settle();
+    auto releases = [](const wchar_t* action) {
+        int n = 0;
+        for (const Input& i : inputs) n += i.kind == "release" && i.action == action && i.name == L"w";
+        return n;
+    };
+    EXPECT_EQ(releases(L"P3Up"), 1) << ::testing::PrintToString(inputs);
+    EXPECT_EQ(releases(L"P3Forward"), 1);
+    // Let go in the other window, then come back: nothing is released a second time.
+    ASSERT_EQ(std::system("xdotool keyup w keyup alt >/dev/null 2>&1"), 0);
+    xdotool("mousemove --window %1 100 100");
+    settle();
+    EXPECT_EQ(releases(L"P3Up"), 1) << ::testing::PrintToString(inputs);
+    EXPECT_EQ(releases(L"P3Forward"), 1);
+    std::system("kill $(cat /tmp/rumblor-routing-other.pid); rm -f /tmp/rumblor-routing-other.pid");
     pump(5);
 }
 

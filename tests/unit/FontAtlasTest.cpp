@@ -15,6 +15,7 @@ namespace {
 
 // Debian's fonts-bebas-neue, which the build also installs beside the program.
 const wchar_t* const kFontFile = L"/usr/share/fonts/opentype/bebas-neue/BebasNeue-Regular.otf";
+const wchar_t* const kLargeFontFile = L"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 TEST(FontAtlasSize, TenCellsASideRoundedUpToAPowerOfTwo) {
     const int cases[][2] = {{30, 512}, {51, 512}, {52, 1024}, {1, 16}, {145, 2048}};
@@ -132,8 +133,9 @@ TEST(FreetypeFontAtlas, PreloadsTheNinetySevenCharactersIntoOneSquarePicture) {
 }
 
 TEST(FreetypeFontAtlas, MissingGlyphsFillThePageThenStartANewOne) {
+    // A face with thousands of characters: the game's own font has too few to fill a page.
     GlyphMap glyphs;
-    FreetypeFontAtlas atlas(kFontFile, 32.0f, glyphs, L"Small");
+    FreetypeFontAtlas atlas(kLargeFontFile, 32.0f, glyphs, L"Small");
     int side = atlas.getAtlasSize();
     MissingGlyph first = atlas.loadMissingGlyph(L'\u00e9', glyphs);
     ASSERT_NE(first.entry, nullptr);
@@ -145,7 +147,7 @@ TEST(FreetypeFontAtlas, MissingGlyphsFillThePageThenStartANewOne) {
 
     bool sawNewPage = false;
     std::set<std::pair<float, float>> cells;
-    for (wchar_t c = 0x0100; c < 0x2000 && !sawNewPage; ++c) {
+    for (wchar_t c = 0x0100; c < 0x3000 && !sawNewPage; ++c) {
         MissingGlyph glyph = atlas.loadMissingGlyph(c, glyphs);
         if (!glyph.entry) continue; // the font lacks it
         EXPECT_TRUE(cells.insert({glyph.entry->x, glyph.entry->y}).second) << "cell used twice";

@@ -163,7 +163,8 @@ TEST_F(Widgets, AReleaseInsideEndsThePressForLaterReleasesElsewhere) {
     container.mouseButton(true, {50, 5});
     container.mouseButton(false, {50, 5});
     container.mouseButton(false, {500, 500});
-    ASSERT_EQ(listener.events.size(), 1u);
+    ASSERT_EQ(listener.events.size(), 2u); // the click's change and one finish
+    EXPECT_EQ(listener.events[1].kind, "finished");
 }
 
 TEST(MouseCursor, DrawsTheLookAtItsHotspot) {
