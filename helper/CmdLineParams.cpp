@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "helper/Application.h"
+#include "helper/GameHooks.h"
 #include "helper/DebugLog.h"
 
 namespace {
@@ -10,7 +10,7 @@ const wchar_t* const kSource = L"helper/CmdLineParams.cpp";
 } // namespace
 
 FilePath ConfigFile::defaultPath() {
-    return FilePath::getApplicationDataDirectory().append(applicationTitle).append(L"config.txt");
+    return FilePath::getApplicationDataDirectory().append(gameHooks().title).append(L"config.txt");
 }
 
 ConfigFile::ConfigFile(FilePath p) : path(std::move(p)) {}
@@ -99,7 +99,7 @@ void CmdLineParams::parse() {
 
 std::wstring CmdLineParams::helpText() const {
     std::wstring text;
-    text += L"\n" + applicationTitle + L"\n\nUsage:\n" + applicationTitle + L".exe";
+    text += L"\n" + gameHooks().title + L"\n\nUsage:\n" + gameHooks().title + L".exe";
     for (const CmdLineParam& param : params) {
         text += L" " + param.shortName;
         if (param.takesValue) text += L" [val]";
