@@ -43,7 +43,9 @@ int runSDL2_0Application(int argc, char* argv[], GameHooks hooks) {
     const std::string failure = application->getStartUpError();
     if (!failure.empty()) {
         // A packager's script or a desktop launcher sees the status; a person reads the line.
-        std::fprintf(stderr, "Rumblor!: %s\n", failure.c_str());
+        std::string title;
+        if (!gameHooks().title.empty()) UTF8File::wstringToChar(gameHooks().title, title);
+        std::fprintf(stderr, "%s: %s\n", title.empty() ? "Error" : title.c_str(), failure.c_str());
         application.reset();
         return 1;
     }

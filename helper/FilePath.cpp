@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "helper/DebugLog.h"
+#include "helper/GameHooks.h"
 #include "helper/UTF8File.h"
 #include "platform/FileSystem.h"
 #include "platform/Folders.h"
@@ -89,9 +90,12 @@ FilePath reportIfMissing(FilePath folder) {
     static bool reported = false;
     if (folder.empty() && !reported) {
         reported = true;
-        std::fputs("Rumblor!: no home folder (HOME is not set and the account names none): settings and logs are "
-                   "not saved.\n",
-                   stderr);
+        std::string title;
+        if (!gameHooks().title.empty()) UTF8File::wstringToChar(gameHooks().title, title);
+        std::fprintf(stderr,
+                     "%s: no home folder (HOME is not set and the account names none): settings and logs are "
+                     "not saved.\n",
+                     title.empty() ? "Warning" : title.c_str());
     }
     return folder;
 }

@@ -26,7 +26,8 @@ bool OscDestination::parse(const std::wstring& value, OscDestination& out) {
     const std::wstring portText = value.substr(colon + 1);
     long port = 0;
     bool digitsOnly = !portText.empty() && portText.size() <= 5;
-    for (wchar_t c : portText) {
+    // Longer texts are refused before any arithmetic: their digits would overflow the number.
+    for (wchar_t c : digitsOnly ? portText : std::wstring()) {
         if (c < L'0' || c > L'9') {
             digitsOnly = false;
             break;

@@ -203,7 +203,8 @@ TEST_F(OptionsScreenTest, OscDestinationFromTheCommandLine) {
                           {L"127.0.0.1:65536", false, 0},
                           {L"127.0.0.1:9x", false, 0},
                           {L"127.0.0.1:", false, 0},
-                          {L":9000", false, 0}};
+                          {L":9000", false, 0},
+                          {L"127.0.0.1:98888888888888888888888", false, 0}};
     for (const Case& c : cases) {
         auto fresh = std::make_shared<RumblorGlobalData>();
         FakeApplication application(fresh);
