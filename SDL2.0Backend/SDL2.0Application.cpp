@@ -423,6 +423,13 @@ void SDL2_0Application::handleEvent(const SDL_Event& event) {
     auto current = [this]() { return currentState.get(); };
     switch (event.type) {
     case SDL_QUIT: quitRequested = true; break;
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            // Keys let go while another window has the keyboard never arrive here: release them first.
+            releaseAllHeld();
+            if ((state = current())) state->focusLost();
+        }
+        break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
         if (!current()) break;
@@ -437,10 +444,6 @@ void SDL2_0Application::handleEvent(const SDL_Event& event) {
             releaseHeld(id, keyName, modifier);
         break;
     }
-    case SDL_WINDOWEVENT:
-        // Keys let go while another window has the keyboard never arrive here.
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) releaseAllHeld();
-        break;
     case SDL_MOUSEMOTION:
         if ((state = current())) state->mouseMoved(toDrawingUnits(event.motion.x, event.motion.y));
         break;

@@ -52,6 +52,8 @@ GamePlayState::GamePlayState(Application* application, std::shared_ptr<Sounder> 
 GamePlayState::~GamePlayState() {
     // Nothing updates the notes outside a match: a receiving synthesizer would hold them.
     if (globalData) globalData->oscOutput.releaseAll();
+    // The next state (the options screen, a new match) hears the music at its own level.
+    if (paused && sounder) sounder->setMusicLevel(1.0f);
 }
 
 void GamePlayState::buildWalls() {
@@ -111,6 +113,8 @@ TwoFloats GamePlayState::getBottomRight() const {
 }
 
 void GamePlayState::update() {
+    // A paused match is frozen whole: nothing moves, nothing is sent.
+    if (paused) return;
     const TwoFloats topLeft = getTopLeft();
     const TwoFloats bottomRight = getBottomRight();
     globalData->oscOutput.update(getApplication()->getTicks());
