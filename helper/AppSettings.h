@@ -36,4 +36,6 @@ public:
     int scaleMode = 0;
     std::array<float, 12> loadingScreenValues = {0, 0, 0, 1, 0.5f, 0.5f, 0, 0, 1, 0, 0, 0};
     bool grabMouse = false;
+    /// The key manager given to initialise, for the game's own reading of the bindings.
+    KeyManager* keyManager = nullptr;
 };

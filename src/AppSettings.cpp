@@ -1,5 +1,9 @@
 #include "helper/AppSettings.h"
 
+#include <cstdio>
+
+#include "helper/UTF8File.h"
+
 #include "drawing/GLESDrawer.h"
 #include "drawing/GLImmediateDrawer.h"
 #include "helper/Application.h"
@@ -18,6 +22,9 @@ GameStateCreator<GamePlayState> gamePlayStateCreator;
 
 void AppSettings::initialise(CmdLineParams& params, Application& application, KeyManager& keyManager) {
     params.addParam(L"oscOutput", L"--oscOutput", L"-oo", true, L"-1", this);
+    // Watching a replay is asked for each time; it is never remembered in "config.txt".
+    params.addParam(L"replay", L"--replay", L"-rp", true, L"", this, false);
+    this->keyManager = &keyManager;
     drawingWidth = 1280;
     drawingHeight = 720;
     scaleMode = 1;
@@ -27,7 +34,23 @@ void AppSettings::initialise(CmdLineParams& params, Application& application, Ke
 }
 
 std::shared_ptr<GlobalData> AppSettings::createGlobalData() {
-    return std::make_shared<RumblorGlobalData>();
+    auto data = std::make_shared<RumblorGlobalData>();
+    if (keyManager) data->seats.learnKeyboardLayouts(*keyManager);
+    data->replayPath = Replay::lastMatchPath();
+    if (hasValue(L"replay")) {
+        auto replay = std::make_shared<Replay>();
+        std::wstring error;
+        const FilePath file(getValue(L"replay"));
+        if (Replay::load(file, *replay, error)) {
+            data->pendingReplay = replay;
+        } else {
+            std::string message;
+            UTF8File::wstringToChar(L"Rumblor!: cannot play the replay \"" + file.getPath() + L"\": " + error, message);
+            std::fprintf(stderr, "%s\n", message.c_str());
+            DEBUG_LOG(L"src/AppSettings.cpp", 52, L"AppSettings: Replay refused: " << file.getPath() << L": " << error);
+        }
+    }
+    return data;
 }
 
 std::shared_ptr<Drawer> AppSettings::createDrawer(const std::wstring& drawerName) {

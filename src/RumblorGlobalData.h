@@ -7,6 +7,8 @@
 #include "src/game/modifiers/ModifierTable.h"
 #include "helper/GlobalData.h"
 #include "src/osc/OscOutput.h"
+#include "src/replay/Replay.h"
+#include "src/seats/SeatTable.h"
 
 /// The game's data that outlives every state: the settings chosen on the options
 /// screen (for this run only), the pickup effects and the OSC sender.
@@ -28,6 +30,9 @@ public:
     void setNumPlayers(int value) { numPlayers = value; }
     void setMusicOn(bool on) { musicOn = on; }
     void setOscEnabled(bool on) { oscEnabled = on; }
+    /// A pad takes the first seat waiting for one.
+    int padConnected(const std::wstring& name) override { return seats.connectPad(name); }
+    void padDisconnected(int slot) override { seats.disconnectPad(slot); }
 
     ModifierRegistry modifierRegistry; ///< every pickup effect; a match resets it and its generator draws from a copy
     OscOutput oscOutput;               ///< game events as OSC notes; sends nothing without a destination
@@ -40,4 +45,9 @@ public:
     int numPlayers = 4; ///< 2..4
     bool musicOn = true;
     bool oscEnabled = false; ///< set when "--oscOutput" names a destination
+    SeatTable seats;         ///< who plays each player, for the whole run
+    /// Where each finished match's replay goes; empty writes none (tests, replays being watched).
+    FilePath replayPath;
+    /// A replay that the next match plays back instead of taking the players' input ("--replay").
+    std::shared_ptr<Replay> pendingReplay;
 };

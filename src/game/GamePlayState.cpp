@@ -33,19 +33,56 @@ GamePlayState::GamePlayState(Application* application, std::shared_ptr<Sounder> 
         DEBUG_LOG(L"src/game/GamePlayState.cpp", 31, L"GamePlayState: No game data; playing with the defaults.");
         globalData = std::make_shared<RumblorGlobalData>();
     }
+    takeReplay();
+    recording.seed = getRandomCounter();
     globalData->modifierRegistry.reset();
 
     snowflakes.initialise();
+    if (playback) snowflakes.setEnabled(playback->snow);
     if (snowflakes.isEnabled()) snowflakes.setDensity(globalData->snowflakeDensity);
     buildWalls();
     borderWall = std::make_shared<Wall>(TwoFloats{0.0f, 0.0f});
+    recording.snow = snowflakes.isEnabled();
     buildTanks(globalData->numPlayers);
     pickupGenerator = createPickupGenerator(*globalData);
     pickupGenerator->spawnInitial(*this, globalData->maxPickups);
+    setUpSeats();
     startMusic();
 }
 
-GamePlayState::~GamePlayState() = default;
+GamePlayState::~GamePlayState() {
+    // A match left before its end is recorded too.
+    if (!playback && !replayWritten && updateCount > 0) writeReplay();
+}
+
+void GamePlayState::takeReplay() {
+    if (globalData->pendingReplay) {
+        playback = std::move(globalData->pendingReplay);
+        globalData->pendingReplay.reset();
+        // The match starts from the recorded seed and settings, whatever the options screen says.
+        RumblorGlobalData& data = *globalData;
+        data.setNumPlayers(playback->players);
+        data.setPickupGeneratorName(playback->generator);
+        data.setMaxPickups(playback->maxPickups);
+        data.setScreenShake(playback->screenShake);
+        data.setBackgroundFlash(playback->backgroundFlash);
+        data.setBorderFlash(playback->borderFlash);
+        data.setSnowflakeDensity(playback->snowflakeDensity);
+        data.setOscEnabled(playback->osc);
+        setRandomCounter(playback->seed);
+        DEBUG_LOG(L"src/game/GamePlayState.cpp", 71,
+                  L"GamePlayState: Playing back a replay of " << playback->updates << L" updates.");
+    }
+    const RumblorGlobalData& data = *globalData;
+    recording.players = data.numPlayers;
+    recording.generator = data.pickupGeneratorName;
+    recording.maxPickups = data.maxPickups;
+    recording.screenShake = data.screenShake;
+    recording.backgroundFlash = data.backgroundFlash;
+    recording.borderFlash = data.borderFlash;
+    recording.snowflakeDensity = data.snowflakeDensity;
+    recording.osc = data.oscEnabled;
+}
 
 void GamePlayState::buildWalls() {
     const float w = areaSize.x;
@@ -104,6 +141,12 @@ TwoFloats GamePlayState::getBottomRight() const {
 }
 
 void GamePlayState::update() {
+    feedReplay();
+    updateWorld();
+    finishUpdate();
+}
+
+void GamePlayState::updateWorld() {
     const TwoFloats topLeft = getTopLeft();
     const TwoFloats bottomRight = getBottomRight();
     globalData->oscOutput.update(getApplication()->getTicks());

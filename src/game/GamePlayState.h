@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "helper/GameState.h"
 #include "src/game/hooks/ModifierHooks.h"
 #include "src/game/pickups/PickupTextBanner.h"
+#include "src/replay/Replay.h"
 
 class Bee;
 class Bullet;
@@ -55,6 +57,9 @@ public:
     void keyReleased(const std::wstring& action, const std::wstring& keyName, int modifier) override;
     void joystickAxis(const std::wstring& action, float value, int joystick, int axisIndex) override;
     std::wstring getName() override { return L"GamePlayState"; }
+    /// A pad that takes a seat of this match plays it at once; one removed leaves its seat to the computer.
+    void padConnected(int slot, const std::wstring& name) override;
+    void padDisconnected(int slot, const std::wstring& name) override;
 
     // Creation: each appends to its typed list and then to the collision list.
     void addWall(TwoFloats position);
@@ -107,6 +112,29 @@ public:
     const DebugConsole& getConsole() const { return console; }
     /// The effect typed at the console or collected; empty when no effect has that name.
     std::wstring applyModifierByName(const std::wstring& name);
+
+    /// A seat of this match: played by the computer (at a level) or by a person.
+    struct MatchSeat {
+        bool computer = false;
+        int level = 1;
+    };
+    const MatchSeat& getMatchSeat(int seat) const { return matchSeats[static_cast<size_t>(seat)]; }
+    /// Hands a seat to the computer or to its person; recorded in the replay.
+    void setMatchSeat(int seat, bool computer, int level);
+    /// Updates run so far (the replay's clock).
+    int getUpdateCount() const { return updateCount; }
+    /// What this match has recorded so far (seed, settings, seats, inputs, hashes), as a replay up to now.
+    Replay getRecording() const {
+        Replay copy = recording;
+        if (!replayWritten) copy.updates = updateCount;
+        return copy;
+    }
+    /// Playing back a replay: the players' input is ignored, except "Escape".
+    bool isReplaying() const { return playback != nullptr; }
+    /// The first update whose world differed from the replay's hash; -1 while all agree.
+    int getReplayMismatch() const { return replayMismatch; }
+    /// Whether the replay has been fed in full.
+    bool isReplayFinished() const { return playback && updateCount >= playback->updates; }
 
     /// Background, border and accent colours with their tweens, and the shake.
     ArenaFrame arena;
@@ -182,10 +210,42 @@ private:
     void handleConsoleKey(const std::wstring& keyName, int modifier);
     void sendOscEvent(const wchar_t* address, float seconds);
     void drawHud(Drawer& drawer);
+    /// Seats and recording at the start of a match: from the replay being played, or from the game data.
+    void setUpSeats();
+    /// Takes the replay waiting in the game data, with its seed and settings, and notes this match's own.
+    void takeReplay();
+    /// One step of the match itself.
+    void updateWorld();
+    /// The player (0..3) a "P<n>..." action names, or -1.
+    static int playerOfAction(const std::wstring& action);
+    /// The tank a player action reaches from the keyboard or a pad (-1: none).
+    int routeAction(const std::wstring& action, bool fromPad) const;
+    /// A person's press reached a computer seat: the seat becomes theirs and the computer lets go.
+    void dropIn(int seat, bool fromPad);
+    /// An input that reached the match, recorded or replayed.
+    void applyInput(const Replay::Event& event);
+    /// Feeds the replay's inputs of this update.
+    void feedReplay();
+    /// Counts the update, records or checks the world hash, and writes the replay when the match ends.
+    void finishUpdate();
+    void writeReplay();
 
     TwoFloats areaSize;
     /// Which dead tanks have left the collision list.
     std::vector<bool> tankForgotten;
     std::shared_ptr<GenericFileSounder> sounder;
     std::shared_ptr<RumblorGlobalData> globalData;
+
+    std::array<MatchSeat, 4> matchSeats{};
+    /// The tank each keyboard layout drives in this match.
+    std::array<int, 4> keyboardRoutes{-1, -1, -1, -1};
+    Replay recording;
+    std::shared_ptr<const Replay> playback;
+    size_t playbackNext = 0;
+    int updateCount = 0;
+    int replayMismatch = -1;
+    bool replayWritten = false;
+    /// The seat whose pad was pulled out while the match waits; it goes to the computer on resume unless the
+    /// pad is back.
+    int seatLostPad = -1;
 };

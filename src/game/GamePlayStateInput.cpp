@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "src/game/GamePlayState.h"
 #include "src/game/Tank.h"
 
@@ -18,23 +20,47 @@ void GamePlayState::keyPressed(const std::wstring& action, const std::wstring& k
         changeState(L"GamePlayState");
         return;
     }
-    if (console.isOpen()) {
-        handleConsoleKey(keyName, modifier);
-        return;
+    if (playback) return; // a replay plays itself
+    Replay::Event event;
+    event.action = action;
+    event.keyName = keyName;
+    event.modifier = modifier;
+    if (!console.isOpen() && playerOfAction(action) >= 0) {
+        const bool fromPad = keyName.rfind(L"Joy", 0) == 0;
+        const int tank = routeAction(action, fromPad);
+        if (tank < 0) return;
+        event.action = L"P" + std::to_wstring(tank + 1) + action.substr(2);
+        if (matchSeats[static_cast<size_t>(tank)].computer) dropIn(tank, fromPad);
     }
-    if (action == L"Console") {
-        console.open();
-        return;
-    }
-    if (Tank* tank = tankForAction(action)) tank->keyDown(action.substr(2));
+    applyInput(event);
 }
 
-void GamePlayState::keyReleased(const std::wstring& action, const std::wstring&, int) {
-    if (Tank* tank = tankForAction(action)) tank->keyUp(action.substr(2));
+void GamePlayState::keyReleased(const std::wstring& action, const std::wstring& keyName, int) {
+    if (playback || playerOfAction(action) < 0) return;
+    const int tank = routeAction(action, keyName.rfind(L"Joy", 0) == 0);
+    // The computer holds its own controls: a stray release must not let go of them.
+    if (tank < 0 || matchSeats[static_cast<size_t>(tank)].computer) return;
+    Replay::Event event;
+    event.kind = Replay::Event::Kind::Release;
+    event.action = L"P" + std::to_wstring(tank + 1) + action.substr(2);
+    event.keyName = keyName;
+    applyInput(event);
 }
 
 void GamePlayState::joystickAxis(const std::wstring& action, float value, int, int) {
-    if (Tank* tank = tankForAction(action)) tank->axis(action.substr(2), value);
+    if (playback || playerOfAction(action) < 0) return;
+    const int tank = routeAction(action, true);
+    if (tank < 0) return;
+    if (matchSeats[static_cast<size_t>(tank)].computer) {
+        // A resting or drifting stick does not take a seat; a firm push does.
+        if (std::fabs(value) < 0.5f) return;
+        dropIn(tank, true);
+    }
+    Replay::Event event;
+    event.kind = Replay::Event::Kind::Axis;
+    event.action = L"P" + std::to_wstring(tank + 1) + action.substr(2);
+    event.value = value;
+    applyInput(event);
 }
 
 void GamePlayState::handleConsoleKey(const std::wstring& keyName, int modifier) {

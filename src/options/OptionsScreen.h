@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 
 #include "src/ArenaFrame.h"
+#include "src/game/TextCache.h"
 #include "src/effects/Snowfall.h"
 #include "helper/GameState.h"
 #include "widgets/Callbacks.h"
@@ -45,8 +47,12 @@ public:
     RadioButtons* getPlayersButtons() const { return playersButtons.get(); }
     RadioButtons* getMusicButtons() const { return musicButtons.get(); }
 
+    /// The seat button under a point, or -1.
+    static int seatButtonAt(const TwoFloats& position);
+
 private:
     void buildWidgets();
+    void drawSeats(Drawer& drawer);
     void takeOscDestination();
     void stopMusic();
 
@@ -65,4 +71,7 @@ private:
     std::shared_ptr<RadioButtons> musicButtons;
     std::shared_ptr<Button> startButton;
     bool startRequested = false;
+    int hoveredSeat = -1;
+    std::array<TextCache, 8> seatTexts; ///< two lines per seat
+    std::array<std::wstring, 8> seatTextsShown;
 };
