@@ -125,7 +125,11 @@ void GamePlayState::finishUpdate() {
                                         << replayMismatch);
         }
     }
-    if (!playback && gameOver && !replayWritten) writeReplay();
+    if (!playback && gameOver && !replayWritten) {
+        DEBUG_LOG(kSource, 135,
+                  L"GamePlayState: Match over after " << updateCount << L" updates: " << resultText);
+        writeReplay();
+    }
 }
 
 void GamePlayState::writeReplay() {
