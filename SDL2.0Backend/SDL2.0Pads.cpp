@@ -27,7 +27,9 @@ SDL2_0Pads::Pad* SDL2_0Pads::open(int deviceIndex, GlobalData* data) {
     UTF8File::charToWstring(name && *name ? name : "Pad", pad.name);
 
     int slot = data ? data->padConnected(pad.name) : -1;
-    auto taken = [this](int s) { return std::any_of(pads.begin(), pads.end(), [s](const Pad& p) { return p.slot == s; }); };
+    auto taken = [this](int s) {
+        return std::any_of(pads.begin(), pads.end(), [s](const Pad& p) { return p.slot == s; });
+    };
     if (slot < 0 || taken(slot)) {
         // No seat wants it: it still gets a name of its own, in the first slot after the seats' four.
         slot = data ? 4 : 0;
@@ -76,11 +78,16 @@ bool SDL2_0Pads::toJoystickButton(const Pad& pad, const SDL_ControllerButtonEven
     static const struct {
         Uint8 controller;
         Uint8 joystick;
-    } kButtons[] = {{SDL_CONTROLLER_BUTTON_A, 0},           {SDL_CONTROLLER_BUTTON_B, 1},
-                    {SDL_CONTROLLER_BUTTON_X, 2},           {SDL_CONTROLLER_BUTTON_Y, 3},
-                    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 4}, {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, 5},
-                    {SDL_CONTROLLER_BUTTON_BACK, 6},        {SDL_CONTROLLER_BUTTON_START, 7},
-                    {SDL_CONTROLLER_BUTTON_LEFTSTICK, 8},   {SDL_CONTROLLER_BUTTON_RIGHTSTICK, 9},
+    } kButtons[] = {{SDL_CONTROLLER_BUTTON_A, 0},
+                    {SDL_CONTROLLER_BUTTON_B, 1},
+                    {SDL_CONTROLLER_BUTTON_X, 2},
+                    {SDL_CONTROLLER_BUTTON_Y, 3},
+                    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 4},
+                    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, 5},
+                    {SDL_CONTROLLER_BUTTON_BACK, 6},
+                    {SDL_CONTROLLER_BUTTON_START, 7},
+                    {SDL_CONTROLLER_BUTTON_LEFTSTICK, 8},
+                    {SDL_CONTROLLER_BUTTON_RIGHTSTICK, 9},
                     {SDL_CONTROLLER_BUTTON_GUIDE, 10}};
     for (const auto& b : kButtons) {
         if (b.controller != event.button) continue;

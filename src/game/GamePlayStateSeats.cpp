@@ -38,7 +38,8 @@ int GamePlayState::routeAction(const std::wstring& action, bool fromPad) const {
     if (player < 0) return -1;
     int tank = player;
     // A keyboard layout may drive another player's tank (fewer tanks than layouts); a pad is named after its seat.
-    if (!fromPad && keyboardRoutes[static_cast<size_t>(player)] >= 0) tank = keyboardRoutes[static_cast<size_t>(player)];
+    if (!fromPad && keyboardRoutes[static_cast<size_t>(player)] >= 0)
+        tank = keyboardRoutes[static_cast<size_t>(player)];
     return tank < static_cast<int>(tanks.size()) ? tank : -1;
 }
 
@@ -121,13 +122,12 @@ void GamePlayState::finishUpdate() {
         if (replayMismatch < 0) {
             DEBUG_LOG(kSource, 127, L"GamePlayState: Replay finished; the world matched the recording at every check.");
         } else {
-            DEBUG_LOG(kSource, 129, L"GamePlayState: Replay finished; it differs from the recording from update "
-                                        << replayMismatch);
+            DEBUG_LOG(kSource, 129,
+                      L"GamePlayState: Replay finished; it differs from the recording from update " << replayMismatch);
         }
     }
     if (!playback && gameOver && !replayWritten) {
-        DEBUG_LOG(kSource, 135,
-                  L"GamePlayState: Match over after " << updateCount << L" updates: " << resultText);
+        DEBUG_LOG(kSource, 135, L"GamePlayState: Match over after " << updateCount << L" updates: " << resultText);
         writeReplay();
     }
 }
@@ -148,7 +148,8 @@ void GamePlayState::padConnected(int slot, const std::wstring& name) {
     if (playback || slot < 0 || slot >= static_cast<int>(tanks.size())) return;
     if (globalData->seats.seat(slot).controller != SeatTable::Controller::Pad) return;
     DEBUG_LOG(kSource, 150, L"GamePlayState: \"" << name << L"\" takes player " << slot + 1);
-    if (matchSeats[static_cast<size_t>(slot)].computer) setMatchSeat(slot, false, matchSeats[static_cast<size_t>(slot)].level);
+    if (matchSeats[static_cast<size_t>(slot)].computer)
+        setMatchSeat(slot, false, matchSeats[static_cast<size_t>(slot)].level);
 }
 
 void GamePlayState::padDisconnected(int slot, const std::wstring& name) {

@@ -9,7 +9,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "helper/Application.h"
+#include "helper/GameHooks.h"
 #include "helper/UTF8File.h"
 
 namespace {
@@ -346,5 +346,5 @@ bool Replay::save(const FilePath& path) const {
 }
 
 FilePath Replay::lastMatchPath() {
-    return FilePath::getApplicationDataDirectory().append(applicationTitle).append(L"last-match.replay");
+    return FilePath::getApplicationDataDirectory().append(gameHooks().title).append(L"last-match.replay");
 }

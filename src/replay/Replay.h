@@ -19,10 +19,10 @@ struct Replay {
         enum class Kind { Press, Release, Axis, Seat };
         int update = 0;
         Kind kind = Kind::Press;
-        std::wstring action;  ///< Press, Release, Axis: the routed action ("P1Forward")
-        std::wstring keyName; ///< Press, Release: the key's name (the console reads it)
-        int modifier = 0;     ///< Press, Release: the modifier code; Seat: the seat
-        float value = 0.0f;   ///< Axis: the value
+        std::wstring action;   ///< Press, Release, Axis: the routed action ("P1Forward")
+        std::wstring keyName;  ///< Press, Release: the key's name (the console reads it)
+        int modifier = 0;      ///< Press, Release: the modifier code; Seat: the seat
+        float value = 0.0f;    ///< Axis: the value
         bool computer = false; ///< Seat: now played by the computer
         int level = 1;         ///< Seat: the computer's level
     };

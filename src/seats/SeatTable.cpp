@@ -33,9 +33,10 @@ std::array<int, SeatTable::kSeats> SeatTable::keyboardRoutes(int tanks) const {
 }
 
 int SeatTable::connectPad(const std::wstring& name) {
-    int slot = lastPadLeft >= 0 && !seat(lastPadLeft).padConnected && seat(lastPadLeft).controller != Controller::Keyboard
-                   ? lastPadLeft
-                   : -1;
+    int slot =
+        lastPadLeft >= 0 && !seat(lastPadLeft).padConnected && seat(lastPadLeft).controller != Controller::Keyboard
+            ? lastPadLeft
+            : -1;
     lastPadLeft = -1;
     for (int i = 0; i < kSeats && slot < 0; ++i) {
         if (!seat(i).padConnected && seat(i).controller != Controller::Keyboard) slot = i;

@@ -148,7 +148,8 @@ TEST(Replay, DamagedOrTruncatedFilesAreRefusedWithAMessage) {
         EXPECT_FALSE(error.empty()) << c.what;
     }
     // Every cut of the file is refused, wherever it falls.
-    for (size_t length = 0; length < good.size(); length += 7) EXPECT_FALSE(Replay::parse(good.substr(0, length), out, error));
+    for (size_t length = 0; length < good.size(); length += 7)
+        EXPECT_FALSE(Replay::parse(good.substr(0, length), out, error));
 
     TempFolder folder;
     EXPECT_FALSE(Replay::load(FilePath(folder.wfile("missing.replay")), out, error));

@@ -31,9 +31,7 @@ TEST(SeatTable, KeyboardLayoutsDriveTheTanksNobodyElseCan) {
     const Case cases[] = {
         {2, false, {-1, -1, 0, 1}}, // letters drive tank 1, cursors tank 2
         {2, true, {-1, -1, 1, -1}}, // the pad plays player 1: the letters drive tank 2
-        {3, false, {-1, -1, 2, 0}},
-        {4, false, {-1, -1, 2, 3}},
-        {4, true, {-1, -1, 2, 3}},
+        {3, false, {-1, -1, 2, 0}}, {4, false, {-1, -1, 2, 3}}, {4, true, {-1, -1, 2, 3}},
     };
     for (const Case& c : cases) {
         SeatTable seats;
