@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "src/ai/ComputerLevel.h"
 #include "src/game/modifiers/ModifierRegistry.h"
 #include "src/game/modifiers/ModifierTable.h"
 #include "helper/GlobalData.h"
@@ -33,6 +36,15 @@ public:
     /// A pad takes the first seat waiting for one.
     int padConnected(const std::wstring& name) override { return seats.connectPad(name); }
     void padDisconnected(int slot) override { seats.disconnectPad(slot); }
+    /// Hands a seat to the computer at that level, or (empty) to a person, for the next match.
+    void setComputerSeat(int player, std::optional<ComputerLevel> level) {
+        if (player < 0 || player >= SeatTable::kSeats) return;
+        if (level) {
+            seats.setComputer(player, static_cast<int>(*level));
+        } else {
+            seats.dropIn(player, false);
+        }
+    }
 
     ModifierRegistry modifierRegistry; ///< every pickup effect; a match resets it and its generator draws from a copy
     OscOutput oscOutput;               ///< game events as OSC notes; sends nothing without a destination

@@ -1,5 +1,6 @@
 #include "src/game/GamePlayState.h"
 
+#include "src/ai/ComputerPlayer.h"
 #include "src/game/Bullet.h"
 #include "src/game/MADButton.h"
 #include "src/game/Mine.h"
@@ -160,6 +161,7 @@ void GamePlayState::updateWorld() {
     arena.updateShake();
     pickupBanner.update();
     if (gameOver) return;
+    runComputerPlayers();
 
     const bool running = !turnBased || turnTime > 0;
     if (running) advanceEntities();

@@ -5,6 +5,7 @@
 #include "src/RumblorGlobalData.h"
 #include "src/game/GamePlayState.h"
 #include "src/game/Tank.h"
+#include "src/ai/ComputerLevel.h"
 #include "src/replay/WorldHash.h"
 
 namespace {
@@ -29,6 +30,7 @@ void GamePlayState::setUpSeats() {
             seat = {chosen.controller == SeatTable::Controller::Computer, chosen.level};
         }
         recording.seats[static_cast<size_t>(i)] = {seat.computer, seat.level};
+        if (seat.computer) setComputerPlayer(i, static_cast<ComputerLevel>(seat.level));
     }
     if (!playback) keyboardRoutes = globalData->seats.keyboardRoutes(tankCount);
 }
@@ -89,6 +91,11 @@ void GamePlayState::applyInput(const Replay::Event& event) {
         if (changed && event.modifier < static_cast<int>(tanks.size())) {
             Tank& tank = *tanks[static_cast<size_t>(event.modifier)];
             for (const wchar_t* control : kControls) tank.keyUp(control);
+        }
+        if (event.computer) {
+            setComputerPlayer(event.modifier, static_cast<ComputerLevel>(event.level));
+        } else {
+            clearComputerPlayer(event.modifier);
         }
         break;
     }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "src/ai/ComputerLevel.h"
 #include "src/game/GamePlayState.h"
 #include "tests/support/MatchFixture.h"
 #include "tests/support/MatchRunner.h"
@@ -155,4 +156,33 @@ TEST(Replay, DamagedOrTruncatedFilesAreRefusedWithAMessage) {
     EXPECT_FALSE(Replay::load(FilePath(folder.wfile("missing.replay")), out, error));
     EXPECT_EQ(error, L"cannot read the file");
     EXPECT_FALSE(Replay::load(FilePath(folder.wfile("")), out, error)) << "a folder is not a replay";
+}
+
+TEST(Replay, AMatchOfFourComputerPlayersWithPickupsAndCreaturesReplaysExactly) {
+    MatchFixture match(4, 21, L"MADGenerator");
+    match.data->setMaxPickups(4);
+    const ComputerLevel levels[] = {ComputerLevel::Easy, ComputerLevel::Normal, ComputerLevel::Hard,
+                                    ComputerLevel::Hard};
+    for (int seat = 0; seat < 4; ++seat) match.data->setComputerSeat(seat, levels[seat]);
+    setRandomCounter(21);
+    match.state = std::make_shared<GamePlayState>(match.application.get(), nullptr);
+    bool creatures = false;
+    size_t mostPickups = 0;
+    for (int n = 0; n < 3600 && !match.state->isGameOver(); ++n) {
+        match.state->update();
+        creatures |= !match.state->creatures.empty();
+        mostPickups = std::max(mostPickups, match.state->pickups.size());
+    }
+    const auto recorded = std::make_shared<Replay>(match.state->getRecording());
+    EXPECT_TRUE(creatures) << "the chaos pickups brought creatures into the match";
+    EXPECT_GT(recorded->hashes.size(), 5u);
+    for (const auto& seat : recorded->seats) EXPECT_TRUE(seat.computer);
+
+    Replay parsed;
+    std::wstring error;
+    ASSERT_TRUE(Replay::parse(recorded->serialise(), parsed, error)) << error;
+    const ReplayCheck check = ReplayCheck::run(std::make_shared<Replay>(parsed));
+    EXPECT_EQ(check.updatesRun, recorded->updates);
+    EXPECT_EQ(check.firstMismatch, -1);
+    EXPECT_EQ(check.result, match.state->getResultText());
 }
