@@ -42,6 +42,8 @@ public:
     virtual void padConnected(int slot, const std::wstring& name) { (void)slot, (void)name; }
     virtual void padDisconnected(int slot, const std::wstring& name) { (void)slot, (void)name; }
     virtual std::wstring getName() = 0;
+    /// The window lost the input focus to another program.
+    virtual void focusLost() {}
 
 protected:
     void quit();

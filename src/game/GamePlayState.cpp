@@ -52,6 +52,8 @@ GamePlayState::GamePlayState(Application* application, std::shared_ptr<Sounder> 
 }
 
 GamePlayState::~GamePlayState() {
+    // The next state (the options screen, a new match) hears the music at its own level.
+    if (paused && sounder) sounder->setMusicLevel(1.0f);
     // A match left before its end is recorded too.
     if (!playback && !replayWritten && updateCount > 0) writeReplay();
 }
@@ -142,6 +144,8 @@ TwoFloats GamePlayState::getBottomRight() const {
 }
 
 void GamePlayState::update() {
+    // A paused match is frozen whole: nothing moves, nothing is sent.
+    if (paused) return;
     feedReplay();
     updateWorld();
     finishUpdate();

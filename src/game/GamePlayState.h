@@ -58,10 +58,21 @@ public:
     void keyPressed(const std::wstring& action, const std::wstring& keyName, int modifier) override;
     void keyReleased(const std::wstring& action, const std::wstring& keyName, int modifier) override;
     void joystickAxis(const std::wstring& action, float value, int joystick, int axisIndex) override;
+    void mouseButtonPressed(int button, const TwoFloats& position) override;
+    /// Another program took the input focus: the match waits for the players.
+    void focusLost() override;
     std::wstring getName() override { return L"GamePlayState"; }
     /// A pad that takes a seat of this match plays it at once; one removed leaves its seat to the computer.
     void padConnected(int slot, const std::wstring& name) override;
     void padDisconnected(int slot, const std::wstring& name) override;
+
+    /// Freezes the match (no updates, music ducked) and shows "Paused" with the reason line under it,
+    /// if any, until a key or button is pressed. Pausing a paused match only replaces a given reason.
+    void pause(const std::wstring& reason = L"");
+    /// Lets the match go on and the music back up.
+    void resume();
+    bool isPaused() const { return paused; }
+    const std::wstring& getPauseReason() const { return pauseReason; }
 
     // Creation: each appends to its typed list and then to the collision list.
     void addWall(TwoFloats position);
@@ -242,6 +253,7 @@ private:
     /// Counts the update, records or checks the world hash, and writes the replay when the match ends.
     void finishUpdate();
     void writeReplay();
+    void drawPause(Drawer& drawer);
 
     TwoFloats areaSize;
     /// Which dead tanks have left the collision list.
@@ -261,6 +273,15 @@ private:
     /// The seat whose pad was pulled out while the match waits; it goes to the computer on resume unless the
     /// pad is back.
     int seatLostPad = -1;
+    bool paused = false;
+    std::wstring pauseReason;
+    /// The picture stays where it stood when the match froze.
+    float pausedInterpolation = 0.0f;
+    float lastInterpolation = 0.0f;
+    /// The key that paused or resumed; its other actions in the same press and its repeats do nothing.
+    std::wstring latchedKey;
+    TextCache pausedLayout;
+    TextCache pauseReasonLayout;
     struct ComputerSeat {
         std::unique_ptr<ComputerPlayer> player;
         HeldControls held;

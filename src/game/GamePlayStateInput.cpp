@@ -3,6 +3,12 @@
 #include "src/game/GamePlayState.h"
 #include "src/game/Tank.h"
 #include "src/ai/ComputerPlayer.h"
+#include "sound/GenericFileSounder.h"
+
+namespace {
+/// How loud the music plays while a match is paused.
+constexpr float kPausedMusicLevel = 0.25f;
+} // namespace
 
 Tank* GamePlayState::tankForAction(const std::wstring& action) {
     if (action.size() < 2) return nullptr;
@@ -13,6 +19,21 @@ Tank* GamePlayState::tankForAction(const std::wstring& action) {
 }
 
 void GamePlayState::keyPressed(const std::wstring& action, const std::wstring& keyName, int modifier) {
+    // One press may carry several actions: the key that paused or resumed does nothing more until released.
+    if (!latchedKey.empty() && keyName == latchedKey) return;
+    if (paused) {
+        resume();
+        latchedKey = keyName;
+        return;
+    }
+    // A pad's start button ("Joy<n>Button7") pauses a running match; after the end it is "Restart".
+    const bool padStart =
+        keyName.rfind(L"Joy", 0) == 0 && keyName.size() > 10 && keyName.compare(keyName.size() - 7, 7, L"Button7") == 0;
+    if ((action == L"Pause" || padStart) && !gameOver && !playback) {
+        pause();
+        latchedKey = keyName;
+        return;
+    }
     if (action == L"Escape" && !console.isOpen()) {
         changeState(L"OptionsScreen");
         return;
@@ -37,6 +58,7 @@ void GamePlayState::keyPressed(const std::wstring& action, const std::wstring& k
 }
 
 void GamePlayState::keyReleased(const std::wstring& action, const std::wstring& keyName, int) {
+    if (keyName == latchedKey) latchedKey.clear();
     if (playback || playerOfAction(action) < 0) return;
     const int tank = routeAction(action, keyName.rfind(L"Joy", 0) == 0);
     // The computer holds its own controls: a stray release must not let go of them.
@@ -125,4 +147,41 @@ void GamePlayState::handleConsoleKey(const std::wstring& keyName, int modifier) 
     if (console.handleKey(keyName, modifier) != DebugConsole::Outcome::Submitted) return;
     const std::wstring applied = applyModifierByName(console.getCommand());
     if (!applied.empty()) pickupBanner.addLine(applied, game::kWhite);
+}
+
+void GamePlayState::mouseButtonPressed(int, const TwoFloats&) {
+    if (paused) resume();
+}
+
+void GamePlayState::focusLost() {
+    pause();
+}
+
+void GamePlayState::pause(const std::wstring& reason) {
+    if (paused) {
+        if (!reason.empty() && reason != pauseReason) {
+            pauseReason = reason;
+            pauseReasonLayout.clear();
+        }
+        return;
+    }
+    paused = true;
+    pauseReason = reason;
+    pauseReasonLayout.clear();
+    pausedInterpolation = lastInterpolation;
+    if (sounder) sounder->setMusicLevel(kPausedMusicLevel);
+}
+
+void GamePlayState::resume() {
+    if (!paused) return;
+    paused = false;
+    pauseReason.clear();
+    if (sounder) sounder->setMusicLevel(1.0f);
+    // A seat whose pad went and did not come back is the computer's from now on.
+    if (seatLostPad >= 0) {
+        const int seat = seatLostPad;
+        seatLostPad = -1;
+        if (!globalData->seats.seat(seat).padConnected)
+            setMatchSeat(seat, true, matchSeats[static_cast<size_t>(seat)].level);
+    }
 }

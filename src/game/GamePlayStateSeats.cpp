@@ -155,6 +155,11 @@ void GamePlayState::padConnected(int slot, const std::wstring& name) {
     if (playback || slot < 0 || slot >= static_cast<int>(tanks.size())) return;
     if (globalData->seats.seat(slot).controller != SeatTable::Controller::Pad) return;
     DEBUG_LOG(kSource, 150, L"GamePlayState: \"" << name << L"\" takes player " << slot + 1);
+    // The pad that was pulled out is back: the match goes on with it.
+    if (slot == seatLostPad && paused) {
+        resume();
+        return;
+    }
     if (matchSeats[static_cast<size_t>(slot)].computer)
         setMatchSeat(slot, false, matchSeats[static_cast<size_t>(slot)].level);
 }
@@ -164,5 +169,7 @@ void GamePlayState::padDisconnected(int slot, const std::wstring& name) {
     const MatchSeat& seat = matchSeats[static_cast<size_t>(slot)];
     if (seat.computer) return;
     DEBUG_LOG(kSource, 159, L"GamePlayState: \"" << name << L"\" of player " << slot + 1 << L" removed");
-    setMatchSeat(slot, true, seat.level);
+    // The match waits for the pad or a key; on resume without it the computer takes over.
+    seatLostPad = slot;
+    pause(L"Player " + std::to_wstring(slot + 1) + L"'s pad was removed");
 }

@@ -1,5 +1,6 @@
 // The real application under Xvfb with a match running: an SDL virtual pad plugged in mid-match
-// takes the first seat waiting for a pad and drives its tank; pulling it out leaves the seat.
+// takes the first seat waiting for a pad and drives its tank; pulling it out pauses the match, and
+// on resume without it the computer plays the seat.
 #include <gtest/gtest.h>
 
 #include "SDL2.0Backend/SDL2.0Application.h"
@@ -52,5 +53,10 @@ TEST(PadHotPlug, APadPluggedInMidMatchTakesAWaitingSeatAndLeavesItWhenPulledOut)
     pump(app, 5);
     EXPECT_EQ(app.getPads().count(), 0u);
     EXPECT_EQ(data->seats.seat(0).controller, SeatTable::Controller::Computer);
+    EXPECT_TRUE(match->isPaused()) << "the match waits for the pad";
+    EXPECT_EQ(match->getPauseReason(), L"Player 1's pad was removed");
+    EXPECT_FALSE(match->getMatchSeat(0).computer);
+    match->keyPressed(L"", L"q", 0); // any key goes on without it
+    EXPECT_FALSE(match->isPaused());
     EXPECT_TRUE(match->getMatchSeat(0).computer);
 }

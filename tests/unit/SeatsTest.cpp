@@ -146,6 +146,21 @@ TEST(Seats, ARemovedPadLeavesItsSeatToTheComputer) {
     match.tank(0).keyDown(L"Forward");
     match.data->padDisconnected(0);
     match.state->padDisconnected(0, L"Test Pad");
+    EXPECT_TRUE(match.state->isPaused());
+    EXPECT_EQ(match.state->getPauseReason(), L"Player 1's pad was removed");
+    EXPECT_FALSE(match.state->getMatchSeat(0).computer) << "the seat waits for its pad";
+    match.state->keyPressed(L"", L"q", 0);
+    EXPECT_FALSE(match.state->isPaused());
     EXPECT_TRUE(match.state->getMatchSeat(0).computer);
     EXPECT_FALSE(match.tank(0).hasInput()) << "nothing stays held from the pad";
+
+    // A pad plugged back in while the match waits takes its seat again and the match goes on.
+    match.state->setMatchSeat(0, false, SeatTable::kNormal);
+    match.data->seats.dropIn(0, true);
+    match.data->padDisconnected(0);
+    match.state->padDisconnected(0, L"Test Pad");
+    ASSERT_EQ(match.data->padConnected(L"Test Pad"), 0);
+    match.state->padConnected(0, L"Test Pad");
+    EXPECT_FALSE(match.state->isPaused());
+    EXPECT_FALSE(match.state->getMatchSeat(0).computer);
 }
