@@ -2,6 +2,7 @@
 
 #include "src/game/GamePlayState.h"
 #include "src/game/Tank.h"
+#include "src/RumblorGlobalData.h"
 #include "src/ai/ComputerPlayer.h"
 #include "sound/GenericFileSounder.h"
 
