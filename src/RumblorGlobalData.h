@@ -27,6 +27,7 @@ public:
     void setMaxPickups(int value) { maxPickups = value; }
     void setNumPlayers(int value) { numPlayers = value; }
     void setMusicOn(bool on) { musicOn = on; }
+    void setEffectsOn(bool on) { effectsOn = on; }
     void setOscEnabled(bool on) { oscEnabled = on; }
 
     ModifierRegistry modifierRegistry; ///< every pickup effect; a match resets it and its generator draws from a copy
@@ -39,5 +40,6 @@ public:
     int maxPickups = 2; ///< 1..4
     int numPlayers = 4; ///< 2..4
     bool musicOn = true;
+    bool effectsOn = true;   ///< sound effects in the match and on the options screen
     bool oscEnabled = false; ///< set when "--oscOutput" names a destination
 };

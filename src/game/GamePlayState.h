@@ -7,6 +7,7 @@
 #include "src/ArenaFrame.h"
 #include "src/game/BulletFactory.h"
 #include "src/game/DebugConsole.h"
+#include "src/game/GameEvents.h"
 #include "src/game/GameConstants.h"
 #include "widgets/Tweener.h"
 #include "src/game/SparkEmitter.h"
@@ -15,6 +16,7 @@
 #include "helper/GameState.h"
 #include "src/game/hooks/ModifierHooks.h"
 #include "src/game/pickups/PickupTextBanner.h"
+#include "src/sfx/SoundEffects.h"
 
 class Bee;
 class Bullet;
@@ -82,6 +84,8 @@ public:
     /// What an exploding mine leaves besides its shockwave: triggers, then a field if any field effect is on.
     void explodeMine(const std::shared_ptr<Mine>& mine);
     void setHudText(int playerIndex, const std::wstring& text, const ThreeFloats& colour);
+    /// Something players hear about happened at `at`: its sound effect plays after this update, its OSC note now.
+    void announce(GameEvent event, TwoFloats at);
 
     void enableShotsCollectPickups();
     void enableBulletsTriggerMines();
@@ -101,6 +105,7 @@ public:
     const std::shared_ptr<RumblorGlobalData>& getGlobalDataPtr() const { return globalData; }
     /// The mixer, or empty when the state was built without one.
     const std::shared_ptr<GenericFileSounder>& getSounder() const { return sounder; }
+    const sfx::SoundEffects& getSoundEffects() const { return soundEffects; }
     bool isGameOver() const { return gameOver; }
     const std::wstring& getResultText() const { return resultText; }
     const ThreeFloats& getResultColour() const { return resultColour; }
@@ -188,4 +193,5 @@ private:
     std::vector<bool> tankForgotten;
     std::shared_ptr<GenericFileSounder> sounder;
     std::shared_ptr<RumblorGlobalData> globalData;
+    sfx::SoundEffects soundEffects;
 };
