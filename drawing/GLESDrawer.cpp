@@ -29,15 +29,6 @@ std::wstring glText(GLenum name) {
     return wide;
 }
 
-/// Four triangle-strip vertices (top-left, top-right, bottom-left, bottom-right) of a
-/// quad from (0, 0) to (width, height) showing the image's texture rectangle.
-void appendImageQuad(std::vector<float>& vertices, const ImageInfo& image) {
-    const float s0 = image.texX, t0 = image.texY;
-    const float s1 = image.texX + image.texWidth, t1 = image.texY + image.texHeight;
-    vertices.insert(vertices.end(),
-                    {0, 0, s0, t0, image.width, 0, s1, t0, 0, image.height, s0, t1, image.width, image.height, s1, t1});
-}
-
 } // namespace
 
 GLESDrawer::GLESDrawer() : fontAtlasCreator(&FreetypeFontAtlas::creator) {}
@@ -122,19 +113,18 @@ void GLESDrawer::initialise(int windowWidth, int windowHeight, const AppSettings
                   L"GLESDrawer: Could not load default shader. Will not be able to draw anything :(");
     }
 
-    if (hasVertexArrayObjects()) {
-        fillArray = makeFillVertexArray();
+    if (hasVertexArrayObjects() && !batch.created()) {
+        // Every operation draws through the one streamed vertex array of the batch.
+        batch.create();
         DEBUG_LOG(L"drawing/GLESDrawer.cpp", 140, L"GLESDrawer: fillRect() VAO initialised.");
-        subImageArray = makeSubImageVertexArray();
         DEBUG_LOG(L"drawing/GLESDrawer.cpp", 142, L"GLESDrawer: drawSubImage()/drawTiledImage() VAO initialised.");
-        connectedLineArray = makeConnectedLineVertexArray();
         DEBUG_LOG(L"drawing/GLESDrawer.cpp", 144, L"GLESDrawer: Connected line VAO initialised.");
     }
 
     createFrameBuffer();
 
     setProjection(GLESMatrix::orthographic(0.0f, drawingArea[0], drawingArea[1], 0.0f));
-    modelview = GLESMatrix();
+    modelview = GLESAffine();
     glDisable(GL_DEPTH_TEST);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_BLEND);
@@ -169,7 +159,7 @@ void GLESDrawer::createFrameBuffer() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
 
-    GLESImageInfo image;
+    ImageInfo image;
     image.width = drawingArea[0];
     image.height = drawingArea[1];
     image.texture = texture;
@@ -192,6 +182,7 @@ void GLESDrawer::loadDefaultLine() {
 }
 
 GLuint GLESDrawer::uploadTexture(uint8_t* rgbaPixels, int width, int height, int& textureWidth, int& textureHeight) {
+    flush();
     drawing::PaddedImage padded = drawing::padToPowerOfTwo(rgbaPixels, width, height);
     textureWidth = padded.textureWidth;
     textureHeight = padded.textureHeight;
@@ -220,18 +211,8 @@ GLuint GLESDrawer::uploadTexture(uint8_t* rgbaPixels, int width, int height, int
     return texture;
 }
 
-void GLESDrawer::registerImage(const std::wstring& name, GLESImageInfo image) {
-    if (images.count(name) != 0) {
-        return;
-    }
-    std::vector<float> vertices;
-    appendImageQuad(vertices, image);
-    GLESVertexArray array = makeImageVertexArray(vertices);
-    currentVertexArray = 0;
-    imageVertexArrays[array.vertexArray] = array;
-    image.vertexArray = array.vertexArray;
-    image.firstVertex = 0;
-    images[name] = image;
+void GLESDrawer::registerImage(const std::wstring& name, const ImageInfo& image) {
+    images.emplace(name, image);
 }
 
 void GLESDrawer::loadSingleImage(uint8_t* rgbaPixels, int width, int height, const std::wstring& name) {
@@ -247,7 +228,7 @@ void GLESDrawer::loadSingleImage(uint8_t* rgbaPixels, int width, int height, con
         // The first registration of a name stays; the new texture would never be drawn.
         glDeleteTextures(1, &texture);
     } else {
-        GLESImageInfo image;
+        ImageInfo image;
         image.width = static_cast<float>(width);
         image.height = static_cast<float>(height);
         image.texWidth = static_cast<float>(width) / static_cast<float>(textureWidth);
@@ -273,12 +254,10 @@ void GLESDrawer::loadTextureAtlas(uint8_t* rgbaPixels, int width, int height, co
     const float fx = static_cast<float>(width) / static_cast<float>(textureWidth);
     const float fy = static_cast<float>(height) / static_cast<float>(textureHeight);
 
-    // One buffer for the whole atlas, four vertices per entry in entry order.
-    std::vector<float> vertices;
-    std::vector<std::pair<std::wstring, GLESImageInfo>> entries;
+    bool used = false;
     for (int i = 0; i < atlas.numImages; ++i) {
         const AtlasImage& entry = atlas.images[i];
-        GLESImageInfo image;
+        ImageInfo image;
         image.width = entry.width * static_cast<float>(width);
         image.height = entry.height * static_cast<float>(height);
         image.texX = entry.x * fx;
@@ -286,22 +265,10 @@ void GLESDrawer::loadTextureAtlas(uint8_t* rgbaPixels, int width, int height, co
         image.texWidth = entry.width * fx;
         image.texHeight = entry.height * fy;
         image.texture = texture;
-        image.firstVertex = i * 4;
-        appendImageQuad(vertices, image);
-        if (images.count(entry.name) == 0) {
-            entries.emplace_back(entry.name, image);
-        }
+        used = images.emplace(entry.name, image).second || used;
     }
-    if (entries.empty()) {
+    if (!used) {
         glDeleteTextures(1, &texture);
-    } else {
-        GLESVertexArray array = makeImageVertexArray(vertices);
-        currentVertexArray = 0;
-        imageVertexArrays[array.vertexArray] = array;
-        for (auto& [name, image] : entries) {
-            image.vertexArray = array.vertexArray;
-            images.emplace(name, image);
-        }
     }
     DEBUG_LOG(L"drawing/GLESDrawer.cpp", 315, L"GLESDrawer: TextureAtlas image " << atlasName << L" loaded.");
 }
@@ -313,28 +280,13 @@ void GLESDrawer::releaseImage(const std::wstring& name) {
         DEBUG_LOG(L"drawing/GLESDrawer.cpp", 322, L"GLESDrawer: Could not find image " << name << L" to release.");
         return;
     }
+    // Quads already collected may still draw from the texture.
+    flush();
     GLuint texture = found->second.texture;
     glDeleteTextures(1, &texture);
-    std::vector<GLuint> vertexArrays;
-    for (auto it = images.begin(); it != images.end();) {
-        if (it->second.texture == texture) {
-            vertexArrays.push_back(it->second.vertexArray);
-            it = images.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (GLuint id : vertexArrays) {
-        auto array = imageVertexArrays.find(id);
-        if (array != imageVertexArrays.end()) {
-            releaseVertexArray(array->second);
-            imageVertexArrays.erase(array);
-        }
-    }
+    std::erase_if(images, [texture](const auto& entry) { return entry.second.texture == texture; });
     textCache.forgetTexture(texture);
     boundTexture = 0;
-    currentVertexArray = 0;
-    glBindVertexArray(0);
     DEBUG_LOG(L"drawing/GLESDrawer.cpp", 346, L"GLESDrawer: Image " << name << L" released.");
 }
 
@@ -346,6 +298,7 @@ void GLESDrawer::loadShader(const std::wstring& vertexSource, const std::wstring
                   L"GLESDrawer: System does not support shaders. Shader " << name << L" not loaded.");
         return;
     }
+    flush();
     const std::string vertexText = toUtf8(vertexSource);
     const std::string fragmentText = toUtf8(fragmentSource);
     const char* vertexPointer = vertexText.c_str();
@@ -463,6 +416,7 @@ void GLESDrawer::releaseShader(const std::wstring& name) {
         DEBUG_LOG(L"drawing/GLESDrawer.cpp", 467, L"GLESDrawer: Could not find shader " << name << L" to release.");
         return;
     }
+    flush();
     const bool wasCurrent = currentShader == &found->second;
     if (found->second.program != 0) {
         glDeleteProgram(found->second.program);
@@ -497,7 +451,7 @@ void GLESDrawer::loadFont(const std::wstring& fileName, float size, const std::w
     }
     const int atlasSize = font.atlas->getAtlasSize();
     loadTextureAtlas(font.atlas->takePixels(), atlasSize, atlasSize, *font.atlas);
-    const GLESImageInfo* first = findImage(font.glyphs.begin()->second.imageName);
+    const ImageInfo* first = findImage(font.glyphs.begin()->second.imageName);
     font.currentTexture = first != nullptr ? first->texture : 0;
     font.textures.push_back(font.currentTexture);
     DEBUG_LOG(L"drawing/GLESDrawer.cpp", 502, L"GLESDrawer: Font " << fontName << L" loaded.");
@@ -524,6 +478,8 @@ GlyphMap::iterator GLESDrawer::glyphFor(wchar_t character, FontEntry& font, cons
                   L"GLESDrawer: Could not load missing glyph: " << character << L" for font: " << fontName);
         return font.glyphs.end();
     }
+    // The new glyph's texture changes under quads that may be waiting.
+    flush();
     const int atlasSize = font.atlas->getAtlasSize();
     const AtlasImage& entry = *glyph.entry;
     if (glyph.newTexture) {
@@ -543,7 +499,7 @@ GlyphMap::iterator GLESDrawer::glyphFor(wchar_t character, FontEntry& font, cons
         boundTexture = 0;
         DEBUG_LOG(L"drawing/GLESDrawer.cpp", 543, L"GLESDrawer: Glyph inserted into existing atlas.");
     }
-    GLESImageInfo image;
+    ImageInfo image;
     image.width = entry.width * static_cast<float>(atlasSize);
     image.height = entry.height * static_cast<float>(atlasSize);
     image.texX = entry.x;
@@ -556,19 +512,19 @@ GlyphMap::iterator GLESDrawer::glyphFor(wchar_t character, FontEntry& font, cons
 }
 
 void GLESDrawer::beginFrame() {
+    flush();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    modelview = GLESMatrix();
-    if (currentShader != nullptr && currentShader->program != 0) {
-        glUniformMatrix4fv(currentShader->modelviewMatrix, 1, GL_FALSE, modelview.data());
-    }
+    modelview = GLESAffine();
 }
 
 void GLESDrawer::endFrame() {
+    flush();
     boundTexture = 0;
     textCache.age();
 }
 
 void GLESDrawer::captureScreen(std::vector<uint8_t>& out) {
+    flush();
     glFinish();
     const int width = static_cast<int>(windowSize[0]);
     const int height = static_cast<int>(windowSize[1]);
@@ -579,6 +535,7 @@ void GLESDrawer::captureScreen(std::vector<uint8_t>& out) {
 }
 
 void GLESDrawer::useShader(const std::wstring& name) {
+    flush();
     currentShaderName = name;
     currentShader = &shaders[name.empty() ? std::wstring(defaultShaderName) : name];
     glUseProgram(currentShader->program);
@@ -590,11 +547,13 @@ void GLESDrawer::setShaderParameter(const std::wstring& parameterName, float val
     }
     auto found = currentShader->parameters.find(parameterName);
     if (found != currentShader->parameters.end()) {
+        flush();
         glUniform1f(found->second, value);
     }
 }
 
 void GLESDrawer::setBlendMode(int mode) {
+    flush();
     if (mode == 0 || mode == 1) {
         glBlendFunc(GL_SRC_ALPHA, mode == 0 ? GL_ONE_MINUS_SRC_ALPHA : GL_ONE);
         glBlendEquation(GL_FUNC_ADD);

@@ -8,24 +8,20 @@
 #include <vector>
 
 #include "drawing/Drawer.h"
+#include "drawing/DrawingMath.h"
 #include "drawing/FontAtlas.h"
 #include "drawing/GLESMatrix.h"
+#include "drawing/GLESBatch.h"
 #include "drawing/GLESTextCache.h"
-#include "drawing/GLESVertexArrays.h"
 #include "drawing/TextLayout.h"
 
-/// The shader renderer: GLSL 1.20 programs, vertex buffers and vertex-array objects, in the
-/// part of OpenGL that maps onto OpenGL ES 2.0. Every image's quad lives in a static buffer
-/// made at load time, so drawing an image only sets uniforms; it draws the same picture as
-/// GLImmediateDrawer.
+/// The shader renderer: GLSL 1.20 programs and one streamed vertex buffer, in the part of
+/// OpenGL that maps onto OpenGL ES 2.0. Draws are placed on the CPU and collected into a
+/// batch that goes to the GPU in one call whenever the texture, blend state, program,
+/// viewport or target changes, and at the end of the frame; it draws the same picture as
+/// GLImmediateDrawer, in the same order.
 class GLESDrawer : public Drawer, public TextLayout::MissingGlyphCallback {
 public:
-    /// An image record plus the vertex array that holds its quad and the quad's first vertex.
-    struct GLESImageInfo : ImageInfo {
-        GLuint vertexArray = 0;
-        GLint firstVertex = 0;
-    };
-
     GLESDrawer();
     ~GLESDrawer() override;
     GLESDrawer(const GLESDrawer&) = delete;
@@ -64,7 +60,7 @@ public:
     void drawTiledImage(const std::wstring& name, const TwoFloats& position, const TwoFloats& size,
                         const TwoFloats& textureOffset, const TwoFloats& textureScale, const ThreeFloats& colour,
                         float alpha) override;
-    /// Draws the layout from a cached vertex array, rebuilt whenever the placements change.
+    /// Draws the layout from cached glyph quads, rebuilt whenever the placements change.
     void drawTextWithLayout(const std::wstring& text, const std::wstring& fontName, TextLayout& layout,
                             const TwoFloats& position, float maxWidth, int alignment, float scale,
                             const ThreeFloats& colour, float alpha) override;
@@ -72,7 +68,6 @@ public:
                   int alignment, float scale, const ThreeFloats& colour, float alpha) override;
     void drawLine(const std::wstring& imageName, const TwoFloats& start, const TwoFloats& end,
                   const ThreeFloats& colour, float alpha) override;
-    /// Uploads every drawn segment and draws them with one call.
     void drawConnectedLines(const std::wstring& imageName, const std::vector<TwoFloats>& points,
                             const std::vector<float>& widths, const std::vector<ThreeFloats>& colours,
                             const std::vector<float>& alphas) override;
@@ -97,6 +92,8 @@ public:
     /// Whether the layout's glyphs are held in the text cache.
     bool isTextCached(const TextLayout& layout) const { return textCache.contains(&layout); }
     size_t cachedTextCount() const { return textCache.size(); }
+    /// Draw calls sent to OpenGL since the drawer was made (for tests and benchmarks).
+    unsigned long drawCallCount() const { return batch.drawCalls(); }
 
 private:
     static constexpr const wchar_t* defaultShaderName = L"-default-shader-";
@@ -113,6 +110,7 @@ private:
         GLint useVertexColour = -1;
         std::map<std::wstring, GLint> parameters;
         unsigned int projectionVersion = 0; ///< the projection it last received
+        bool modelviewIsIdentity = false;
         float lastTextureExists = -1.0f;
         float lastUseVertexColour = -1.0f;
     };
@@ -122,21 +120,28 @@ private:
     static bool hasVertexArrayObjects();
 
     GLuint uploadTexture(uint8_t* rgbaPixels, int width, int height, int& textureWidth, int& textureHeight);
-    /// Registers the image (first registration of a name wins) with a vertex array of its own.
-    void registerImage(const std::wstring& name, GLESImageInfo image);
+    /// Registers the image; the first registration of a name wins.
+    void registerImage(const std::wstring& name, const ImageInfo& image);
     void createFrameBuffer();
     void loadDefaultLine();
     void setProjection(const GLESMatrix& projection);
 
-    /// Prepares the current program for a draw; false when there is nothing to draw with.
-    bool prepareDraw(const GLESMatrix& placement, float textureExists, float useVertexColour);
-    void setColour(const ThreeFloats& colour, float alpha);
-    void bindVertexArray(GLuint vertexArray);
-    /// Binds through the bound-texture cache; true when it actually bound.
-    bool bindTexture(GLuint texture);
-    void drawImageQuad(const GLESImageInfo& image, const GLESMatrix& placement, const ThreeFloats& colour, float alpha);
-    const GLESImageInfo* findImage(const std::wstring& name) const;
-    const GLESImageInfo* lineImage(const std::wstring& name) const;
+    /// Sends the collected quads to OpenGL with the current program, texture and projection.
+    void flush();
+    /// Makes the batch draw from the texture (0 and untextured for fills); a change flushes
+    /// first. True when the texture was bound anew, as the bound-texture cache tells.
+    bool useTexture(GLuint texture, bool textured);
+    /// Whether there is a program to draw with.
+    bool canDraw() const { return currentShader != nullptr && currentShader->program != 0; }
+    bool usingDefaultShader() const { return currentShaderName.empty() || currentShaderName == defaultShaderName; }
+    /// A program other than the default one reads its colour from "avlColour": each of its
+    /// draws goes out alone, with that uniform set as before.
+    void finishDraw(const float* uniformColour, float useVertexColour);
+    /// Room for one more quad in the batch, flushing it when full.
+    GLESVertex* nextQuad();
+    void drawImageQuad(const ImageInfo& image, const GLESAffine& placement, const ThreeFloats& colour, float alpha);
+    const ImageInfo* findImage(const std::wstring& name) const;
+    const ImageInfo* lineImage(const std::wstring& name) const;
     void drawLayout(const TextLayout& layout, const TwoFloats& position, float scale, const ThreeFloats& colour,
                     float alpha);
     bool layOut(const std::wstring& text, const std::wstring& fontName, TextLayout& layout, float maxWidth,
@@ -145,13 +150,14 @@ private:
     float drawingArea[2] = {1280.0f, 720.0f};
     float windowSize[2] = {1280.0f, 720.0f};
     float viewport[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-    std::map<std::wstring, GLESImageInfo> images;
+    std::map<std::wstring, ImageInfo> images;
     std::map<std::wstring, Shader> shaders;
     std::map<std::wstring, FontEntry> fonts;
     TextLayout scratchLayout;
     GLuint frameBuffer = 0;
     GLuint frameBufferDepth = 0;
     GLuint boundTexture = 0;
+    bool batchTextured = true;
     std::wstring currentShaderName;
     Shader* currentShader = nullptr;
     FontAtlas::Creator* fontAtlasCreator;
@@ -160,12 +166,9 @@ private:
 
     GLESMatrix projection;
     unsigned int projectionVersion = 1;
-    GLESMatrix modelview;
-    GLuint currentVertexArray = 0;
-    /// Vertex arrays made for images, by id: released with the images' texture.
-    std::map<GLuint, GLESVertexArray> imageVertexArrays;
-    GLESVertexArray fillArray;
-    GLESVertexArray subImageArray;
-    GLESVertexArray connectedLineArray;
+    GLESAffine modelview;
+    /// What the next flush tells the program: 1 except for a lone draw of another program.
+    float batchUseVertexColour = 1.0f;
+    GLESBatch batch;
     GLESTextCache textCache;
 };

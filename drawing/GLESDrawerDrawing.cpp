@@ -1,24 +1,52 @@
-// The shader renderer's drawing operations: each sets the model-view uniform, binds the
-// vertex array and texture it needs (only when they changed) and draws.
-#include "drawing/GLESDrawer.h"
-
+// The shader renderer's drawing operations: each places its quad on the CPU (model-view
+// and its own placement) and adds it to the batch; the batch goes out whenever the
+// texture, program, blend state, viewport or target changes, so the order stays as called.
 #include <optional>
 
 #include "drawing/DrawingMath.h"
+#include "drawing/GLESDrawer.h"
 
 namespace {
-
-/// The four corners of a quad as two triangles, split along the corner 0 – corner 2 diagonal
-/// as Mesa splits fixed-function quads: quads whose colours or texture coordinates are not
-/// affine (connected-line segments) then shade the same with both renderers.
-constexpr int quadTriangleCorners[6] = {0, 1, 2, 0, 2, 3};
 
 // Texture coordinates of the corners of a line quad (Drawer: drawLine, drawConnectedLines).
 constexpr float lineTexCoords[4][2] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
 
+float clampUnit(float value) {
+    return value < 0.0f ? 0.0f : (value > 1.0f ? 1.0f : value);
+}
+
+/// A premultiplied colour, each component clamped to 0..1 as fixed-function colours are.
+struct Rgba {
+    float r, g, b, a;
+};
+
+Rgba premultiplied(const ThreeFloats& colour, float alpha) {
+    return {clampUnit(colour.x * alpha), clampUnit(colour.y * alpha), clampUnit(colour.z * alpha), clampUnit(alpha)};
+}
+
+inline void put(GLESVertex& vertex, const GLESAffine& m, float x, float y, float s, float t, const Rgba& colour) {
+    vertex.x = m.a * x + m.c * y + m.tx;
+    vertex.y = m.b * x + m.d * y + m.ty;
+    vertex.s = s;
+    vertex.t = t;
+    vertex.r = colour.r;
+    vertex.g = colour.g;
+    vertex.b = colour.b;
+    vertex.a = colour.a;
+}
+
+/// A rectangle from (x0, y0) to (x1, y1) showing the texture rectangle (s0, t0)..(s1, t1).
+inline void putRectangle(GLESVertex* quad, const GLESAffine& m, float x0, float y0, float x1, float y1, float s0,
+                         float t0, float s1, float t1, const Rgba& colour) {
+    put(quad[0], m, x0, y0, s0, t0, colour);
+    put(quad[1], m, x1, y0, s1, t0, colour);
+    put(quad[2], m, x1, y1, s1, t1, colour);
+    put(quad[3], m, x0, y1, s0, t1, colour);
+}
+
 } // namespace
 
-const GLESDrawer::GLESImageInfo* GLESDrawer::findImage(const std::wstring& name) const {
+const ImageInfo* GLESDrawer::findImage(const std::wstring& name) const {
     auto found = images.find(name);
     return found == images.end() ? nullptr : &found->second;
 }
@@ -27,8 +55,8 @@ const ImageInfo* GLESDrawer::getImage(const std::wstring& name) {
     return findImage(name);
 }
 
-const GLESDrawer::GLESImageInfo* GLESDrawer::lineImage(const std::wstring& name) const {
-    const GLESImageInfo* image = findImage(name);
+const ImageInfo* GLESDrawer::lineImage(const std::wstring& name) const {
+    const ImageInfo* image = findImage(name);
     return image != nullptr ? image : findImage(defaultLineName);
 }
 
@@ -37,9 +65,13 @@ void GLESDrawer::setProjection(const GLESMatrix& matrix) {
     ++projectionVersion;
 }
 
-bool GLESDrawer::prepareDraw(const GLESMatrix& placement, float textureExists, float useVertexColour) {
-    if (currentShader == nullptr || currentShader->program == 0) {
-        return false;
+void GLESDrawer::flush() {
+    if (batch.empty()) {
+        return;
+    }
+    if (!canDraw()) {
+        batch.clear();
+        return;
     }
     Shader& shader = *currentShader;
     if (shader.projectionVersion != projectionVersion) {
@@ -47,60 +79,79 @@ bool GLESDrawer::prepareDraw(const GLESMatrix& placement, float textureExists, f
         glUniformMatrix4fv(shader.projectionMatrix, 1, GL_FALSE, projection.transposed().data());
         shader.projectionVersion = projectionVersion;
     }
-    const GLESMatrix placed = modelview * placement;
-    glUniformMatrix4fv(shader.modelviewMatrix, 1, GL_FALSE, placed.data());
+    if (!shader.modelviewIsIdentity) {
+        // The vertices arrive placed already.
+        glUniformMatrix4fv(shader.modelviewMatrix, 1, GL_FALSE, GLESMatrix().data());
+        shader.modelviewIsIdentity = true;
+    }
+    const float textureExists = batchTextured ? 1.0f : 0.0f;
     if (shader.lastTextureExists != textureExists) {
         glUniform1f(shader.textureExists, textureExists);
         shader.lastTextureExists = textureExists;
     }
-    if (shader.lastUseVertexColour != useVertexColour) {
-        glUniform1f(shader.useVertexColour, useVertexColour);
-        shader.lastUseVertexColour = useVertexColour;
+    if (shader.lastUseVertexColour != batchUseVertexColour) {
+        glUniform1f(shader.useVertexColour, batchUseVertexColour);
+        shader.lastUseVertexColour = batchUseVertexColour;
     }
-    return true;
+    batch.draw();
 }
 
-void GLESDrawer::setColour(const ThreeFloats& colour, float alpha) {
-    glUniform4f(currentShader->colour, colour.x * alpha, colour.y * alpha, colour.z * alpha, alpha);
-}
-
-void GLESDrawer::bindVertexArray(GLuint vertexArray) {
-    if (vertexArray != currentVertexArray) {
-        glBindVertexArray(vertexArray);
-        currentVertexArray = vertexArray;
+bool GLESDrawer::useTexture(GLuint texture, bool textured) {
+    const bool rebind = texture != boundTexture;
+    if (rebind || textured != batchTextured) {
+        flush();
     }
-}
-
-bool GLESDrawer::bindTexture(GLuint texture) {
-    if (texture == boundTexture) {
-        return false;
+    if (rebind) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        boundTexture = texture;
     }
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    boundTexture = texture;
-    return true;
+    batchTextured = textured;
+    return rebind;
 }
 
-void GLESDrawer::drawImageQuad(const GLESImageInfo& image, const GLESMatrix& placement, const ThreeFloats& colour,
-                               float alpha) {
-    if (!prepareDraw(placement, 1.0f, 0.0f)) {
+GLESVertex* GLESDrawer::nextQuad() {
+    GLESVertex* quad = batch.addQuad();
+    if (quad == nullptr) {
+        flush();
+        quad = batch.addQuad();
+    }
+    return quad;
+}
+
+void GLESDrawer::finishDraw(const float* uniformColour, float useVertexColour) {
+    if (usingDefaultShader()) {
         return;
     }
-    setColour(colour, alpha);
-    bindVertexArray(image.vertexArray);
-    bindTexture(image.texture);
-    glDrawArrays(GL_TRIANGLE_STRIP, image.firstVertex, 4);
+    if (uniformColour != nullptr) {
+        glUniform4f(currentShader->colour, uniformColour[0], uniformColour[1], uniformColour[2], uniformColour[3]);
+    }
+    batchUseVertexColour = useVertexColour;
+    flush();
+    batchUseVertexColour = 1.0f;
+}
+
+void GLESDrawer::drawImageQuad(const ImageInfo& image, const GLESAffine& placement, const ThreeFloats& colour,
+                               float alpha) {
+    if (!canDraw()) {
+        return;
+    }
+    useTexture(image.texture, true);
+    const Rgba rgba = premultiplied(colour, alpha);
+    putRectangle(nextQuad(), modelview * placement, 0.0f, 0.0f, image.width, image.height, image.texX, image.texY,
+                 image.texX + image.texWidth, image.texY + image.texHeight, rgba);
+    finishDraw(&rgba.r, 0.0f);
 }
 
 void GLESDrawer::drawImage(const std::wstring& name, const TwoFloats& position, const TwoFloats& scale,
                            const ThreeFloats& colour, float alpha) {
-    const GLESImageInfo* image = findImage(name);
+    const ImageInfo* image = findImage(name);
     if (image == nullptr) {
         return;
     }
-    GLESMatrix placement = GLESMatrix::translation(position.x, position.y);
+    GLESAffine placement = GLESAffine::translation(position.x, position.y);
     if (scale.x != 1.0f || scale.y != 1.0f) {
-        placement = placement * GLESMatrix::scaling(scale.x, scale.y);
+        placement = placement * GLESAffine::scaling(scale.x, scale.y);
     }
     drawImageQuad(*image, placement, colour, alpha);
 }
@@ -108,16 +159,16 @@ void GLESDrawer::drawImage(const std::wstring& name, const TwoFloats& position, 
 void GLESDrawer::drawRotatedImage(const std::wstring& name, const TwoFloats& position, float angle,
                                   const TwoFloats& pivot, const TwoFloats& scale, const ThreeFloats& colour,
                                   float alpha) {
-    const GLESImageInfo* image = findImage(name);
+    const ImageInfo* image = findImage(name);
     if (image == nullptr) {
         return;
     }
     const float pivotX = pivot.x * scale.x;
     const float pivotY = pivot.y * scale.y;
-    GLESMatrix placement = GLESMatrix::translation(position.x + pivotX, position.y + pivotY) *
-                           GLESMatrix::rotation(angle) * GLESMatrix::translation(-pivotX, -pivotY);
+    GLESAffine placement = GLESAffine::translation(position.x + pivotX, position.y + pivotY) *
+                           GLESAffine::rotation(angle) * GLESAffine::translation(-pivotX, -pivotY);
     if (scale.x != 1.0f || scale.y != 1.0f) {
-        placement = placement * GLESMatrix::scaling(scale.x, scale.y);
+        placement = placement * GLESAffine::scaling(scale.x, scale.y);
     }
     drawImageQuad(*image, placement, colour, alpha);
 }
@@ -125,52 +176,40 @@ void GLESDrawer::drawRotatedImage(const std::wstring& name, const TwoFloats& pos
 void GLESDrawer::drawSubImage(const std::wstring& name, const TwoFloats& position, const TwoFloats& subPosition,
                               const TwoFloats& subSize, const TwoFloats& scale, const ThreeFloats& colour,
                               float alpha) {
-    const GLESImageInfo* image = findImage(name);
-    if (image == nullptr) {
+    const ImageInfo* image = findImage(name);
+    if (image == nullptr || !canDraw()) {
         return;
     }
     const float s0 = image->texX + subPosition.x * image->texWidth;
     const float t0 = image->texY + subPosition.y * image->texHeight;
     const float s1 = s0 + subSize.x * image->texWidth;
     const float t1 = t0 + subSize.y * image->texHeight;
-    const float texCoords[8] = {s0, t0, s1, t0, s0, t1, s1, t1};
-    glBindBuffer(GL_ARRAY_BUFFER, subImageArray.buffers[1]);
-    glBufferData(GL_ARRAY_BUFFER, sizeof(texCoords), texCoords, GL_STREAM_DRAW);
-    const GLESMatrix placement =
-        GLESMatrix::translation(position.x, position.y) *
-        GLESMatrix::scaling(scale.x * subSize.x * image->width, scale.y * subSize.y * image->height);
-    if (!prepareDraw(placement, 1.0f, 0.0f)) {
-        return;
-    }
-    setColour(colour, alpha);
-    bindVertexArray(subImageArray.vertexArray);
-    bindTexture(image->texture);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    useTexture(image->texture, true);
+    const Rgba rgba = premultiplied(colour, alpha);
+    const GLESAffine placement =
+        modelview * GLESAffine::translation(position.x, position.y) * GLESAffine::scaling(scale.x, scale.y);
+    putRectangle(nextQuad(), placement, 0.0f, 0.0f, subSize.x * image->width, subSize.y * image->height, s0, t0, s1, t1,
+                 rgba);
+    finishDraw(&rgba.r, 0.0f);
 }
 
 void GLESDrawer::drawTiledImage(const std::wstring& name, const TwoFloats& position, const TwoFloats& size,
                                 const TwoFloats& textureOffset, const TwoFloats& textureScale,
                                 const ThreeFloats& colour, float alpha) {
-    const GLESImageInfo* image = findImage(name);
-    if (image == nullptr) {
+    const ImageInfo* image = findImage(name);
+    if (image == nullptr || !canDraw()) {
         return;
     }
-    const float s0 = textureOffset.x, t0 = textureOffset.y;
-    const float s1 = s0 + textureScale.x, t1 = t0 + textureScale.y;
-    const float texCoords[8] = {s0, t0, s1, t0, s0, t1, s1, t1};
-    glBindBuffer(GL_ARRAY_BUFFER, subImageArray.buffers[1]);
-    glBufferData(GL_ARRAY_BUFFER, sizeof(texCoords), texCoords, GL_STREAM_DRAW);
-    const GLESMatrix placement = GLESMatrix::translation(position.x, position.y) * GLESMatrix::scaling(size.x, size.y);
-    if (!prepareDraw(placement, 1.0f, 0.0f)) {
-        return;
-    }
-    setColour(colour, alpha);
-    bindVertexArray(subImageArray.vertexArray);
-    if (bindTexture(image->texture)) {
+    if (useTexture(image->texture, true)) {
+        // As with the immediate renderer, the texture repeats from the draw that binds it on.
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     }
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    const Rgba rgba = premultiplied(colour, alpha);
+    putRectangle(nextQuad(), modelview, position.x, position.y, position.x + size.x, position.y + size.y,
+                 textureOffset.x, textureOffset.y, textureOffset.x + textureScale.x, textureOffset.y + textureScale.y,
+                 rgba);
+    finishDraw(&rgba.r, 0.0f);
 }
 
 bool GLESDrawer::layOut(const std::wstring& text, const std::wstring& fontName, TextLayout& layout, float maxWidth,
@@ -205,13 +244,12 @@ void GLESDrawer::drawText(const std::wstring& text, const std::wstring& fontName
 
 void GLESDrawer::drawLayout(const TextLayout& layout, const TwoFloats& position, float scale, const ThreeFloats& colour,
                             float alpha) {
-    // The same words drawn again reuse their vertices, whether laid out by the caller once or anew.
+    // The same words drawn again reuse their quads, whether laid out by the caller once or anew.
     GLESTextCache::Entry* entry = textCache.find(layout, scale);
     if (entry == nullptr) {
-        std::vector<float> vertices;
-        std::vector<GLESTextCache::Run> runs;
+        entry = &textCache.rebuild(layout, scale);
         for (const GlyphPlacement& placement : layout.placements) {
-            const GLESImageInfo* image = findImage(placement.imageName);
+            const ImageInfo* image = findImage(placement.imageName);
             if (image == nullptr) {
                 continue;
             }
@@ -219,154 +257,119 @@ void GLESDrawer::drawLayout(const TextLayout& layout, const TwoFloats& position,
             const float x1 = x0 + image->width * scale, y1 = y0 + image->height * scale;
             const float s0 = image->texX, t0 = image->texY;
             const float s1 = s0 + image->texWidth, t1 = t0 + image->texHeight;
-            const float corners[4][4] = {{x0, y0, s0, t0}, {x1, y0, s1, t0}, {x1, y1, s1, t1}, {x0, y1, s0, t1}};
-            for (int corner : quadTriangleCorners) {
-                vertices.insert(vertices.end(), corners[corner], corners[corner] + 4);
-            }
+            entry->quads.insert(entry->quads.end(), {x0, y0, s0, t0, x1, y0, s1, t0, x1, y1, s1, t1, x0, y1, s0, t1});
+            std::vector<GLESTextCache::Run>& runs = entry->runs;
             if (runs.empty() || runs.back().texture != image->texture) {
-                const GLint first = runs.empty() ? 0 : runs.back().first + runs.back().count;
+                const int first = runs.empty() ? 0 : runs.back().firstQuad + runs.back().quadCount;
                 runs.push_back({image->texture, first, 0});
             }
-            runs.back().count += 6;
+            ++runs.back().quadCount;
         }
-        entry = &textCache.store(layout, vertices, std::move(runs), scale);
-        currentVertexArray = 0;
     }
     entry->age = 0;
-    if (!prepareDraw(GLESMatrix::translation(position.x, position.y), 1.0f, 0.0f)) {
+    if (!canDraw()) {
         return;
     }
-    setColour(colour, alpha);
-    bindVertexArray(entry->array.vertexArray);
+    const Rgba rgba = premultiplied(colour, alpha);
+    const GLESAffine placement = modelview * GLESAffine::translation(position.x, position.y);
     for (const GLESTextCache::Run& run : entry->runs) {
-        bindTexture(run.texture);
-        glDrawArrays(GL_TRIANGLES, run.first, run.count);
+        useTexture(run.texture, true);
+        const float* corner = entry->quads.data() + static_cast<size_t>(run.firstQuad) * 16;
+        for (int i = 0; i < run.quadCount; ++i, corner += 16) {
+            GLESVertex* quad = nextQuad();
+            for (int k = 0; k < 4; ++k) {
+                put(quad[k], placement, corner[k * 4], corner[k * 4 + 1], corner[k * 4 + 2], corner[k * 4 + 3], rgba);
+            }
+        }
+        finishDraw(&rgba.r, 0.0f);
     }
 }
 
 void GLESDrawer::drawLine(const std::wstring& imageName, const TwoFloats& start, const TwoFloats& end,
                           const ThreeFloats& colour, float alpha) {
-    const GLESImageInfo* image = lineImage(imageName);
+    const ImageInfo* image = lineImage(imageName);
     const std::optional<drawing::Quad> quad = drawing::lineQuad(start, end);
-    if (image == nullptr || !quad) {
+    if (image == nullptr || !quad || !canDraw()) {
         return;
     }
-    float positions[6 * glesLinePositionFloats];
-    float attributes[6 * glesLineAttributeFloats];
-    for (int i = 0; i < 6; ++i) {
-        const int corner = quadTriangleCorners[i];
-        positions[i * 2] = quad->corners[corner].x;
-        positions[i * 2 + 1] = quad->corners[corner].y;
-        float* attribute = attributes + i * glesLineAttributeFloats;
-        attribute[0] = lineTexCoords[corner][0];
-        attribute[1] = lineTexCoords[corner][1];
-        attribute[2] = colour.x * alpha;
-        attribute[3] = colour.y * alpha;
-        attribute[4] = colour.z * alpha;
-        attribute[5] = alpha;
+    useTexture(image->texture, true);
+    const Rgba rgba = premultiplied(colour, alpha);
+    GLESVertex* vertices = nextQuad();
+    for (int corner = 0; corner < 4; ++corner) {
+        put(vertices[corner], modelview, quad->corners[corner].x, quad->corners[corner].y, lineTexCoords[corner][0],
+            lineTexCoords[corner][1], rgba);
     }
-    glBindBuffer(GL_ARRAY_BUFFER, connectedLineArray.buffers[0]);
-    glBufferData(GL_ARRAY_BUFFER, sizeof(positions), positions, GL_STREAM_DRAW);
-    glBindBuffer(GL_ARRAY_BUFFER, connectedLineArray.buffers[1]);
-    glBufferData(GL_ARRAY_BUFFER, sizeof(attributes), attributes, GL_STREAM_DRAW);
-    if (!prepareDraw(GLESMatrix(), 1.0f, 0.0f)) {
-        return;
-    }
-    setColour(colour, alpha);
-    bindVertexArray(connectedLineArray.vertexArray);
-    bindTexture(image->texture);
-    glDrawArrays(GL_TRIANGLES, 0, 6);
+    finishDraw(&rgba.r, 0.0f);
 }
 
 void GLESDrawer::drawConnectedLines(const std::wstring& imageName, const std::vector<TwoFloats>& points,
                                     const std::vector<float>& widths, const std::vector<ThreeFloats>& colours,
                                     const std::vector<float>& alphas) {
-    const GLESImageInfo* image = lineImage(imageName);
-    if (image == nullptr || colours.size() < points.size() || alphas.size() < points.size()) {
+    const ImageInfo* image = lineImage(imageName);
+    if (image == nullptr || colours.size() < points.size() || alphas.size() < points.size() || !canDraw()) {
         return;
     }
     const std::vector<drawing::StripSegment> segments = drawing::connectedLineSegments(points, widths);
     if (segments.empty()) {
         return;
     }
-    std::vector<float> positions;
-    std::vector<float> attributes;
-    positions.reserve(segments.size() * 6 * glesLinePositionFloats);
-    attributes.reserve(segments.size() * 6 * glesLineAttributeFloats);
+    useTexture(image->texture, true);
     for (const drawing::StripSegment& segment : segments) {
-        for (int corner : quadTriangleCorners) {
+        GLESVertex* vertices = nextQuad();
+        for (int corner = 0; corner < 4; ++corner) {
             // Corners 0 and 3 lie at the segment's first point, 1 and 2 at the next one.
             const size_t point = static_cast<size_t>(segment.first) + (corner == 1 || corner == 2 ? 1 : 0);
-            const ThreeFloats& colour = colours[point];
-            const float alpha = alphas[point];
-            positions.push_back(segment.quad.corners[corner].x);
-            positions.push_back(segment.quad.corners[corner].y);
-            attributes.insert(attributes.end(), {lineTexCoords[corner][0], lineTexCoords[corner][1], colour.x * alpha,
-                                                 colour.y * alpha, colour.z * alpha, alpha});
+            put(vertices[corner], modelview, segment.quad.corners[corner].x, segment.quad.corners[corner].y,
+                lineTexCoords[corner][0], lineTexCoords[corner][1], premultiplied(colours[point], alphas[point]));
         }
     }
-    glBindBuffer(GL_ARRAY_BUFFER, connectedLineArray.buffers[0]);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(positions.size() * sizeof(float)), positions.data(),
-                 GL_STREAM_DRAW);
-    glBindBuffer(GL_ARRAY_BUFFER, connectedLineArray.buffers[1]);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(attributes.size() * sizeof(float)), attributes.data(),
-                 GL_STREAM_DRAW);
-    if (!prepareDraw(GLESMatrix(), 1.0f, 1.0f)) {
-        return;
-    }
-    bindVertexArray(connectedLineArray.vertexArray);
-    bindTexture(image->texture);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(segments.size() * 6));
+    finishDraw(nullptr, 1.0f);
 }
 
 void GLESDrawer::fillRect(const TwoFloats& position, const TwoFloats& size, const ThreeFloats& colour, float alpha) {
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, 0);
-    boundTexture = 0;
-    const GLESMatrix placement = GLESMatrix::translation(position.x, position.y) * GLESMatrix::scaling(size.x, size.y);
-    if (!prepareDraw(placement, 0.0f, 0.0f)) {
+    useTexture(0, false);
+    if (!canDraw()) {
         return;
     }
-    setColour(colour, alpha);
-    bindVertexArray(fillArray.vertexArray);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    const Rgba rgba = premultiplied(colour, alpha);
+    putRectangle(nextQuad(), modelview, position.x, position.y, position.x + size.x, position.y + size.y, 0.0f, 0.0f,
+                 1.0f, 1.0f, rgba);
+    finishDraw(&rgba.r, 0.0f);
 }
 
 void GLESDrawer::fillGradientRect(const TwoFloats& position, const TwoFloats& size, const ThreeFloats& topColour,
                                   const ThreeFloats& bottomColour, float topAlpha, float bottomAlpha) {
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, 0);
-    boundTexture = 0;
-    const float top[4] = {topColour.x * topAlpha, topColour.y * topAlpha, topColour.z * topAlpha, topAlpha};
-    const float bottom[4] = {bottomColour.x * bottomAlpha, bottomColour.y * bottomAlpha, bottomColour.z * bottomAlpha,
-                             bottomAlpha};
-    // Strip order: the two top corners, then the two bottom ones.
-    const float colours[16] = {top[0],    top[1],    top[2],    top[3],    top[0],    top[1],    top[2],    top[3],
-                               bottom[0], bottom[1], bottom[2], bottom[3], bottom[0], bottom[1], bottom[2], bottom[3]};
-    glBindBuffer(GL_ARRAY_BUFFER, fillArray.buffers[1]);
-    glBufferData(GL_ARRAY_BUFFER, sizeof(colours), colours, GL_STREAM_DRAW);
-    const GLESMatrix placement = GLESMatrix::translation(position.x, position.y) * GLESMatrix::scaling(size.x, size.y);
-    if (!prepareDraw(placement, 0.0f, 1.0f)) {
+    useTexture(0, false);
+    if (!canDraw()) {
         return;
     }
-    bindVertexArray(fillArray.vertexArray);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    const Rgba top = premultiplied(topColour, topAlpha);
+    const Rgba bottom = premultiplied(bottomColour, bottomAlpha);
+    const float x0 = position.x, y0 = position.y;
+    const float x1 = x0 + size.x, y1 = y0 + size.y;
+    GLESVertex* quad = nextQuad();
+    put(quad[0], modelview, x0, y0, 0.0f, 0.0f, top);
+    put(quad[1], modelview, x1, y0, 1.0f, 0.0f, top);
+    put(quad[2], modelview, x1, y1, 1.0f, 1.0f, bottom);
+    put(quad[3], modelview, x0, y1, 0.0f, 1.0f, bottom);
+    finishDraw(nullptr, 1.0f);
 }
 
 void GLESDrawer::translate(const TwoFloats& offset) {
-    modelview = modelview * GLESMatrix::translation(offset.x, offset.y);
+    modelview = modelview * GLESAffine::translation(offset.x, offset.y);
 }
 
 void GLESDrawer::scale(const TwoFloats& factors) {
-    modelview = modelview * GLESMatrix::scaling(factors.x, factors.y);
+    modelview = modelview * GLESAffine::scaling(factors.x, factors.y);
 }
 
 void GLESDrawer::rotate(float angle, const TwoFloats& centre) {
-    modelview = modelview * GLESMatrix::translation(centre.x, centre.y) * GLESMatrix::rotation(angle) *
-                GLESMatrix::translation(-centre.x, -centre.y);
+    modelview = modelview * GLESAffine::translation(centre.x, centre.y) * GLESAffine::rotation(angle) *
+                GLESAffine::translation(-centre.x, -centre.y);
 }
 
 void GLESDrawer::setViewport(const TwoFloats& position, const TwoFloats& size) {
+    flush();
     const drawing::Viewport full{viewport[0], viewport[1], viewport[2], viewport[3]};
     const drawing::PixelRect rect = drawing::viewportRectangle(position, size, {drawingArea[0], drawingArea[1]}, full);
     glViewport(rect.x, rect.y, rect.width, rect.height);
@@ -374,6 +377,7 @@ void GLESDrawer::setViewport(const TwoFloats& position, const TwoFloats& size) {
 }
 
 void GLESDrawer::resetViewport() {
+    flush();
     glViewport(static_cast<GLint>(viewport[0]), static_cast<GLint>(viewport[1]), static_cast<GLsizei>(viewport[2]),
                static_cast<GLsizei>(viewport[3]));
     setProjection(GLESMatrix::orthographic(0.0f, drawingArea[0], drawingArea[1], 0.0f));
@@ -383,6 +387,7 @@ void GLESDrawer::bindFrameBuffer() {
     if (frameBuffer == 0) {
         return;
     }
+    flush();
     glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
     glViewport(0, 0, static_cast<GLsizei>(drawingArea[0]), static_cast<GLsizei>(drawingArea[1]));
     // Vertical axis up: the frame buffer's image then shows its contents upright when drawn.
@@ -390,6 +395,7 @@ void GLESDrawer::bindFrameBuffer() {
 }
 
 void GLESDrawer::unbindFrameBuffer() {
+    flush();
     if (frameBuffer != 0) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }

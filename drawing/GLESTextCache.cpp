@@ -22,15 +22,10 @@ GLESTextCache::Entry* GLESTextCache::find(const TextLayout& layout, float scale)
     return &it->second;
 }
 
-GLESTextCache::Entry& GLESTextCache::store(const TextLayout& layout, const std::vector<float>& vertices,
-                                           std::vector<Run> runs, float scale) {
+GLESTextCache::Entry& GLESTextCache::rebuild(const TextLayout& layout, float scale) {
     Entry& entry = entries[&layout];
-    if (entry.array.vertexArray == 0) {
-        entry.array = makeImageVertexArray(vertices, GL_DYNAMIC_DRAW);
-    } else {
-        refillImageVertexArray(entry.array, vertices);
-    }
-    entry.runs = std::move(runs);
+    entry.quads.clear();
+    entry.runs.clear();
     entry.placements = layout.placements;
     entry.scale = scale;
     entry.age = 0;
@@ -40,7 +35,6 @@ GLESTextCache::Entry& GLESTextCache::store(const TextLayout& layout, const std::
 void GLESTextCache::age() {
     for (auto it = entries.begin(); it != entries.end();) {
         if (++it->second.age > maxAge) {
-            releaseVertexArray(it->second.array);
             it = entries.erase(it);
         } else {
             ++it;
@@ -52,7 +46,6 @@ void GLESTextCache::forgetTexture(GLuint texture) {
     for (auto it = entries.begin(); it != entries.end();) {
         const std::vector<Run>& runs = it->second.runs;
         if (std::any_of(runs.begin(), runs.end(), [texture](const Run& r) { return r.texture == texture; })) {
-            releaseVertexArray(it->second.array);
             it = entries.erase(it);
         } else {
             ++it;

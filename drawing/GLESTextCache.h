@@ -3,26 +3,29 @@
 #include <map>
 #include <vector>
 
-#include "drawing/GLESVertexArrays.h"
+#include <GL/glew.h>
+
 #include "drawing/GlyphPlacement.h"
 
 class TextLayout;
 
-/// Laid-out texts of the shader renderer as ready vertex arrays, keyed by the caller's layout.
-/// An entry that has not been drawn for `maxAge` frames is deleted with its vertex array.
+/// Laid-out texts of the shader renderer as ready glyph quads, keyed by the caller's layout.
+/// An entry that has not been drawn for `maxAge` frames is deleted.
 class GLESTextCache {
 public:
     /// Frames an entry survives without being drawn (half a minute at 60 frames per second).
     static constexpr int maxAge = 1800;
 
-    /// Glyphs of one texture, consecutive in the vertex array: drawn with one call.
+    /// Consecutive glyphs of one texture.
     struct Run {
         GLuint texture = 0;
-        GLint first = 0;
-        GLsizei count = 0;
+        int firstQuad = 0;
+        int quadCount = 0;
     };
     struct Entry {
-        GLESVertexArray array;
+        /// Four corners per glyph (top-left, top-right, bottom-right, bottom-left), x, y, s, t
+        /// each, relative to the text's position.
+        std::vector<float> quads;
         std::vector<Run> runs;
         /// What the vertices were made from: a layout at a reused address, or laid out
         /// again by its owner, no longer matches and is rebuilt.
@@ -34,13 +37,11 @@ public:
     GLESTextCache() = default;
     GLESTextCache(const GLESTextCache&) = delete;
     GLESTextCache& operator=(const GLESTextCache&) = delete;
-    /// Leaves the vertex arrays alone: they end with the OpenGL context, which may be gone already.
-    ~GLESTextCache() = default;
 
     /// The layout's entry when it still shows the layout's placements at that scale, else null.
     Entry* find(const TextLayout& layout, float scale);
-    /// Puts the vertices (x, y, s, t per vertex) and runs under the layout, reusing its buffer.
-    Entry& store(const TextLayout& layout, const std::vector<float>& vertices, std::vector<Run> runs, float scale);
+    /// The layout's entry, emptied, to be filled with the quads for its placements at that scale.
+    Entry& rebuild(const TextLayout& layout, float scale);
     /// One frame older; entries older than maxAge are deleted.
     void age();
     /// Drops every entry that draws from the texture (it is being deleted).

@@ -301,4 +301,99 @@ TEST_F(GLESDrawerTest, EmptyShaderNameSelectsTheDefaultProgram) {
     EXPECT_EQ(program, defaultProgram);
 }
 
+// Consecutive draws from one texture go to OpenGL as one call; a change of texture, a fill,
+// a viewport or the frame's end sends what was collected, and the later draw stays on top.
+TEST_F(GLESDrawerTest, BatchesDrawsOfOneTextureAndKeepsTheirOrder) {
+    AppSettings settings;
+    GLESDrawer drawer;
+    gltest::initialiseLikeTheGame(drawer, settings);
+    loadResources(drawer);
+    struct Case {
+        const char* what;
+        void (*draw)(Drawer&);
+        unsigned long calls;
+    };
+    const Case cases[] = {
+        {"two hundred atlas sprites",
+         [](Drawer& d) {
+             for (int i = 0; i < 200; ++i) {
+                 d.drawRotatedImage(i % 2 ? L"TestAtlasA" : L"TestAtlasB", {float(i * 5), 100}, 0.1f * i, {4, 4},
+                                    {1, 1}, kWhite, 0.5f);
+             }
+         },
+         1},
+        {"texture, fill, texture",
+         [](Drawer& d) {
+             d.drawImage(L"TestPicture", {0, 0}, {1, 1}, kWhite, 1);
+             d.fillRect({0, 0}, {5, 5}, kWhite, 1);
+             d.fillGradientRect({0, 0}, {5, 5}, kWhite, kWhite, 1, 1);
+             d.drawImage(L"TestPicture", {0, 0}, {1, 1}, kWhite, 1);
+         },
+         3},
+        {"a viewport in between",
+         [](Drawer& d) {
+             d.drawImage(L"TestPicture", {0, 0}, {1, 1}, kWhite, 1);
+             d.setViewport({0, 0}, {100, 100});
+             d.drawImage(L"TestPicture", {0, 0}, {1, 1}, kWhite, 1);
+             d.resetViewport();
+         },
+         2},
+        {"lines and text of one atlas each",
+         [](Drawer& d) {
+             d.drawLine(L"TestLine", {0, 0}, {50, 50}, kWhite, 1);
+             d.drawLine(L"TestLine", {0, 50}, {50, 0}, kWhite, 1);
+             d.drawText(L"AAAA", L"TestFont", {0, 0}, 400, 0, 1.0f, kWhite, 1);
+         },
+         2},
+    };
+    for (const Case& c : cases) {
+        drawer.beginFrame();
+        const unsigned long before = drawer.drawCallCount();
+        c.draw(drawer);
+        drawer.endFrame();
+        EXPECT_EQ(drawer.drawCallCount() - before, c.calls) << c.what;
+    }
+
+    // Red, then green over it from another texture, then blue from the first texture again:
+    // blue ends on top, and the capture sees the quads drawn so far without an endFrame.
+    drawer.loadSingleImage(new uint8_t[4]{255, 255, 255, 255}, 1, 1, L"WhiteA");
+    drawer.loadSingleImage(new uint8_t[4]{255, 255, 255, 255}, 1, 1, L"WhiteB");
+    drawer.beginFrame();
+    drawer.drawImage(L"WhiteA", {100, 100}, {50, 50}, {1, 0, 0}, 1);
+    drawer.drawImage(L"WhiteB", {110, 110}, {50, 50}, {0, 1, 0}, 1);
+    drawer.drawImage(L"WhiteA", {120, 120}, {50, 50}, {0, 0, 1}, 1);
+    drawer.fillRect({200, 100}, {20, 20}, {2.0f, -1.0f, 0.5f}, 1); // components clamped to 0..1
+    const Capture capture(drawer);
+    drawer.endFrame();
+    EXPECT_TRUE(capture.near(105, 105, {255, 0, 0}, 2));
+    EXPECT_TRUE(capture.near(115, 115, {0, 255, 0}, 2));
+    EXPECT_TRUE(capture.near(140, 140, {0, 0, 255}, 2));
+    EXPECT_TRUE(capture.near(210, 110, {255, 0, 128}, 2));
+}
+
+// A program of the application's own reads "avlColour" per draw, as before batching.
+TEST_F(GLESDrawerTest, AnotherProgramStillGetsEachDrawsColour) {
+    AppSettings settings;
+    GLESDrawer drawer;
+    gltest::initialiseLikeTheGame(drawer, settings);
+    drawer.loadShader(
+        L"#version 120\nattribute vec4 avlVertexPosition;\nuniform mat4 avlProjectionMatrix;\n"
+        L"uniform mat4 avlModelviewMatrix;\n"
+        L"void main() { gl_Position = (avlModelviewMatrix * avlVertexPosition) * avlProjectionMatrix; }\n",
+        L"#version 120\nuniform vec4 avlColour;\nvoid main() { gl_FragColor = avlColour.bgra; }\n", L"Swap");
+    drawer.beginFrame();
+    drawer.useShader(L"Swap");
+    drawer.fillRect({10, 10}, {20, 20}, {1, 0, 0}, 1);
+    drawer.fillRect({40, 10}, {20, 20}, {0, 1, 0}, 1);
+    drawer.translate({100, 0});
+    drawer.fillRect({10, 10}, {20, 20}, {0, 0, 1}, 1);
+    drawer.translate({-100, 0});
+    drawer.useShader(L"");
+    const Capture capture(drawer);
+    drawer.endFrame();
+    EXPECT_TRUE(capture.near(20, 20, {0, 0, 255}, 2));
+    EXPECT_TRUE(capture.near(50, 20, {0, 255, 0}, 2));
+    EXPECT_TRUE(capture.near(120, 20, {255, 0, 0}, 2));
+}
+
 } // namespace

@@ -17,6 +17,13 @@ run_game() {
   "$program" --window --width 640 --height 360 --debug "$@" 2>/dev/null &
   local pid=$!
   sleep 2
+  # On a busy machine the loading screen may not have reached the music yet: wait for what the caller expects.
+  if [ -n "${WAIT_FOR:-}" ]; then
+    for _ in $(seq 1 200); do
+      grep -qF -- "$WAIT_FOR" "$HOME"/ZelkinDebugFile-*.txt 2>/dev/null && break
+      sleep 0.1
+    done
+  fi
   kill -TERM $pid
   local status=0
   wait $pid || status=$?
@@ -51,9 +58,9 @@ expect_log "SDL2.0Application: Could not start audio device."
 mkdir -p "$scratch/game/sounds"
 cp "$game" "$scratch/game/Rumblor"
 echo "not an ogg file" > "$scratch/game/sounds/Music.ogg"
-SDL_AUDIODRIVER=dummy run_game "$scratch/game/Rumblor"
+SDL_AUDIODRIVER=dummy WAIT_FOR="VorbisfileLoader:" run_game "$scratch/game/Rumblor"
 expect_log "VorbisfileLoader: Could not open file: $scratch/game/sounds/Music.ogg"
 rm "$scratch/game/sounds/Music.ogg"
-SDL_AUDIODRIVER=dummy run_game "$scratch/game/Rumblor"
+SDL_AUDIODRIVER=dummy WAIT_FOR="VorbisfileLoader:" run_game "$scratch/game/Rumblor"
 expect_log "VorbisfileLoader: There was no file at: $scratch/game/sounds/Music.ogg"
 echo "sound devices: ok"
