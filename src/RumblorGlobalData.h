@@ -48,11 +48,7 @@ public:
     int maxPickups = 2; ///< 1..4
     int numPlayers = 4; ///< 2..4
     bool musicOn = true;
-<<<<<<< HEAD
     bool effectsOn = true;   ///< sound effects in the match and on the options screen
     bool oscEnabled = false; ///< set when "--oscOutput" names a destination
-=======
-    bool oscEnabled = false;                                     ///< set when "--oscOutput" names a destination
     std::array<std::optional<ComputerLevel>, 4> computerSeats{}; ///< read when a match starts
->>>>>>> main
 };
