@@ -93,6 +93,12 @@ void GenericFileSounder::playMusic(const std::wstring& name) {
     }
     stopMusic();
     musicVoice = startVoice(name, true, true);
+    if (musicVoice >= 0) voices[static_cast<size_t>(musicVoice)].setTargetVolume(musicLevel * musicDuck);
+}
+
+void GenericFileSounder::setMusicLevel(float level) {
+    musicLevel = std::clamp(level, 0.0f, 1.0f);
+    if (musicVoice >= 0) voices[static_cast<size_t>(musicVoice)].setTargetVolume(musicLevel * musicDuck);
 }
 
 void GenericFileSounder::stopMusic() {
@@ -117,8 +123,9 @@ int GenericFileSounder::playSound(const std::wstring& name, float level, float p
     return startVoice(name, false, false, std::clamp(level, 0.0f, 1.0f), std::clamp(pan, 0.0f, 1.0f));
 }
 
-void GenericFileSounder::setMusicLevel(float level) {
-    if (musicVoice >= 0) voices[static_cast<size_t>(musicVoice)].setTargetVolume(std::clamp(level, 0.0f, 1.0f));
+void GenericFileSounder::setMusicDuck(float level) {
+    musicDuck = std::clamp(level, 0.0f, 1.0f);
+    if (musicVoice >= 0) voices[static_cast<size_t>(musicVoice)].setTargetVolume(musicLevel * musicDuck);
 }
 
 void GenericFileSounder::process(float* inputs, float* outputs, unsigned long frameCount) {

@@ -28,16 +28,17 @@ public:
     void startStreamed(const std::shared_ptr<SoundFileLoader>& source, bool loops, bool fadeInOut);
     /// Main thread, idle voice: starts it from a decoded stereo array it does not own.
     void startFromMemory(const float* data, int floatCount, const std::wstring& soundName, bool loops, bool fadeInOut);
-    /// Main thread, idle voice, before it starts: its level (0..1) and place (0 left, 0.5 centre, 1 right).
+    /// Main thread, idle voice, before every start (so no start keeps the last sound's level): its level (0..1)
+    /// and place (0 left, 0.5 centre, 1 right).
     void setPlacement(float level, float place) {
         volume = level;
         targetVolume.store(level, std::memory_order_relaxed);
         pan = place;
     }
-    /// Main thread: the level the voice glides to while it plays (music ducking under loud effects).
-    void setTargetVolume(float level) { targetVolume.store(level, std::memory_order_release); }
     /// Main thread: fades the voice out, or cuts it on the next buffer when it does not fade.
     void stop();
+    /// Main thread: the level (0..1) the voice glides to over a few milliseconds.
+    void setTargetVolume(float level) { targetVolume.store(level, std::memory_order_release); }
     /// Whether the voice is playing (its envelope is above zero).
     bool isActive() const { return fade.load(std::memory_order_seq_cst) > 0.0f; }
     /// Main thread: waits until a refill that began before the voice went idle has finished.

@@ -107,10 +107,10 @@ void SoundEffects::flush() {
         slot = Pending{};
     }
     if (duck) {
-        if (duckLeft == 0) mixer->setMusicLevel(kDuckedMusicLevel);
+        if (duckLeft == 0) mixer->setMusicDuck(kDuckedMusicLevel);
         duckLeft = kDuckUpdates;
     } else if (duckLeft > 0 && --duckLeft == 0) {
-        mixer->setMusicLevel(1.0f);
+        mixer->setMusicDuck(1.0f);
     }
 }
 
