@@ -32,6 +32,7 @@ public:
     void setMaxPickups(int value) { maxPickups = value; }
     void setNumPlayers(int value) { numPlayers = value; }
     void setMusicOn(bool on) { musicOn = on; }
+    void setEffectsOn(bool on) { effectsOn = on; }
     void setOscEnabled(bool on) { oscEnabled = on; }
     /// A pad takes the first seat waiting for one.
     int padConnected(const std::wstring& name) override { return seats.connectPad(name); }
@@ -56,6 +57,7 @@ public:
     int maxPickups = 2; ///< 1..4
     int numPlayers = 4; ///< 2..4
     bool musicOn = true;
+    bool effectsOn = true;   ///< sound effects in the match and on the options screen
     bool oscEnabled = false; ///< set when "--oscOutput" names a destination
     SeatTable seats;         ///< who plays each player, for the whole run
     /// Where each finished match's replay goes; empty writes none (tests, replays being watched).

@@ -9,6 +9,7 @@
 #include "src/ai/ComputerLevel.h"
 #include "src/game/BulletFactory.h"
 #include "src/game/DebugConsole.h"
+#include "src/game/GameEvents.h"
 #include "src/game/GameConstants.h"
 #include "widgets/Tweener.h"
 #include "src/game/SparkEmitter.h"
@@ -18,6 +19,7 @@
 #include "src/game/hooks/ModifierHooks.h"
 #include "src/game/pickups/PickupTextBanner.h"
 #include "src/replay/Replay.h"
+#include "src/sfx/SoundEffects.h"
 
 class Bee;
 class Bullet;
@@ -100,6 +102,8 @@ public:
     /// What an exploding mine leaves besides its shockwave: triggers, then a field if any field effect is on.
     void explodeMine(const std::shared_ptr<Mine>& mine);
     void setHudText(int playerIndex, const std::wstring& text, const ThreeFloats& colour);
+    /// Something players hear about happened at `at`: its sound effect plays after this update, its OSC note now.
+    void announce(GameEvent event, TwoFloats at);
 
     void enableShotsCollectPickups();
     void enableBulletsTriggerMines();
@@ -119,6 +123,7 @@ public:
     const std::shared_ptr<RumblorGlobalData>& getGlobalDataPtr() const { return globalData; }
     /// The mixer, or empty when the state was built without one.
     const std::shared_ptr<GenericFileSounder>& getSounder() const { return sounder; }
+    const sfx::SoundEffects& getSoundEffects() const { return soundEffects; }
     bool isGameOver() const { return gameOver; }
     const std::wstring& getResultText() const { return resultText; }
     const ThreeFloats& getResultColour() const { return resultColour; }
@@ -260,6 +265,7 @@ private:
     std::vector<bool> tankForgotten;
     std::shared_ptr<GenericFileSounder> sounder;
     std::shared_ptr<RumblorGlobalData> globalData;
+    sfx::SoundEffects soundEffects;
 
     std::array<MatchSeat, 4> matchSeats{};
     /// The tank each keyboard layout drives in this match.
