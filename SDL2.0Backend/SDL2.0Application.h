@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "SDL2.0Backend/SDL2.0KeyManager.h"
+#include "SDL2.0Backend/SDL2.0Pads.h"
 #include "helper/AppSettings.h"
 #include "helper/Application.h"
 #include "helper/FrameClock.h"
@@ -54,6 +55,8 @@ public:
     bool isQuitRequested() const { return quitRequested; }
     /// Why start-up failed, for the one line on standard error; empty when it did not.
     const std::string& getStartUpError() const { return startUpError; }
+    /// The connected joysticks and pads with their slots.
+    const SDL2_0Pads& getPads() const { return pads; }
 
 private:
     void setUpGLAttributes();
@@ -62,6 +65,15 @@ private:
     /// False (and a failed start) when SDL chose a video driver that shows nothing on its own.
     bool hasVisibleDisplay();
     void openJoysticks();
+    /// Opens a device that appeared and tells the game data and the state which slot it took.
+    void padAdded(int deviceIndex);
+    void padRemoved(SDL_JoystickID instance);
+    void routeAxis(const SDL_JoyAxisEvent& event);
+    void routeHat(const SDL_JoyHatEvent& event);
+    void routeButton(const SDL_JoyButtonEvent& event, bool down);
+    /// A plain joystick's event renamed by its slot; false for devices read as controllers or unknown.
+    template <typename Event>
+    bool bySlot(Event& event);
     void setUpAudio();
     void stopAudio();
     void paceWithoutVsync();
@@ -100,6 +112,7 @@ private:
     std::set<std::wstring> releasedOnFocusLoss;
     unsigned long stateGeneration = 0; // counts state switches, so an event stops when its state goes
     std::vector<SDL_Joystick*> joysticks;
+    SDL2_0Pads pads;
     std::map<std::wstring, GameStateCreatorBase*> stateCreators;
     std::shared_ptr<GameState> currentState;
     std::wstring startStateName;
