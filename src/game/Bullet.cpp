@@ -53,8 +53,11 @@ void Bullet::update(TwoFloats topLeft, TwoFloats bottomRight, GamePlayState& sta
 }
 
 bool Bullet::collide(std::shared_ptr<Collidable>& other, GamePlayState& state) {
-    if (noCollideTimer == 0) spent = true;
+    if (stopped) return false;
     const std::wstring& kind = other->typeName;
+    // Bullets fly over a mine unless the mine is set off by them, whichever of the two is older.
+    if (kind == EntityName::Mine && !other->canCollideWith(EntityName::Bullet)) return false;
+    if (noCollideTimer == 0) spent = true;
     if (kind == EntityName::Wall) {
         for (const auto& modifier : collisionModifiers) modifier->onWallHit(*this, state, other);
     } else if (kind == EntityName::Shockwave) {
@@ -71,6 +74,8 @@ bool Bullet::collide(std::shared_ptr<Collidable>& other, GamePlayState& state) {
     } else if (kind == EntityName::Zombie) {
         killedByZombie = true;
     }
+    // A contact that leaves the bullet spent (bounces and fields clear it) is its last one.
+    stopped = spent;
     return false;
 }
 

@@ -18,11 +18,13 @@ public:
     Bullet(TwoFloats position, TwoFloats baseDirection, const ThreeFloats& ownerColour, const std::wstring& owner);
 
     bool canCollideWith(const std::wstring& otherTypeName) const override {
-        return noCollideTimer <= 0 && otherTypeName != EntityName::Bullet;
+        return !stopped && noCollideTimer <= 0 && otherTypeName != EntityName::Bullet;
     }
     bool collide(std::shared_ptr<Collidable>& other, GamePlayState& state) override;
     float getRadius() const override { return game::kBulletRadius; }
     const ThreeFloats& getColour() const override { return colour; }
+    /// Nothing reacts to a bullet a contact has stopped, nor to one leaving a wall after a bounce.
+    bool isIntangible() const override { return stopped || noCollideTimer > 0; }
 
     void update(TwoFloats topLeft, TwoFloats bottomRight, GamePlayState& state);
     /// Runs the death effects, unless a field spent the bullet silently.
@@ -48,6 +50,9 @@ public:
     float speedFactor = 1.0f;
     bool spent = false;
     bool silent = false;
+    /// Spent by a contact: the bullet has dealt its effect and takes no further part in any contact,
+    /// the border's included, until the play state removes it.
+    bool stopped = false;
     float age = 0.0f;
     TwoFloats heading;
     std::vector<TwoFloats> trailPoints;

@@ -21,7 +21,10 @@ DebugConsole::Outcome DebugConsole::handleKey(const std::wstring& keyName, int m
     } else if (keyName == L"Space") {
         text += L" ";
     } else if (modifier == kShiftModifier) {
-        text += keyName == L"1" ? std::wstring(L"!") : keyName;
+        // Letter keys are named in lower case whatever the modifiers; Shift makes them capitals.
+        std::wstring typed = keyName == L"1" ? std::wstring(L"!") : keyName;
+        typed[0] = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(typed[0])));
+        text += typed;
     } else {
         std::wstring typed = keyName;
         typed[0] = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(typed[0])));

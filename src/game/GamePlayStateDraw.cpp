@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "src/game/Bullet.h"
@@ -78,7 +79,8 @@ void GamePlayState::drawHud(Drawer& drawer) {
         const Tank& tank = *tanks[k];
         const float x = kHudFrameX[k];
         drawer.fillRect({x + 29.0f, 16.0f}, {tank.armour * kBarLength, 8.0f}, kArmourColour, 1.0f);
-        const float loaded = 1.0f - tank.secondaryTimer / tank.secondaryInterval;
+        // A rate raised during a reload leaves the timer above the new interval: the bar stays empty, not negative.
+        const float loaded = std::clamp(1.0f - tank.secondaryTimer / tank.secondaryInterval, 0.0f, 1.0f);
         drawer.fillRect({x + 29.0f, 38.0f}, {loaded * kBarLength, 8.0f}, kMineBarColour, 1.0f);
     }
 

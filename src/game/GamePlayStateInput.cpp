@@ -38,6 +38,8 @@ void GamePlayState::joystickAxis(const std::wstring& action, float value, int, i
 }
 
 void GamePlayState::handleConsoleKey(const std::wstring& keyName, int modifier) {
+    // A modifier key on its own has no name and types nothing: it leaves the keystroke to the letter it comes with.
+    if (keyName.empty()) return;
     // One keystroke per update, so a held key does not flood the line.
     if (!consoleKeyAllowed) return;
     consoleKeyAllowed = false;

@@ -123,6 +123,18 @@ TEST(BulletModifiers, BouncingBulletReflectsOffTheWallAsACircleAndDiesAtTheFourt
     expectDirection(bullet->direction, lastDirection, "a spent bullet keeps its course");
 }
 
+TEST(BulletModifiers, BouncingUndoesASilentStopSoTheLaterDeathHasItsEffects) {
+    MatchFixture match;
+    auto& state = *match.state;
+    std::shared_ptr<Collidable> wall = std::make_shared<Wall>(TwoFloats{100, 100});
+    auto bullet = bulletAt({100, 140}, {0, -1});
+    bullet->addCollisionModifier(std::make_shared<BouncingBullet>());
+    bullet->spendSilently();
+    bullet->collide(wall, state);
+    EXPECT_FALSE(bullet->spent);
+    EXPECT_FALSE(bullet->silent);
+}
+
 TEST(BulletModifiers, BouncingBulletInAMatchComesBackFromAWall) {
     MatchFixture match;
     auto& state = *match.state;
@@ -149,10 +161,13 @@ TEST(BulletModifiers, RetaliatingWallFiresBackFromTheWallInTheArenaColours) {
     auto& state = *match.state;
     state.applyModifierByName(L"Homing shots!");
     std::shared_ptr<Collidable> wall = std::make_shared<Wall>(TwoFloats{640, 400});
-    auto bullet = bulletAt({660, 400}, {-1, 0});
-    bullet->addCollisionModifier(std::make_shared<RetaliatingWalls>());
-    bullet->collide(wall, state);
-    EXPECT_TRUE(bullet->spent) << "the struck bullet still dies";
+    auto strike = [&] {
+        auto bullet = bulletAt({660, 400}, {-1, 0});
+        bullet->addCollisionModifier(std::make_shared<RetaliatingWalls>());
+        bullet->collide(wall, state);
+        return bullet;
+    };
+    EXPECT_TRUE(strike()->spent) << "the struck bullet still dies";
     ASSERT_EQ(state.bullets.size(), 1u);
     const Bullet& answer = *state.bullets[0];
     EXPECT_FLOAT_EQ(answer.x, 672.0f);
@@ -168,11 +183,11 @@ TEST(BulletModifiers, RetaliatingWallFiresBackFromTheWallInTheArenaColours) {
     EXPECT_TRUE(answer.directionModifiers.empty()) << "plain without recursive shots";
 
     state.recursiveShots = true;
-    bullet->collide(wall, state);
+    strike();
     ASSERT_EQ(state.bullets.size(), 2u);
     EXPECT_TRUE(holds<HomingBullet>(state.bullets[1]->directionModifiers));
     state.bulletBudget = 0;
-    bullet->collide(wall, state);
+    strike();
     EXPECT_EQ(state.bullets.size(), 2u) << "within the per-update budget";
 }
 

@@ -1,8 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "src/game/Bullet.h"
+#include "src/game/MADButton.h"
 #include "src/game/Mine.h"
+#include "src/game/Puddle.h"
+#include "src/game/ShockwaveEntity.h"
 #include "src/game/Wall.h"
+#include "src/game/modifiers/bullets/BouncingBullet.h"
+#include "src/game/modifiers/mines/NullField.h"
+#include "src/game/modifiers/mines/SlowField.h"
 #include "tests/support/MatchFixture.h"
 
 namespace {
@@ -41,6 +50,32 @@ int contactsAt(float distance, int total) {
     state.update();
     return a->contacts + b->contacts;
 }
+
+/// A two-player match without the arena's walls, the tanks parked in the top corners, for
+/// placing a few entities in a chosen creation order around one bullet.
+struct ContactMatch : MatchFixture {
+    ContactMatch() : MatchFixture(2) {
+        state->walls.clear();
+        tank(0).setPosition({80, 100}, true);
+        tank(1).setPosition({1200, 100}, true);
+    }
+    /// A bullet that reaches `at` in its next update's move.
+    std::shared_ptr<Bullet> bulletTo(TwoFloats at, TwoFloats direction, bool bouncing = false) {
+        auto bullet = std::make_shared<Bullet>(TwoFloats{at.x - 6 * direction.x, at.y - 6 * direction.y}, direction,
+                                               ThreeFloats{1, 0.2f, 0.2f}, L"Player2");
+        if (bouncing) bullet->addCollisionModifier(std::make_shared<BouncingBullet>());
+        state->bullets.push_back(bullet);
+        state->collidables.push_back(bullet);
+        return bullet;
+    }
+    void fieldAt(TwoFloats at, std::shared_ptr<PuddleCollisionModifier> behaviour) {
+        auto field = std::make_shared<Puddle>(at);
+        field->addModifier(std::move(behaviour));
+        state->puddles.push_back(field);
+        state->collidables.push_back(field);
+    }
+    float armourLost() const { return 2.0f - state->tanks[0]->armour - state->tanks[1]->armour; }
+};
 } // namespace
 
 TEST(CollisionPass, ContactIsStrictAndFastModeShrinksItFrom611Entities) {
@@ -118,4 +153,95 @@ TEST(CollisionPass, MineArmsForTwoSecondsUnderItsOwnTank) {
     EXPECT_EQ(state.shockwaves.size(), 1u);
     state.update();
     EXPECT_TRUE(state.mines.empty());
+}
+
+TEST(CollisionPass, ABulletDealsItsEffectOnceAndASpentBulletTakesNoFurtherPart) {
+    enum Thing { TankBehind, TankAhead, WallBelow, SlowFieldHere, NullFieldHere, ShockwaveAhead };
+    struct Row {
+        const char* what;
+        std::vector<Thing> olderThanBullet; // in creation order
+        TwoFloats at;
+        TwoFloats direction;
+        bool bouncing;
+        int immunity;
+        bool spent;
+        bool silent;
+        float armourLost;
+    };
+    const TwoFloats mid{640, 400};
+    const TwoFloats nearLeftEdge{35, 400};
+    const Row rows[] = {
+        {"a plain hit on a tank", {TankBehind}, mid, {1, 0}, false, 0, true, false, 0.02f},
+        {"spent by a wall, then a field", {WallBelow, SlowFieldHere}, mid, {1, 0}, false, 0, true, false, 0.0f},
+        {"spent by a tank, then a shockwave", {TankBehind, ShockwaveAhead}, mid, {1, 0}, false, 0, true, false, 0.02f},
+        {"spent by a tank, then the border", {TankAhead}, nearLeftEdge, {-1, 0}, true, 0, true, false, 0.02f},
+        {"spent by a tank, then a second tank", {TankBehind, TankAhead}, mid, {1, 0}, false, 0, true, false, 0.02f},
+        {"immune after a bounce, on a tank", {TankBehind}, mid, {1, 0}, true, 2, false, false, 0.0f},
+        {"stopped by a field, then a wall", {NullFieldHere, WallBelow}, mid, {1, 0}, true, 0, true, true, 0.0f},
+        {"bounced by a wall", {WallBelow}, mid, {1, 0}, true, 0, false, false, 0.0f},
+        {"bounced by the border", {}, nearLeftEdge, {-1, 0}, true, 0, false, false, 0.0f},
+        {"slowed by a field", {SlowFieldHere}, mid, {1, 0}, false, 0, false, false, 0.0f},
+    };
+    for (const Row& row : rows) {
+        ContactMatch match;
+        auto& state = *match.state;
+        const TwoFloats p = row.at;
+        for (Thing thing : row.olderThanBullet) {
+            switch (thing) {
+            case TankBehind: match.tank(0).setPosition({p.x - 19, p.y}, true); break;
+            case TankAhead: match.tank(1).setPosition({p.x + 19, p.y}, true); break;
+            case WallBelow: state.addWall({p.x, p.y + 20}); break;
+            case SlowFieldHere: match.fieldAt(p, std::make_shared<SlowField>()); break;
+            case NullFieldHere: match.fieldAt(p, std::make_shared<NullField>()); break;
+            case ShockwaveAhead:
+                // Small enough to touch the bullet and not the tank behind it.
+                state.addShockwave({p.x + 8, p.y}, {1, 1, 1});
+                state.shockwaves.back()->growth = 0.1f;
+                break;
+            }
+        }
+        auto bullet = match.bulletTo(p, row.direction, row.bouncing);
+        bullet->noCollideTimer = row.immunity;
+        state.update();
+        EXPECT_EQ(bullet->spent, row.spent) << row.what;
+        EXPECT_EQ(bullet->silent, row.silent) << row.what;
+        EXPECT_NEAR(match.armourLost(), row.armourLost, 1e-6f) << row.what;
+        const bool removed = std::find(state.bullets.begin(), state.bullets.end(), bullet) == state.bullets.end();
+        EXPECT_EQ(removed, row.spent) << row.what;
+    }
+}
+
+TEST(CollisionPass, BulletsFlyOverArmedMinesUnlessBulletsTriggerThemWhicheverIsOlder) {
+    for (bool mineFirst : {true, false}) {
+        for (bool triggering : {false, true}) {
+            ContactMatch match;
+            auto& state = *match.state;
+            if (triggering) state.applyModifierByName(L"Bullets trigger mines!");
+            std::shared_ptr<Bullet> bullet;
+            if (!mineFirst) bullet = match.bulletTo({640, 400}, {1, 0});
+            state.addMine({648, 400}, L"Player1", match.tank(0).colour);
+            if (mineFirst) bullet = match.bulletTo({640, 400}, {1, 0});
+            const auto mine = state.mines.back();
+            mine->armingTimer = 0;
+            state.update();
+            const std::string what =
+                std::string(mineFirst ? "mine first" : "bullet first") + (triggering ? ", bullets trigger mines" : "");
+            EXPECT_EQ(bullet->spent, triggering) << what;
+            EXPECT_EQ(mine->exploded, triggering) << what;
+        }
+    }
+}
+
+TEST(CollisionPass, EveryBulletThatCracksTheMADButtonIsStoppedTheFourthIncluded) {
+    ContactMatch match;
+    auto& state = *match.state;
+    state.addMADButton({640, 400});
+    const MADButton& button = *state.madButton;
+    for (int shot = 1; shot <= 5; ++shot) {
+        auto bullet = match.bulletTo({630, 400}, {1, 0});
+        state.update();
+        EXPECT_EQ(button.hits, std::min(shot, MADButton::kHitsToBreak)) << "shot " << shot;
+        // The broken button is intangible: the fifth bullet flies over it.
+        EXPECT_EQ(bullet->spent, shot <= MADButton::kHitsToBreak) << "shot " << shot;
+    }
 }

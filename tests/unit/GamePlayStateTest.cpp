@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cwctype>
+
+#include <SDL.h>
+
+#include "src/DefaultKeys.h"
 #include "src/game/Bullet.h"
 #include "src/game/Mine.h"
 #include "src/game/ShockwaveEntity.h"
 #include "src/game/Wall.h"
+#include "SDL2.0Backend/SDL2.0KeyManager.h"
 #include "tests/support/MatchFixture.h"
+#include "tests/support/TempFolder.h"
 
 TEST(GamePlayState, BuildsThirtySixWallsAndOneTankPerPlayer) {
     for (int players = 2; players <= 4; ++players) {
@@ -198,15 +205,15 @@ TEST(GamePlayState, ConsoleTakesOneKeyPerUpdate) {
     ASSERT_TRUE(state.getConsole().isOpen());
     type(L"Backspace");
     EXPECT_EQ(state.getConsole().getText(), L">");
-    type(L"G");
-    type(L"O", 2);
+    type(L"g");
+    type(L"o", 2);
     type(L"Space");
     type(L"1", 2);
     type(L"1");
     type(L"");
     EXPECT_EQ(state.getConsole().getText(), L">gO !1");
-    state.keyPressed(L"", L"X", 0);
-    state.keyPressed(L"", L"Y", 0);
+    state.keyPressed(L"", L"x", 0);
+    state.keyPressed(L"", L"y", 0);
     EXPECT_EQ(state.getConsole().getText(), L">gO !1x");
     // While open, player actions edit the line instead of driving.
     state.update();
@@ -215,6 +222,79 @@ TEST(GamePlayState, ConsoleTakesOneKeyPerUpdate) {
     state.update();
     type(L"Return");
     EXPECT_FALSE(state.getConsole().isOpen());
+}
+
+namespace {
+/// Types text into a match the way the application delivers a keyboard: SDL key codes named and
+/// looked up by the key manager, Shift pressed and released around each capital and "!".
+struct Typist {
+    explicit Typist(GamePlayState& s) : state(s), keys(FilePath(folder.wfile("keyconfig.txt"))) {
+        bindDefaultKeys(keys);
+    }
+    void key(SDL_Keycode code, Uint16 mod, bool down) {
+        SDL_Keysym sym{};
+        sym.sym = code;
+        sym.mod = mod;
+        std::vector<std::wstring> actions;
+        keys.getActionsForKey(sym, actions);
+        if (actions.empty()) actions.push_back(L"");
+        const std::wstring name = SDL2_0KeyManager::getKeyName(code);
+        const int modifier = SDL2_0KeyManager::getModifierCode(mod);
+        for (const auto& action : actions) {
+            if (down) {
+                state.keyPressed(action, name, modifier);
+            } else {
+                state.keyReleased(action, name, modifier);
+            }
+        }
+    }
+    /// With `shiftWithLetter`, Shift goes down in the same update as the key it shifts.
+    void type(const std::wstring& text, bool shiftWithLetter) {
+        for (wchar_t c : text) {
+            const bool shifted = std::iswupper(static_cast<wint_t>(c)) || c == L'!';
+            const SDL_Keycode code = c == L'!' ? SDLK_1 : static_cast<SDL_Keycode>(std::towlower(c));
+            const Uint16 mod = shifted ? KMOD_LSHIFT : KMOD_NONE;
+            if (shifted) {
+                key(SDLK_LSHIFT, KMOD_LSHIFT, true);
+                if (!shiftWithLetter) state.update();
+            }
+            key(code, mod, true);
+            state.update();
+            key(code, mod, false);
+            if (shifted) key(SDLK_LSHIFT, KMOD_NONE, false);
+        }
+    }
+    GamePlayState& state;
+    TempFolder folder;
+    SDL2_0KeyManager keys;
+};
+} // namespace
+
+TEST(GamePlayState, ConsoleAppliesEffectsTypedWithShiftThroughTheKeyManager) {
+    for (bool shiftWithLetter : {false, true}) {
+        MatchFixture match(2);
+        auto& state = *match.state;
+        Typist typist(state);
+        typist.key(SDLK_TAB, KMOD_NONE, true);
+        ASSERT_TRUE(state.getConsole().isOpen());
+        state.update();
+        typist.type(L"Giant tanks!", shiftWithLetter);
+        EXPECT_EQ(state.getConsole().getText(), L">Giant tanks!") << shiftWithLetter;
+        typist.key(SDLK_RETURN, KMOD_NONE, true);
+        state.update();
+        EXPECT_FALSE(state.getConsole().isOpen());
+        EXPECT_GT(match.tank(0).getRadius(), 16.0f) << shiftWithLetter;
+        ASSERT_FALSE(state.pickupBanner.lines.empty());
+        EXPECT_EQ(state.pickupBanner.lines.back().text, L"Giant tanks!");
+
+        typist.key(SDLK_TAB, KMOD_NONE, true);
+        state.update();
+        typist.type(L"Three-way shot!", shiftWithLetter);
+        typist.key(SDLK_RETURN, KMOD_NONE, true);
+        state.update();
+        EXPECT_EQ(match.tank(0).dispensers.size(), 2u) << shiftWithLetter;
+        EXPECT_EQ(state.pickupBanner.lines.back().text, L"Three-way shot!");
+    }
 }
 
 TEST(GamePlayState, FreePlaceSearchGivesUpInAFullArena) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "src/game/Tank.h"
 #include "tests/support/MatchFixture.h"
 #include "tests/support/RecordingDrawer.h"
 
@@ -29,6 +30,24 @@ TEST(MatchDraw, TwoPlayersGetAllFourLabelsButOnlyTwoSetsOfBars) {
     EXPECT_EQ(drawer.count("drawRotatedImage", L"TankBack"), 2);
     EXPECT_EQ(drawer.count("drawConnectedLines", L"TankTrail"), 2);
     EXPECT_EQ(drawer.count("translate"), 0) << "no shake before the first collision";
+}
+
+TEST(MatchDraw, MineBarStaysWithinItsFrameWhenTheRateIsRaisedDuringAReload) {
+    MatchFixture match(2);
+    Tank& tank = match.tank(0);
+    tank.secondaryTimer = tank.secondaryInterval; // a mine has just been laid
+    for (int raise = 0; raise < 20; ++raise) match.state->applyModifierByName(L"Increase secondary rate!");
+    ASSERT_GT(tank.secondaryTimer, tank.secondaryInterval);
+    RecordingDrawer drawer;
+    match.state->draw(drawer, 0.0f);
+    int mineBars = 0;
+    for (const auto& call : drawer.calls) {
+        if (call.op != "fillRect" || call.position.y != 38.0f) continue;
+        ++mineBars;
+        EXPECT_GE(call.size.x, 0.0f);
+        EXPECT_LE(call.size.x, 108.0f);
+    }
+    EXPECT_EQ(mineBars, 2);
 }
 
 TEST(MatchDraw, KilledByLinesAndTheResultHaveShadows) {

@@ -16,7 +16,9 @@ void BouncingBullet::onWallHit(Bullet& bullet, GamePlayState&, std::shared_ptr<C
     const TwoFloats d = bullet.direction;
     const float along = -(d.x * n.x + d.y * n.y);
     const TwoFloats reflected{d.x + 2.0f * along * n.x, d.y + 2.0f * along * n.y};
+    // A bounce undoes the whole stop, a silent one included, so the bullet's later death has its effects.
     bullet.spent = false;
+    bullet.silent = false;
     bullet.noCollideTimer = kBounceImmunity;
     bullet.direction = vec::unit(reflected);
 }
