@@ -97,8 +97,7 @@ bool CollisionGrid::matches(size_t index, const Collidable* entity) const {
     if (entity == nullptr) return cells[index] < 0;
     // Compared bit for bit as the pass would read them (a NaN never equals itself).
     auto same = [](float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)); };
-    return same(placeX[index], entity->x) && same(placeY[index], entity->y) &&
-           same(radii[index], entity->getRadius());
+    return same(placeX[index], entity->x) && same(placeY[index], entity->y) && same(radii[index], entity->getRadius());
 }
 
 const std::vector<int>& CollisionGrid::touching(float x, float y, float r, size_t after, bool fastMode) {

@@ -1,6 +1,6 @@
-// The grid pass against the full pass it replaces: the same contacts in the same order, so
-// the same world, in hand-made arenas full of entities that move, grow and appear during the
-// pass, in scripted and effect-laden matches, and in the saturated arena.
+// The grid pass against the full pass it replaces: the same contacts in the same order in
+// hand-made arenas full of entities that move, grow and appear during the pass.
+// tests/compare/ holds the same comparison over whole matches.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,11 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "src/RumblorGlobalData.h"
 #include "src/game/GamePlayState.h"
 #include "tests/support/MatchFixture.h"
-#include "tests/support/MatchRunner.h"
-#include "tests/support/SaturatedArena.h"
 
 namespace {
 
@@ -36,21 +33,16 @@ public:
             x += 23.0f;
             y = std::fmod(y * 1.7f, 600.0f) + 70.0f;
             break;
-        case Pusher:
-            other->setPosition({std::fmod(other->x * 3.1f, 1200.0f) + 40.0f, other->y});
-            break;
-        case Grower:
-            radius = std::min(radius * 1.5f, 90.0f);
-            break;
+        case Pusher: other->setPosition({std::fmod(other->x * 3.1f, 1200.0f) + 40.0f, other->y}); break;
+        case Grower: radius = std::min(radius * 1.5f, 90.0f); break;
         case Spawner:
             if (spawned < 2) {
                 ++spawned;
-                state.addNPC(std::make_shared<Mover>(TwoFloats{x + 3.0f, y}, 6.0f, Jumper, 10000 + id * 2 + spawned,
-                                                     log));
+                state.addNPC(
+                    std::make_shared<Mover>(TwoFloats{x + 3.0f, y}, 6.0f, Jumper, 10000 + id * 2 + spawned, log));
             }
             break;
-        case Still:
-            break;
+        case Still: break;
         }
         return id % 5 == 0;
     }
@@ -92,25 +84,6 @@ ContactLog contactsOfOneUpdate(int count, bool fullPass, unsigned long* misses =
     return log;
 }
 
-/// Everything the pass can change: the world hash plus every entry's kind, place and radius.
-uint64_t arenaHash(GamePlayState& state, uint64_t worldHash) {
-    uint64_t h = worldHash;
-    auto mix = [&h](const void* data, size_t size) {
-        const auto* p = static_cast<const unsigned char*>(data);
-        for (size_t i = 0; i < size; ++i) h = (h ^ p[i]) * 1099511628211ull;
-    };
-    for (const auto& weak : state.collidables) {
-        const auto entity = weak.lock();
-        if (!entity) continue;
-        const float values[3] = {entity->x, entity->y, entity->getRadius()};
-        mix(entity->typeName.data(), entity->typeName.size() * sizeof(wchar_t));
-        mix(values, sizeof values);
-    }
-    const size_t creatures = state.creatures.size();
-    mix(&creatures, sizeof creatures);
-    return h;
-}
-
 } // namespace
 
 TEST(CollisionGrid, MeetsThePairsOfTheFullPassInItsOrder) {
@@ -123,53 +96,4 @@ TEST(CollisionGrid, MeetsThePairsOfTheFullPassInItsOrder) {
         EXPECT_EQ(grid, full) << count << " movers";
         EXPECT_EQ(misses, 0u) << "entries moved without the grid noticing";
     }
-}
-
-TEST(CollisionGrid, ScriptedMatchesEndInTheSameWorld) {
-    // The replay match, then matches with every effect switched on by name as the console does.
-    struct Run {
-        uint64_t hash;
-        unsigned long misses;
-    };
-    auto play = [](int32_t seed, int players, int updates, bool allEffects, bool fullPass) {
-        MatchRunner runner(seed, players);
-        runner.state().fullCollisionPass = fullPass;
-        runner.state().checkCollisionGrid = !fullPass;
-        if (allEffects) {
-            for (const auto& [name, creator] : runner.state().getGlobalDataPtr()->modifierRegistry.creators) {
-                runner.state().applyModifierByName(name);
-            }
-        }
-        runner.setScript(MatchRunner::generateScript(static_cast<uint32_t>(seed), players, updates));
-        runner.run(updates);
-        return Run{arenaHash(runner.state(), runner.worldHash()), runner.state().collisionGridMisses};
-    };
-    const Run replayFull = play(1, 4, 3600, false, true);
-    const Run replayGrid = play(1, 4, 3600, false, false);
-    EXPECT_EQ(replayGrid.hash, replayFull.hash) << "replay match";
-    EXPECT_EQ(replayGrid.misses, 0u);
-    for (int32_t seed = 1; seed <= 50; ++seed) {
-        const int players = 2 + seed % 3;
-        const Run full = play(seed, players, 150, true, true);
-        const Run grid = play(seed, players, 150, true, false);
-        EXPECT_EQ(grid.hash, full.hash) << "seed " << seed;
-        EXPECT_EQ(grid.misses, 0u) << "seed " << seed;
-    }
-}
-
-TEST(CollisionGrid, SaturatedArenaStaysTheSameFor600Updates) {
-    uint64_t hashes[2];
-    for (int fullPass = 0; fullPass < 2; ++fullPass) {
-        SaturatedArena arena;
-        arena.match.state->fullCollisionPass = fullPass != 0;
-        uint64_t h = 0;
-        for (int update = 0; update < 600; ++update) {
-            arena.refill();
-            arena.match.state->update();
-            h = arenaHash(*arena.match.state, h);
-        }
-        hashes[fullPass] = h;
-        EXPECT_EQ(arena.match.state->collisionGridMisses, 0u);
-    }
-    EXPECT_EQ(hashes[0], hashes[1]);
 }
