@@ -9,11 +9,11 @@
 #include "SDL2.0Backend/SDL2.0WindowIcon.h"
 #include "drawing/Drawer.h"
 #include "helper/DebugLog.h"
+#include "helper/GameHooks.h"
 #include "helper/GameState.h"
 #include "helper/GlobalData.h"
 #include "sound/PortAudioDevice.h"
 #include "sound/Sounder.h"
-#include "src/states/LoadingScreen.h"
 
 namespace {
 const wchar_t* const kSource = L"SDL2.0Backend/SDL2.0Application.cpp";
@@ -28,8 +28,6 @@ int parseWholeNumber(const std::wstring& text, bool& valid) {
     valid = true;
     return static_cast<int>(value);
 }
-
-GameStateCreator<LoadingScreen> loadingScreenCreator;
 } // namespace
 
 SDL2_0Application::SDL2_0Application() = default;
@@ -115,7 +113,7 @@ void SDL2_0Application::initialise(CmdLineParams& params) {
     Uint32 windowFlags = SDL_WINDOW_OPENGL;
     if (!windowed) windowFlags |= SDL_WINDOW_FULLSCREEN;
     std::string title;
-    UTF8File::wstringToChar(applicationTitle, title);
+    UTF8File::wstringToChar(gameHooks().title, title);
     window =
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, windowFlags);
     if (!window) {
@@ -124,7 +122,7 @@ void SDL2_0Application::initialise(CmdLineParams& params) {
         return;
     }
     DEBUG_LOG(kSource, 208, L"SDL2.0Application: Window constructed.");
-    setWindowIcon(window);
+    setWindowIcon(window, gameHooks().windowIconPng, gameHooks().windowIconPngSize);
 
     if (settings.grabMouse) {
         setMouseGrab(true);
@@ -171,9 +169,12 @@ void SDL2_0Application::initialise(CmdLineParams& params) {
         DEBUG_LOG(kSource, 305, L"SDL2.0Application: SDL_image initialised.");
     }
 
-    currentState = loadingScreenCreator.create(this, sounder);
-    if (auto* loading = dynamic_cast<LoadingScreen*>(currentState.get()))
-        loading->setColours(settings.loadingScreenValues);
+    // The first state (the game's loading screen) is a registered state like any other.
+    const GameHooks& hooks = gameHooks();
+    if (hooks.firstStateCreator) {
+        addGameStateCreator(hooks.firstStateName, hooks.firstStateCreator, false);
+        currentState = hooks.firstStateCreator->create(this, sounder);
+    }
     DEBUG_LOG(kSource, 312, L"SDL2.0Application: Initialisation complete.");
 }
 

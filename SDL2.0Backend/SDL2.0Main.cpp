@@ -1,5 +1,5 @@
-// Program entry: registers the SDL back ends, builds the application, hands it the
-// command line and runs it.
+#include "SDL2.0Backend/SDL2.0Main.h"
+
 #include <SDL.h>
 
 #include <memory>
@@ -10,6 +10,7 @@
 #include "SDL2.0Backend/SDL2.0CriticalSection.h"
 #include "SDL2.0Backend/SDL2.0Thread.h"
 #include "helper/DebugLog.h"
+#include "helper/GameHooks.h"
 
 namespace {
 const wchar_t* const kSource = L"SDL2.0Backend/SDL2.0Main.cpp";
@@ -19,7 +20,8 @@ SDL2_0Thread::SDL2_0Creator& threadCreator = *new SDL2_0Thread::SDL2_0Creator;
 SDL2_0CriticalSection::SDL2_0Creator& lockCreator = *new SDL2_0CriticalSection::SDL2_0Creator;
 } // namespace
 
-int main(int argc, char* argv[]) {
+int runSDL2_0Application(int argc, char* argv[], GameHooks hooks) {
+    installGameHooks(std::move(hooks));
     Thread::addBackendCreator(&threadCreator);
     BackendCritSec::setCreator(&lockCreator);
     DEBUG_LOG(kSource, 52, L"SDL2.0Main: App started.");

@@ -10,7 +10,7 @@
 #include "helper/AppSettings.h"
 #include "helper/DebugLog.h"
 #include "helper/UTF8File.h"
-#include "src/images/BuiltInImages.h"
+#include "drawing/LinePictures.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "helper/AppSettings.h"
 #include "helper/DebugLog.h"
 #include "helper/UTF8File.h"
-#include "src/images/BuiltInImages.h"
+#include "drawing/LinePictures.h"
 
 namespace {
 const wchar_t* const kSource = L"drawing/GLImmediateDrawer.cpp";

@@ -14,7 +14,7 @@ class KeyManager;
 class Sounder;
 
 /// The object through which the game configures the application: its parameter
-/// values, the drawing area, and the four operations whose bodies the game supplies.
+/// values, the drawing area, and the four set-up operations it hands over as hooks (helper/GameHooks.h).
 class AppSettings : public CmdLineCallback {
 public:
     /// Keeps the first value given for each key.
@@ -26,7 +26,7 @@ public:
     /// The game registers its parameter, states and default keys (before parsing).
     void initialise(CmdLineParams& params, Application& application, KeyManager& keyManager);
     std::shared_ptr<GlobalData> createGlobalData();
-    /// "GLImmediateDrawer" picks the immediate renderer; anything else the shader one when supported.
+    /// The renderer the program picks for the "--drawer" value; none without hooks.
     std::shared_ptr<Drawer> createDrawer(const std::wstring& drawerName);
     std::shared_ptr<Sounder> createSounder();
 

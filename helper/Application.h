@@ -41,6 +41,3 @@ public:
     /// Stops the current device and takes the new one.
     virtual void setAudioDevice(AudioDevice* device) = 0;
 };
-
-/// The process-wide title: window title, help text and settings folder name.
-extern const std::wstring applicationTitle;

@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "helper/Application.h"
+#include "helper/GameHooks.h"
 
 FilePath ConfigFile::defaultPath() {
-    return FilePath::getApplicationDataDirectory().append(applicationTitle).append(L"config.txt");
+    return FilePath::getApplicationDataDirectory().append(gameHooks().title).append(L"config.txt");
 }
 
 ConfigFile::ConfigFile(FilePath p) : path(std::move(p)) {}
@@ -89,7 +89,7 @@ void CmdLineParams::parse() {
 
 std::wstring CmdLineParams::helpText() const {
     std::wstring text;
-    text += L"\n" + applicationTitle + L"\n\nUsage:\n" + applicationTitle + L".exe";
+    text += L"\n" + gameHooks().title + L"\n\nUsage:\n" + gameHooks().title + L".exe";
     for (const CmdLineParam& param : params) {
         text += L" " + param.shortName;
         if (param.takesValue) text += L" [val]";

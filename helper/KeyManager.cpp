@@ -1,10 +1,10 @@
 #include "helper/KeyManager.h"
 
-#include "helper/Application.h"
+#include "helper/GameHooks.h"
 #include "helper/UTF8File.h"
 
 FilePath KeyManager::defaultPath() {
-    return FilePath::getApplicationDataDirectory().append(applicationTitle).append(L"keyconfig.txt");
+    return FilePath::getApplicationDataDirectory().append(gameHooks().title).append(L"keyconfig.txt");
 }
 
 KeyManager::KeyManager(FilePath p) : path(std::move(p)) {

@@ -1,8 +1,9 @@
 #include "helper/ResourceStore.h"
 
+#include "helper/GameHooks.h"
 #include "sound/VorbisfileLoader.h"
 
 ResourceStore::ResourceStore() {
     soundLoaders[L"ogg"] = VorbisfileLoader::getCreator();
-    declareGameResources(*this);
+    if (gameHooks().declareResources) gameHooks().declareResources(*this);
 }

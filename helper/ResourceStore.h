@@ -28,7 +28,7 @@ struct ShaderDescription {
 /// Everything the loading screen loads, in the order it loads it.
 class ResourceStore {
 public:
-    /// Fills the lists with what the game declares.
+    /// Fills the lists with what the program declares (GameHooks::declareResources).
     ResourceStore();
 
     std::vector<std::shared_ptr<TextureAtlas>> atlases;
@@ -40,6 +40,3 @@ public:
     /// Sound loaders by exact file extension.
     SoundFileLoader::Creators soundLoaders;
 };
-
-/// The game's own list of resources; called by the store's constructor.
-void declareGameResources(ResourceStore& store);

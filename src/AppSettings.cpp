@@ -1,36 +1,45 @@
-#include "helper/AppSettings.h"
+#include "src/AppSettings.h"
 
 #include "drawing/GLESDrawer.h"
 #include "drawing/GLImmediateDrawer.h"
+#include "helper/AppSettings.h"
 #include "helper/Application.h"
 #include "helper/DebugLog.h"
-#include "src/DefaultKeys.h"
 #include "helper/GameState.h"
 #include "sound/GenericFileSounder.h"
-#include "src/options/OptionsScreen.h"
+#include "src/DefaultKeys.h"
 #include "src/RumblorGlobalData.h"
 #include "src/game/GamePlayState.h"
+#include "src/images/BuiltInImages.h"
+#include "src/options/OptionsScreen.h"
+#include "src/states/LoadingScreen.h"
 
 namespace {
+/// The first state: the loading screen in the colours the settings give.
+class LoadingScreenCreator : public GameStateCreatorBase {
+public:
+    std::shared_ptr<GameState> create(Application* application, std::shared_ptr<Sounder> sounder) override {
+        auto screen = std::make_shared<LoadingScreen>(application, std::move(sounder));
+        screen->setColours(application->getAppSettings().loadingScreenValues);
+        return screen;
+    }
+};
+
+LoadingScreenCreator loadingScreenCreator;
 GameStateCreator<OptionsScreen> optionsScreenCreator;
 GameStateCreator<GamePlayState> gamePlayStateCreator;
-} // namespace
 
-void AppSettings::initialise(CmdLineParams& params, Application& application, KeyManager& keyManager) {
-    params.addParam(L"oscOutput", L"--oscOutput", L"-oo", true, L"-1", this);
-    drawingWidth = 1280;
-    drawingHeight = 720;
-    scaleMode = 1;
+void initialise(AppSettings& settings, CmdLineParams& params, Application& application, KeyManager& keyManager) {
+    params.addParam(L"oscOutput", L"--oscOutput", L"-oo", true, L"-1", &settings);
+    settings.drawingWidth = 1280;
+    settings.drawingHeight = 720;
+    settings.scaleMode = 1;
     application.addGameStateCreator(L"OptionsScreen", &optionsScreenCreator, true);
     application.addGameStateCreator(L"GamePlayState", &gamePlayStateCreator, false);
     bindDefaultKeys(keyManager);
 }
 
-std::shared_ptr<GlobalData> AppSettings::createGlobalData() {
-    return std::make_shared<RumblorGlobalData>();
-}
-
-std::shared_ptr<Drawer> AppSettings::createDrawer(const std::wstring& drawerName) {
+std::shared_ptr<Drawer> createDrawer(const std::wstring& drawerName) {
     if (drawerName == L"GLImmediateDrawer") {
         return std::make_shared<GLImmediateDrawer>();
     }
@@ -41,7 +50,19 @@ std::shared_ptr<Drawer> AppSettings::createDrawer(const std::wstring& drawerName
     DEBUG_LOG(L"src/AppSettings.cpp", 143, L"GLESDrawer not supported. Falling back to GLImmediateDrawer");
     return std::make_shared<GLImmediateDrawer>();
 }
+} // namespace
 
-std::shared_ptr<Sounder> AppSettings::createSounder() {
-    return std::make_shared<GenericFileSounder>();
+GameHooks rumblorHooks() {
+    GameHooks hooks;
+    hooks.title = L"Rumblor!";
+    hooks.windowIconPng = windowIconPng;
+    hooks.windowIconPngSize = windowIconPngSize;
+    hooks.initialise = initialise;
+    hooks.createGlobalData = [] { return std::make_shared<RumblorGlobalData>(); };
+    hooks.createDrawer = createDrawer;
+    hooks.createSounder = [] { return std::make_shared<GenericFileSounder>(); };
+    hooks.declareResources = declareGameResources;
+    hooks.firstStateName = L"LoadingScreen";
+    hooks.firstStateCreator = &loadingScreenCreator;
+    return hooks;
 }

@@ -1,5 +1,5 @@
 #include "helper/ResourceStore.h"
-
+#include "src/AppSettings.h"
 #include "src/atlases/MainAtlas.h"
 #include "src/atlases/OptionsAtlas.h"
 #include "src/effects/RadialSpokes.h"

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "src/ai/ComputerLevel.h"
 #include "src/game/modifiers/ModifierRegistry.h"
 #include "src/game/modifiers/ModifierTable.h"
 #include "helper/GlobalData.h"
@@ -28,6 +31,11 @@ public:
     void setNumPlayers(int value) { numPlayers = value; }
     void setMusicOn(bool on) { musicOn = on; }
     void setOscEnabled(bool on) { oscEnabled = on; }
+    /// Which seats (player index 0..3) the computer plays in the next match, and how well; empty for a person.
+    void setComputerSeat(int player, std::optional<ComputerLevel> level) {
+        if (player >= 0 && player < static_cast<int>(computerSeats.size()))
+            computerSeats[static_cast<size_t>(player)] = level;
+    }
 
     ModifierRegistry modifierRegistry; ///< every pickup effect; a match resets it and its generator draws from a copy
     OscOutput oscOutput;               ///< game events as OSC notes; sends nothing without a destination
@@ -39,5 +47,6 @@ public:
     int maxPickups = 2; ///< 1..4
     int numPlayers = 4; ///< 2..4
     bool musicOn = true;
-    bool oscEnabled = false; ///< set when "--oscOutput" names a destination
+    bool oscEnabled = false;                                     ///< set when "--oscOutput" names a destination
+    std::array<std::optional<ComputerLevel>, 4> computerSeats{}; ///< read when a match starts
 };

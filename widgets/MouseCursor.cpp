@@ -2,7 +2,7 @@
 
 #include "SDL2.0Backend/SDL2.0ImageLoader.h"
 #include "drawing/Drawer.h"
-#include "src/images/BuiltInImages.h"
+#include "widgets/CursorPictures.h"
 
 namespace {
 // Hotspots: the arrow's tip and the hand's fingertip, in pixels from the picture's top-left.

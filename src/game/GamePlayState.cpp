@@ -1,5 +1,6 @@
 #include "src/game/GamePlayState.h"
 
+#include "src/ai/ComputerPlayer.h"
 #include "src/game/Bullet.h"
 #include "src/game/MADButton.h"
 #include "src/game/Mine.h"
@@ -40,6 +41,9 @@ GamePlayState::GamePlayState(Application* application, std::shared_ptr<Sounder> 
     buildWalls();
     borderWall = std::make_shared<Wall>(TwoFloats{0.0f, 0.0f});
     buildTanks(globalData->numPlayers);
+    for (size_t i = 0; i < tanks.size(); ++i) {
+        if (const auto level = globalData->computerSeats[i]) setComputerPlayer(static_cast<int>(i), *level);
+    }
     pickupGenerator = createPickupGenerator(*globalData);
     pickupGenerator->spawnInitial(*this, globalData->maxPickups);
     startMusic();
@@ -117,6 +121,7 @@ void GamePlayState::update() {
     arena.updateShake();
     pickupBanner.update();
     if (gameOver) return;
+    runComputerPlayers();
 
     const bool running = !turnBased || turnTime > 0;
     if (running) advanceEntities();

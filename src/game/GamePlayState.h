@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "src/ArenaFrame.h"
+#include "src/ai/ComputerLevel.h"
 #include "src/game/BulletFactory.h"
 #include "src/game/CollisionGrid.h"
 #include "src/game/DebugConsole.h"
@@ -20,6 +22,7 @@
 class Bee;
 class Bullet;
 class Collidable;
+class ComputerPlayer;
 class MADButton;
 class Mine;
 class NPC;
@@ -109,6 +112,14 @@ public:
     /// The effect typed at the console or collected; empty when no effect has that name.
     std::wstring applyModifierByName(const std::wstring& name);
 
+    /// Hands a seat (player index 0..3) to the computer at that level; it then acts, from the next update on,
+    /// through the same controls a person holds. A seat without a tank is ignored.
+    void setComputerPlayer(int player, ComputerLevel level);
+    /// Gives a seat back to a person: the computer lets go of every control it holds.
+    void clearComputerPlayer(int player);
+    /// The computer playing that seat, or null when a person (or nobody) plays it.
+    const ComputerPlayer* getComputerPlayer(int player) const;
+
     /// Background, border and accent colours with their tweens, and the shake.
     ArenaFrame arena;
 
@@ -194,6 +205,10 @@ private:
     bool checkArenaBounds(std::shared_ptr<Collidable>& entity);
     /// The tank an action's player number names, or null.
     Tank* tankForAction(const std::wstring& action);
+    /// A tank control pressed or released, by a person or a computer player ("P2Left").
+    void routeTankAction(const std::wstring& action, bool pressed);
+    /// Each computer player decides and its changed controls are pressed or released like keys.
+    void runComputerPlayers();
     void handleConsoleKey(const std::wstring& keyName, int modifier);
     void sendOscEvent(const wchar_t* address, float seconds);
     void drawHud(Drawer& drawer);
@@ -207,4 +222,9 @@ private:
     std::vector<bool> tankForgotten;
     std::shared_ptr<GenericFileSounder> sounder;
     std::shared_ptr<RumblorGlobalData> globalData;
+    struct ComputerSeat {
+        std::unique_ptr<ComputerPlayer> player;
+        HeldControls held;
+    };
+    std::array<ComputerSeat, 4> computerSeats;
 };

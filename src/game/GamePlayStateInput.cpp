@@ -1,5 +1,6 @@
 #include "src/game/GamePlayState.h"
 #include "src/game/Tank.h"
+#include "src/ai/ComputerPlayer.h"
 
 Tank* GamePlayState::tankForAction(const std::wstring& action) {
     if (action.size() < 2) return nullptr;
@@ -26,11 +27,63 @@ void GamePlayState::keyPressed(const std::wstring& action, const std::wstring& k
         console.open();
         return;
     }
-    if (Tank* tank = tankForAction(action)) tank->keyDown(action.substr(2));
+    routeTankAction(action, true);
 }
 
 void GamePlayState::keyReleased(const std::wstring& action, const std::wstring&, int) {
-    if (Tank* tank = tankForAction(action)) tank->keyUp(action.substr(2));
+    routeTankAction(action, false);
+}
+
+void GamePlayState::routeTankAction(const std::wstring& action, bool pressed) {
+    Tank* tank = tankForAction(action);
+    if (!tank) return;
+    if (pressed) {
+        tank->keyDown(action.substr(2));
+    } else {
+        tank->keyUp(action.substr(2));
+    }
+}
+
+void GamePlayState::setComputerPlayer(int player, ComputerLevel level) {
+    if (player < 0 || player >= static_cast<int>(tanks.size())) return;
+    clearComputerPlayer(player);
+    computerSeats[static_cast<size_t>(player)].player = std::make_unique<ComputerPlayer>(player, level);
+}
+
+void GamePlayState::clearComputerPlayer(int player) {
+    if (player < 0 || player >= static_cast<int>(computerSeats.size())) return;
+    ComputerSeat& seat = computerSeats[static_cast<size_t>(player)];
+    if (!seat.player) return;
+    const std::wstring prefix = L"P" + std::to_wstring(player + 1);
+    for (int c = 0; c < kControlCount; ++c) {
+        if (seat.held.down[static_cast<size_t>(c)]) routeTankAction(prefix + controlName(c), false);
+    }
+    seat.held = HeldControls{};
+    seat.player.reset();
+}
+
+const ComputerPlayer* GamePlayState::getComputerPlayer(int player) const {
+    if (player < 0 || player >= static_cast<int>(computerSeats.size())) return nullptr;
+    return computerSeats[static_cast<size_t>(player)].player.get();
+}
+
+void GamePlayState::runComputerPlayers() {
+    for (size_t i = 0; i < computerSeats.size(); ++i) {
+        ComputerSeat& seat = computerSeats[i];
+        if (!seat.player) continue;
+        const HeldControls wanted = seat.player->decide(*this);
+        const std::wstring prefix = L"P" + std::to_wstring(i + 1);
+        // Releases first: letting go of "Forward" would otherwise cancel a fresh "Backward".
+        for (int pass = 0; pass < 2; ++pass) {
+            const bool pressing = pass == 1;
+            for (int c = 0; c < kControlCount; ++c) {
+                const auto k = static_cast<size_t>(c);
+                if (wanted.down[k] == seat.held.down[k] || wanted.down[k] != pressing) continue;
+                routeTankAction(prefix + controlName(c), pressing);
+                seat.held.down[k] = pressing;
+            }
+        }
+    }
 }
 
 void GamePlayState::joystickAxis(const std::wstring& action, float value, int, int) {

@@ -9,21 +9,6 @@ extern const int mainAtlasPngSize;
 extern const unsigned char optionsAtlasPng[];
 extern const int optionsAtlasPngSize;
 
-// The 8 × 8 soft band each renderer registers as "-default-line-": columns run across
-// the band, rows along it.
-extern const unsigned char immediateLinePng[]; // GLImmediateDrawer
-extern const int immediateLinePngSize;
-extern const unsigned char shaderLinePng[]; // GLESDrawer
-extern const int shaderLinePngSize;
-
-// The mouse cursor's three 64 × 64 looks; hotspots (7, 8) for the arrow, (14, 8) for the hands.
-extern const unsigned char cursorPng[]; // "guiDefaultCursor"
-extern const int cursorPngSize;
-extern const unsigned char cursorHandPng[]; // "guiDefaultCursorHand"
-extern const int cursorHandPngSize;
-extern const unsigned char cursorHandClosedPng[]; // "guiDefaultCursorHandClosed"
-extern const int cursorHandClosedPngSize;
-
 // The single images of the effects (src/effects).
 extern const unsigned char radialSpokesPng[]; // 512 × 512
 extern const int radialSpokesPngSize;

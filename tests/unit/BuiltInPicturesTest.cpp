@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "SDL2.0Backend/SDL2.0ImageLoader.h"
+#include "drawing/LinePictures.h"
 #include "src/atlases/MainAtlas.h"
 #include "src/atlases/OptionsAtlas.h"
 #include "src/effects/RadialSpokes.h"
 #include "src/effects/Shockwave.h"
 #include "src/effects/TankTrail.h"
 #include "src/images/BuiltInImages.h"
+#include "widgets/CursorPictures.h"
 
 namespace {
 

@@ -12,6 +12,6 @@ std::vector<unsigned char> encodePng(cairo_surface_t* surface);
 bool writeFile(const std::string& path, const std::vector<unsigned char>& bytes);
 
 /// Writes a C++ source defining `symbol` (the bytes) and `symbol`Size, as declared in
-/// src/images/BuiltInImages.h.
+/// src/images/BuiltInImages.h, drawing/LinePictures.h or widgets/CursorPictures.h.
 bool writePngSource(const std::string& path, const std::string& symbol, const std::string& what,
                     const std::vector<unsigned char>& png);

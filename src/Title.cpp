@@ -1,3 +1,0 @@
-#include "helper/Application.h"
-
-const std::wstring applicationTitle = L"Rumblor!";

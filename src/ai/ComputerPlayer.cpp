@@ -1,0 +1,406 @@
+#include "src/ai/ComputerPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "helper/Random.h"
+#include "src/ai/Aiming.h"
+#include "src/game/Bullet.h"
+#include "src/game/GamePlayState.h"
+#include "src/game/MADButton.h"
+#include "src/game/Mine.h"
+#include "src/game/Puddle.h"
+#include "src/game/ShockwaveEntity.h"
+#include "src/game/Tank.h"
+#include "src/game/Vector2.h"
+#include "src/game/Wall.h"
+#include "src/game/pickups/Pickup.h"
+
+namespace {
+constexpr float kBulletSpeed = 6.0f;
+constexpr float kPi = 3.1415927f;
+/// Sixteen headings are enough to find a way round a wall end.
+constexpr int kHeadings = 16;
+/// Two look-ahead points per heading: the next half-second and a little beyond.
+constexpr float kNearLook = 24.0f;
+constexpr float kFarLook = 60.0f;
+/// Anything further than this from the tank cannot matter to the next look-ahead.
+constexpr float kHazardReach = kFarLook + 72.0f;
+/// Updates between checks whether the tank has got anywhere.
+constexpr int kStuckWindow = 45;
+constexpr int kEscapeUpdates = 40;
+
+float dot(TwoFloats a, TwoFloats b) {
+    return a.x * b.x + a.y * b.y;
+}
+
+float distance(TwoFloats a, TwoFloats b) {
+    return vec::length(vec::sub(a, b));
+}
+
+bool hasLine(const PickupTextBanner& banner, const wchar_t* text) {
+    for (const auto& line : banner.lines) {
+        if (line.text == text) return true;
+    }
+    return false;
+}
+} // namespace
+
+ComputerPlayer::Tuning ComputerPlayer::tuningFor(ComputerLevel level) {
+    switch (level) {
+    case ComputerLevel::Easy: return {0.16f, false, 0.12f, 0.0f, 6.0f, false, 160.0f, false, false, 12};
+    case ComputerLevel::Normal: return {0.05f, true, 0.03f, 0.0f, 14.0f, false, 320.0f, false, true, 4};
+    case ComputerLevel::Hard: return {0.0f, true, 0.0f, 45.0f, 20.0f, true, 480.0f, true, true, 1};
+    }
+    return tuningFor(ComputerLevel::Normal);
+}
+
+ComputerPlayer::ComputerPlayer(int index, ComputerLevel theLevel)
+    : playerIndex(index), level(theLevel), tuning(tuningFor(theLevel)) {
+    hazards.reserve(64);
+}
+
+void ComputerPlayer::observeTanks(const GamePlayState& state) {
+    // A person judges movement from how far a tank went since the last glance.
+    for (size_t i = 0; i < state.tanks.size() && i < seenAt.size(); ++i) {
+        const Tank& tank = *state.tanks[i];
+        const TwoFloats now = tank.getPosition();
+        if (seen[i] && distance(now, seenAt[i]) < 40.0f) {
+            const TwoFloats step = vec::sub(now, seenAt[i]);
+            seenVelocity[i] = vec::add(vec::scale(seenVelocity[i], 0.7f), vec::scale(step, 0.3f));
+        } else {
+            seenVelocity[i] = {0.0f, 0.0f};
+        }
+        seenAt[i] = now;
+        seen[i] = true;
+        // Slower players take in the target's movement less often.
+        if (updates % tuning.reaction == 0) aimVelocity[i] = seenVelocity[i];
+    }
+}
+
+int ComputerPlayer::chooseTarget(const GamePlayState& state, const Tank& me) {
+    int best = -1;
+    float bestScore = 1e9f;
+    for (size_t i = 0; i < state.tanks.size(); ++i) {
+        const Tank& other = *state.tanks[i];
+        if (static_cast<int>(i) == playerIndex || other.isDead()) continue;
+        float score = distance(me.getPosition(), other.getPosition());
+        // Stay on the current target unless another is clearly closer.
+        if (static_cast<int>(i) == target) score -= 120.0f;
+        if (level == ComputerLevel::Hard) score += other.armour * 200.0f;
+        if (score < bestScore) {
+            bestScore = score;
+            best = static_cast<int>(i);
+        }
+    }
+    return best;
+}
+
+void ComputerPlayer::gatherHazards(const GamePlayState& state, const Tank& me) {
+    hazards.clear();
+    const TwoFloats at = me.getPosition();
+    auto near = [&](TwoFloats centre, float radius) {
+        return distance(at, centre) < kHazardReach + radius + me.radius;
+    };
+    auto add = [&](TwoFloats centre, float radius, bool solid) {
+        if (near(centre, radius)) hazards.push_back({centre, radius, solid});
+    };
+    for (const auto& wall : state.walls) add(wall->getPosition(), game::kWallRadius, true);
+    for (const auto& mine : state.mines) {
+        // A camouflaged mine looks like a pickup; a freshly laid one is about to arm.
+        if (mine->camouflaged || mine->armingTimer > 30) continue;
+        add(mine->getPosition(), mine->radius + tuning.hazardMargin, false);
+    }
+    for (const auto& wave : state.shockwaves) {
+        if (wave->growth >= game::kShockwaveTangibleGrowth) continue;
+        add(wave->getPosition(), game::kShockwaveRadius * std::min(game::kShockwaveTangibleGrowth, wave->growth + 0.2f),
+            false);
+    }
+    if (level != ComputerLevel::Easy) {
+        for (const auto& puddle : state.puddles) add(puddle->getPosition(), game::kPuddleRadius, false);
+    }
+    for (const auto& creature : state.creatures) {
+        const bool solid = creature->typeName == EntityName::Turret || creature->typeName == EntityName::ZombieSpawner;
+        if (creature->typeName == EntityName::Bee) {
+            const ThreeFloats& c = creature->getColour();
+            if (c.x == me.colour.x && c.y == me.colour.y && c.z == me.colour.z) continue;
+        }
+        add(creature->getPosition(), creature->getRadius() + (solid ? 0.0f : 8.0f), solid);
+    }
+    if (state.madButton && state.madButton->hits < MADButton::kHitsToBreak) {
+        add(state.madButton->getPosition(), state.madButton->getRadius(), true);
+    }
+}
+
+float ComputerPlayer::danger(TwoFloats p, float radius) const {
+    float total = 0.0f;
+    for (const auto& hazard : hazards) {
+        const float gap = distance(p, hazard.centre) - hazard.radius - radius;
+        if (hazard.solid) {
+            if (gap < 0.0f) {
+                total += 4.0f;
+            } else if (gap < 10.0f) {
+                total += (10.0f - gap) * 0.05f;
+            }
+        } else if (gap < 0.0f) {
+            total += 5.0f;
+        } else if (gap < 12.0f) {
+            total += (12.0f - gap) * 0.1f;
+        }
+    }
+    return total;
+}
+
+bool ComputerPlayer::clearLine(const GamePlayState& state, TwoFloats a, TwoFloats b, float width) const {
+    for (const auto& wall : state.walls) {
+        if (aiming::segmentHitsCircle(a, b, wall->getPosition(), game::kWallRadius + width)) return false;
+    }
+    if (state.madButton && state.madButton->hits < MADButton::kHitsToBreak &&
+        aiming::segmentHitsCircle(a, b, state.madButton->getPosition(), state.madButton->getRadius() + width)) {
+        return false;
+    }
+    return true;
+}
+
+ComputerPlayer::Threat ComputerPlayer::findThreat(const GamePlayState& state, const Tank& me) const {
+    Threat threat;
+    if (tuning.threatHorizon <= 0.0f) return threat;
+    const TwoFloats at = me.getPosition();
+    const float reach = me.radius + game::kBulletRadius + 8.0f;
+    const float horizon = tuning.threatHorizon;
+    for (const auto& bullet : state.bullets) {
+        if (bullet->spent) continue;
+        const TwoFloats from = bullet->getPosition();
+        const TwoFloats rel = vec::sub(at, from);
+        // Most bullets are far away or flying off: two cheap tests before any more work.
+        if (std::fabs(rel.x) > horizon * kBulletSpeed || std::fabs(rel.y) > horizon * kBulletSpeed) continue;
+        const TwoFloats h = bullet->heading;
+        const float along = dot(rel, h);
+        if (along <= 0.0f) continue;
+        const float t = along / kBulletSpeed;
+        if (t > horizon) continue;
+        const TwoFloats closest = vec::add(from, vec::scale(h, along));
+        const TwoFloats away = vec::sub(at, closest);
+        const float miss = vec::length(away);
+        if (miss > reach || t >= threat.time) continue;
+        threat.time = t;
+        threat.miss = miss;
+        // A bullet dead on course: sidestep to the tank's own left.
+        threat.away = miss > 0.01f ? vec::scale(away, 1.0f / miss) : TwoFloats{-h.y, h.x};
+    }
+    return threat;
+}
+
+TwoFloats ComputerPlayer::steer(const Tank& me, TwoFloats goal) {
+    const TwoFloats at = me.getPosition();
+    const TwoFloats toGoal = vec::unit(vec::sub(goal, at));
+    const TwoFloats facing = aiming::facing(me.angle);
+    TwoFloats best = toGoal;
+    float bestScore = -1e9f;
+    for (int k = 0; k < kHeadings; ++k) {
+        const float a = static_cast<float>(k) * (2.0f * kPi / kHeadings);
+        const TwoFloats u{std::cos(a), std::sin(a)};
+        float score = dot(u, toGoal);
+        // Directions along the tank's axis need no turning first.
+        score += 0.15f * std::fabs(dot(u, facing));
+        // Keeping to the way chosen before stops it wavering between two equal ways round.
+        score += 0.35f * dot(u, lastHeading);
+        score -= 3.0f * danger(vec::add(at, vec::scale(u, kNearLook)), me.radius);
+        score -= 1.5f * danger(vec::add(at, vec::scale(u, kFarLook)), me.radius);
+        if (score > bestScore) {
+            bestScore = score;
+            best = u;
+        }
+    }
+    lastHeading = best;
+    return best;
+}
+
+float ComputerPlayer::turnTowards(const Tank& me, float angle, HeldControls& out) const {
+    const float error = aiming::wrapAngle(angle - me.angle);
+    const float rate = std::fabs(me.turnFactor * me.maxSpeed);
+    if (error > rate * 0.5f) {
+        out[Control::Right] = true;
+    } else if (error < -rate * 0.5f) {
+        out[Control::Left] = true;
+    }
+    return std::fabs(error);
+}
+
+void ComputerPlayer::driveAlong(const Tank& me, TwoFloats u, HeldControls& out) const {
+    const float heading = aiming::angleOf(u);
+    const float error = aiming::wrapAngle(heading - me.angle);
+    // Keep going the way the tank already rolls unless the way is clearly behind.
+    float bias = 0.0f;
+    if (me.speed < -0.5f) bias = 0.5f;
+    if (me.speed > 0.5f) bias = -0.5f;
+    const bool forwards = std::fabs(error) < kPi * 0.5f + bias;
+    const float facingWanted = forwards ? heading : aiming::wrapAngle(heading + kPi);
+    const float left = turnTowards(me, facingWanted, out);
+    if (left < 0.7f) out[forwards ? Control::Forward : Control::Backward] = true;
+}
+
+HeldControls ComputerPlayer::decide(const GamePlayState& state) {
+    HeldControls out;
+    ++updates;
+    if (playerIndex < 0 || playerIndex >= static_cast<int>(state.tanks.size())) return out;
+    const Tank& me = *state.tanks[static_cast<size_t>(playerIndex)];
+    if (me.isDead()) return out;
+    observeTanks(state);
+    const TwoFloats at = me.getPosition();
+
+    // The aim drifts slowly, as a hand's would.
+    if (tuning.aimNoise > 0.0f && updates % 30 == 1) aimWobble = (randomUnit() * 2.0f - 1.0f) * tuning.aimNoise;
+    if (hasLine(state.pickupBanner, L"Bouncing bullets!")) bouncing = true;
+
+    target = chooseTarget(state, me);
+    gatherHazards(state, me);
+    const Threat threat = findThreat(state, me);
+
+    // Where to go and what to shoot at.
+    TwoFloats goal = at;
+    bool fighting = false;
+    TwoFloats aimPoint{0.0f, 0.0f};
+    float targetRadius = 16.0f;
+    bool haveAim = false;
+    float targetDistance = 1e9f;
+    if (target >= 0) {
+        const Tank& enemy = *state.tanks[static_cast<size_t>(target)];
+        const TwoFloats enemyAt = enemy.getPosition();
+        targetRadius = enemy.radius;
+        targetDistance = distance(at, enemyAt);
+        goal = enemyAt;
+        const TwoFloats velocity = tuning.lead ? aimVelocity[static_cast<size_t>(target)] : TwoFloats{0.0f, 0.0f};
+        const TwoFloats muzzle = at;
+        if (clearLine(state, at, enemyAt, game::kBulletRadius)) {
+            aimPoint = aiming::leadPoint(muzzle, enemyAt, velocity, kBulletSpeed, me.radius + 6.0f);
+            haveAim = true;
+            fighting = targetDistance < 700.0f;
+        } else if (tuning.bankShots && bouncing) {
+            TwoFloats bank;
+            if (aiming::bankShot(
+                    state.getTopLeft(), state.getBottomRight(), at, enemyAt,
+                    [&](TwoFloats a, TwoFloats b) { return clearLine(state, a, b, game::kBulletRadius); }, bank)) {
+                aimPoint = bank;
+                haveAim = true;
+            }
+        }
+    }
+
+    // Pickups restore armour and may bring something good; full armour would waste the armour.
+    const Pickup* pickupWanted = nullptr;
+    if (me.armour < 0.95f) {
+        float bestDistance = tuning.pickupRange;
+        for (const auto& pickup : state.pickups) {
+            if (pickup->collected) continue;
+            const float d = distance(at, pickup->getPosition());
+            if (d < bestDistance) {
+                bestDistance = d;
+                pickupWanted = pickup.get();
+            }
+        }
+    }
+
+    // The MAD button is worth pressing when the match is going badly.
+    bool pressMAD = false;
+    if (tuning.useMADButton && state.madButton && !state.madButton->pressed && target >= 0 &&
+        me.armour + 0.25f < state.tanks[static_cast<size_t>(target)]->armour) {
+        const TwoFloats button = state.madButton->getPosition();
+        if (state.madButton->hits < MADButton::kHitsToBreak) {
+            // Four hits break the glass first.
+            aimPoint = button;
+            targetRadius = state.madButton->getRadius() - 4.0f;
+            targetDistance = distance(at, button);
+            haveAim = clearLine(state, at, button, 0.0f);
+            goal = button;
+            fighting = haveAim;
+        } else {
+            pressMAD = true;
+            goal = button;
+        }
+    }
+
+    const bool turnBasedWait = state.turnBased && state.currentTurn == playerIndex && state.turnTime < 1;
+
+    // Movement.
+    wantedToMove = false;
+    if (escapeTimer > 0) {
+        --escapeTimer;
+        out[escapeBackwards ? Control::Backward : Control::Forward] = true;
+        out[escapeLeft ? Control::Left : Control::Right] = true;
+    } else if (pickupWanted && !pressMAD && (!fighting || distance(at, pickupWanted->getPosition()) < 200.0f)) {
+        driveAlong(me, steer(me, pickupWanted->getPosition()), out);
+        wantedToMove = true;
+    } else if (fighting && !pressMAD) {
+        const float aimAngle = aiming::angleOf(vec::sub(aimPoint, at)) + aimWobble;
+        turnTowards(me, aimAngle, out);
+        // Keep to a comfortable range along the line of fire, if the way is clear.
+        const TwoFloats facing = aiming::facing(me.angle);
+        const float nearRange = level == ComputerLevel::Hard ? 300.0f : 180.0f;
+        const float farRange = level == ComputerLevel::Hard ? 420.0f : 300.0f;
+        int drive = 0;
+        if (targetDistance > farRange) drive = 1;
+        if (targetDistance < nearRange) drive = -1;
+        if (threat.time < tuning.threatHorizon) {
+            // Step whichever way along the axis takes the tank off the bullet's line.
+            drive = dot(threat.away, facing) >= 0.0f ? 1 : -1;
+        }
+        if (drive != 0) {
+            const TwoFloats step = vec::scale(facing, static_cast<float>(drive));
+            if (danger(vec::add(at, vec::scale(step, kNearLook)), me.radius) < 1.0f) {
+                out[drive > 0 ? Control::Forward : Control::Backward] = true;
+                wantedToMove = true;
+            }
+        }
+    } else {
+        TwoFloats u = steer(me, goal);
+        if (threat.time < tuning.threatHorizon) u = vec::unit(vec::add(u, vec::scale(threat.away, 2.0f)));
+        driveAlong(me, u, out);
+        wantedToMove = true;
+    }
+
+    // Fire when the gun points at the target, or at whatever enemy happens to be in front.
+    if (haveAim) {
+        const float aimAngle = aiming::angleOf(vec::sub(aimPoint, at)) + aimWobble;
+        const float error = std::fabs(aiming::wrapAngle(aimAngle - me.angle));
+        const float d = std::max(distance(at, aimPoint), 1.0f);
+        const float tolerance = std::atan2(targetRadius * 0.7f, d) + tuning.fireSlack;
+        if (error < tolerance) out[Control::Primary] = true;
+    }
+
+    // A mine pays where an enemy is about to drive.
+    if (tuning.layMines && target >= 0 && me.secondaryTimer <= 0.0f) {
+        const Tank& enemy = *state.tanks[static_cast<size_t>(target)];
+        const TwoFloats v = seenVelocity[static_cast<size_t>(target)];
+        const float speed = vec::length(v);
+        const TwoFloats toMe = vec::sub(at, enemy.getPosition());
+        if (targetDistance > 70.0f && targetDistance < 260.0f && speed > 0.8f &&
+            dot(vec::scale(v, 1.0f / speed), vec::unit(toMe)) > 0.85f) {
+            out[Control::Secondary] = true;
+        }
+    } else if (!tuning.layMines && target >= 0 && me.secondaryTimer <= 0.0f && targetDistance < 300.0f &&
+               updates % 60 == 0 && randomUnit() < 0.25f) {
+        out[Control::Secondary] = true;
+    }
+
+    // A tank that wants to move but has not got anywhere backs out and turns.
+    if (++stuckCheckTimer >= kStuckWindow) {
+        if (wantedToMove && escapeTimer == 0 && distance(at, stuckCheckAt) < 10.0f) {
+            escapeTimer = kEscapeUpdates;
+            escapeLeft = randomInt(2) == 0;
+            escapeBackwards = me.speed <= 0.0f;
+        }
+        stuckCheckTimer = 0;
+        stuckCheckAt = at;
+    }
+
+    // In turn-based play the turn starts only once this player does something.
+    if (turnBasedWait) {
+        bool any = false;
+        for (bool down : out.down) any = any || down;
+        if (!any) out[Control::Primary] = true;
+    }
+    if (out[Control::Left] && out[Control::Right]) out[Control::Left] = false;
+    if (out[Control::Forward] && out[Control::Backward]) out[Control::Backward] = false;
+    return out;
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "helper/Types.h"
+#include "src/ai/ComputerLevel.h"
+
+class GamePlayState;
+class Tank;
+
+/// A computer player for one seat. Each update it looks at the arena as a person would see it
+/// (places, movements it can observe, walls, visible mines, fields, shockwaves, pickups, the MAD
+/// button) and answers with the controls to hold; the play state feeds them in like keys.
+class ComputerPlayer {
+public:
+    ComputerPlayer(int playerIndex, ComputerLevel level);
+
+    /// The controls to hold in this update. Random choices come from the game's shared random source.
+    HeldControls decide(const GamePlayState& state);
+
+    ComputerLevel getLevel() const { return level; }
+    int getPlayerIndex() const { return playerIndex; }
+
+    /// A nearby circle to keep clear of; `solid` ones stop a tank, the others hurt it.
+    struct Hazard {
+        TwoFloats centre;
+        float radius;
+        bool solid;
+    };
+    /// A bullet expected to pass close by: when, how close and on which side of the tank.
+    struct Threat {
+        float time = 1e9f;
+        float miss = 1e9f;
+        TwoFloats away{0.0f, 0.0f};
+    };
+
+private:
+    struct Tuning {
+        float aimNoise;      ///< radians of wobble added to the aim
+        bool lead;           ///< aims where a moving tank will be
+        float fireSlack;     ///< extra radians of aim error at which it still fires
+        float threatHorizon; ///< updates ahead in which bullets are dodged; 0 never
+        float hazardMargin;  ///< extra distance kept from mines, fields and shockwaves
+        bool bankShots;      ///< fires off the border when bullets bounce
+        float pickupRange;   ///< goes for pickups closer than this
+        bool useMADButton;
+        bool layMines;
+        int reaction; ///< updates between fresh looks at the target's movement
+    };
+    static Tuning tuningFor(ComputerLevel level);
+
+    void observeTanks(const GamePlayState& state);
+    int chooseTarget(const GamePlayState& state, const Tank& me);
+    void gatherHazards(const GamePlayState& state, const Tank& me);
+    Threat findThreat(const GamePlayState& state, const Tank& me) const;
+    /// Whether a shot from a to b passes no wall (nor other solid block).
+    bool clearLine(const GamePlayState& state, TwoFloats a, TwoFloats b, float width) const;
+    /// A direction of travel towards goal that keeps clear of the nearby hazards.
+    TwoFloats steer(const Tank& me, TwoFloats goal);
+    /// How bad it is for the tank to be at p (0: fine).
+    float danger(TwoFloats p, float radius) const;
+    /// Turn and drive so the tank moves along u; may drive backwards when u is behind.
+    void driveAlong(const Tank& me, TwoFloats u, HeldControls& out) const;
+    /// Turn towards a facing angle; returns the remaining error in radians.
+    float turnTowards(const Tank& me, float angle, HeldControls& out) const;
+
+    int playerIndex;
+    ComputerLevel level;
+    Tuning tuning;
+    int updates = 0;
+    int target = -1;
+    std::array<TwoFloats, 4> seenAt{};
+    std::array<TwoFloats, 4> seenVelocity{};
+    std::array<bool, 4> seen{};
+    std::array<TwoFloats, 4> aimVelocity{};
+    std::vector<Hazard> hazards;
+    float aimWobble = 0.0f;
+    TwoFloats stuckCheckAt{0.0f, 0.0f};
+    int stuckCheckTimer = 0;
+    int escapeTimer = 0;
+    bool escapeLeft = false;
+    bool escapeBackwards = false;
+    bool bouncing = false; ///< "Bouncing bullets!" has been announced
+    bool wantedToMove = false;
+    TwoFloats lastHeading{0.0f, 0.0f};
+};

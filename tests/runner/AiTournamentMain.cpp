@@ -1,0 +1,100 @@
+// Plays seeded two-tank matches between computer levels (and an idle tank) and prints the win table:
+//   ai_tournament [--matches N] [--seed N] [--minutes N] [--pickups NAME] [--pairing A-B]
+// Levels are "easy", "normal", "hard" and "idle". Seats swap every match; a match still running after
+// the time limit counts as a draw.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "src/game/GamePlayState.h"
+#include "tests/support/AiMatch.h"
+
+namespace {
+struct Pairing {
+    const char* first;
+    const char* second;
+};
+
+bool parseLevel(const std::string& name, AiSeat& seat) {
+    if (name == "easy") return seat = AiSeat::Easy, true;
+    if (name == "normal") return seat = AiSeat::Normal, true;
+    if (name == "hard") return seat = AiSeat::Hard, true;
+    if (name == "idle") return seat = AiSeat::Idle, true;
+    return false;
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    int matches = 200;
+    int seed = 1;
+    int minutes = 5;
+    std::wstring pickups = L"OriginalGenerator";
+    std::vector<std::pair<std::string, std::string>> pairings;
+    for (int i = 1; i < argc; ++i) {
+        const bool hasValue = i + 1 < argc;
+        if (std::strcmp(argv[i], "--matches") == 0 && hasValue) {
+            matches = std::atoi(argv[++i]);
+        } else if (std::strcmp(argv[i], "--seed") == 0 && hasValue) {
+            seed = std::atoi(argv[++i]);
+        } else if (std::strcmp(argv[i], "--minutes") == 0 && hasValue) {
+            minutes = std::atoi(argv[++i]);
+        } else if (std::strcmp(argv[i], "--pickups") == 0 && hasValue) {
+            const std::string name = argv[++i];
+            pickups.assign(name.begin(), name.end());
+        } else if (std::strcmp(argv[i], "--pairing") == 0 && hasValue) {
+            const std::string text = argv[++i];
+            const size_t dash = text.find('-');
+            if (dash == std::string::npos) {
+                std::fprintf(stderr, "a pairing is written like hard-normal\n");
+                return 2;
+            }
+            pairings.emplace_back(text.substr(0, dash), text.substr(dash + 1));
+        } else {
+            std::fprintf(stderr,
+                         "usage: %s [--matches N] [--seed N] [--minutes N] [--pickups NAME] [--pairing A-B]...\n",
+                         argv[0]);
+            return 2;
+        }
+    }
+    if (pairings.empty()) {
+        pairings = {{"hard", "normal"}, {"normal", "easy"}, {"easy", "idle"}, {"normal", "idle"}, {"hard", "idle"}};
+    }
+
+    std::printf("%d matches per pairing, seeds from %d, 2 players, %ls, at most %d minutes of game time\n\n", matches,
+                seed, pickups.c_str(), minutes);
+    std::printf("%-16s %6s %6s %6s %8s %14s\n", "pairing", "first", "second", "draws", "first %", "mean seconds");
+    bool stalled = false;
+    for (const auto& [firstName, secondName] : pairings) {
+        AiSeat first;
+        AiSeat second;
+        if (!parseLevel(firstName, first) || !parseLevel(secondName, second)) {
+            std::fprintf(stderr, "unknown level in %s-%s\n", firstName.c_str(), secondName.c_str());
+            return 2;
+        }
+        int wins[2] = {0, 0};
+        int draws = 0;
+        double seconds = 0.0;
+        for (int m = 0; m < matches; ++m) {
+            // Seats swap every match so neither side keeps the same corner.
+            const bool swapped = m % 2 == 1;
+            const AiMatchResult result =
+                playAiMatch(seed + m, swapped ? second : first, swapped ? first : second, pickups, minutes * 3600);
+            seconds += result.updates / 60.0;
+            if (result.winner < 0) {
+                ++draws;
+                if (result.timedOut) stalled = true;
+            } else {
+                ++wins[(result.winner == 1) != swapped ? 1 : 0];
+            }
+        }
+        const std::string name = firstName + "-" + secondName;
+        std::printf("%-16s %6d %6d %6d %7.1f%% %14.1f\n", name.c_str(), wins[0], wins[1], draws,
+                    100.0 * wins[0] / std::max(matches, 1), seconds / std::max(matches, 1));
+        std::fflush(stdout);
+    }
+    if (stalled) std::printf("\nsome matches ran out of time (counted as draws)\n");
+    return 0;
+}

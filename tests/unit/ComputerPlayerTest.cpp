@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "src/ai/Aiming.h"
+#include "src/ai/ComputerPlayer.h"
+#include "src/game/Mine.h"
+#include "src/game/Wall.h"
+#include "tests/support/AiMatch.h"
+#include "tests/support/MatchFixture.h"
+
+namespace {
+constexpr ComputerLevel kLevels[] = {ComputerLevel::Easy, ComputerLevel::Normal, ComputerLevel::Hard};
+
+/// The facing angle that points along (x, y).
+float facingAlong(float x, float y) {
+    return aiming::angleOf({x, y});
+}
+} // namespace
+
+TEST(Aiming, LeadMeetsASteadilyMovingTarget) {
+    const TwoFloats from{100.0f, 500.0f};
+    const TwoFloats target{400.0f, 200.0f};
+    const TwoFloats velocity{-1.5f, 1.2f};
+    const float speed = 6.0f;
+    const float muzzle = 22.0f;
+    const TwoFloats aim = aiming::leadPoint(from, target, velocity, speed, muzzle);
+    const TwoFloats u = aiming::facing(aiming::angleOf({aim.x - from.x, aim.y - from.y}));
+    float closest = 1e9f;
+    for (int t = 0; t < 200; ++t) {
+        const float shot = muzzle + speed * static_cast<float>(t);
+        const float dx = from.x + u.x * shot - (target.x + velocity.x * static_cast<float>(t));
+        const float dy = from.y + u.y * shot - (target.y + velocity.y * static_cast<float>(t));
+        closest = std::min(closest, std::hypot(dx, dy));
+    }
+    EXPECT_LT(closest, 4.0f);
+    // A target faster than the shot cannot be caught: aim at it as it is.
+    const TwoFloats fleeing = aiming::leadPoint(from, target, {30.0f, -30.0f}, speed, muzzle);
+    EXPECT_FLOAT_EQ(fleeing.x, target.x);
+}
+
+TEST(Aiming, AnglesWrapAndBankShotsMirrorTheTargetInTheNearestEdge) {
+    EXPECT_NEAR(aiming::wrapAngle(0.5f + 6.2831855f), 0.5f, 1e-5f);
+    EXPECT_NEAR(aiming::wrapAngle(-0.5f - 4.0f * 3.1415927f), -0.5f, 1e-4f);
+    EXPECT_NEAR(aiming::facing(facingAlong(0.6f, -0.8f)).y, -0.8f, 1e-6f);
+
+    const TwoFloats topLeft{32.0f, 64.0f};
+    const TwoFloats bottomRight{1248.0f, 688.0f};
+    TwoFloats aim{};
+    const auto alwaysClear = [](TwoFloats, TwoFloats) { return true; };
+    ASSERT_TRUE(aiming::bankShot(topLeft, bottomRight, {100.0f, 120.0f}, {300.0f, 100.0f}, alwaysClear, aim));
+    // The top edge (bounce line 69) is nearest: the target is mirrored to y = 2 * 69 - 100.
+    EXPECT_FLOAT_EQ(aim.x, 300.0f);
+    EXPECT_FLOAT_EQ(aim.y, 38.0f);
+    const auto neverClear = [](TwoFloats, TwoFloats) { return false; };
+    EXPECT_FALSE(aiming::bankShot(topLeft, bottomRight, {100.0f, 120.0f}, {300.0f, 100.0f}, neverClear, aim));
+}
+
+TEST(ComputerSeat, HoldsControlsWhileSetAndLetsGoWhenCleared) {
+    MatchFixture match(2);
+    match.state->setComputerPlayer(1, ComputerLevel::Normal);
+    match.updates(5);
+    ASSERT_NE(match.state->getComputerPlayer(1), nullptr);
+    EXPECT_TRUE(match.tank(1).hasInput());
+    EXPECT_FALSE(match.tank(0).hasInput());
+    match.state->clearComputerPlayer(1);
+    EXPECT_EQ(match.state->getComputerPlayer(1), nullptr);
+    EXPECT_FALSE(match.tank(1).hasInput());
+    // Seats without a tank are ignored.
+    match.state->setComputerPlayer(3, ComputerLevel::Hard);
+    EXPECT_EQ(match.state->getComputerPlayer(3), nullptr);
+}
+
+TEST(ComputerSeat, TheMatchSetUpNamesTheComputerSeats) {
+    MatchFixture match(2);
+    auto data = match.data;
+    data->setComputerSeat(0, ComputerLevel::Hard);
+    GamePlayState state(match.application.get(), nullptr);
+    ASSERT_NE(state.getComputerPlayer(0), nullptr);
+    EXPECT_EQ(state.getComputerPlayer(0)->getLevel(), ComputerLevel::Hard);
+    EXPECT_EQ(state.getComputerPlayer(1), nullptr);
+}
+
+TEST(ComputerPlayer, LeadsATankCrossingItsView) {
+    for (ComputerLevel level : {ComputerLevel::Normal, ComputerLevel::Hard}) {
+        SCOPED_TRACE(computerLevelName(level));
+        MatchFixture match(2);
+        match.state->walls.clear();
+        match.tank(0).setPosition({640.0f, 600.0f}, true);
+        match.tank(1).setPosition({200.0f, 250.0f}, true);
+        match.tank(1).angle = facingAlong(1.0f, 0.0f);
+        match.state->keyPressed(L"P2Forward", L"", 0);
+        match.state->setComputerPlayer(0, level);
+        match.updates(300);
+        // Without a lead every shot passes behind a tank crossing at full speed.
+        EXPECT_LT(match.tank(1).armour, 1.0f - 3 * 0.02f + 0.001f);
+    }
+}
+
+TEST(ComputerPlayer, KeepsOffAnArmedMineInItsWay) {
+    for (ComputerLevel level : kLevels) {
+        SCOPED_TRACE(computerLevelName(level));
+        MatchFixture match(2);
+        match.state->walls.clear();
+        match.tank(0).setPosition({640.0f, 640.0f}, true);
+        match.tank(1).setPosition({640.0f, 120.0f}, true);
+        match.state->addMine({640.0f, 560.0f}, L"Player2", game::kPlayerColours[1]);
+        match.state->mines.back()->armingTimer = 0;
+        match.state->setComputerPlayer(0, level);
+        match.updates(900);
+        EXPECT_EQ(match.state->mines.size(), 1u);
+        EXPECT_FLOAT_EQ(match.tank(0).armour, 1.0f);
+        EXPECT_LT(match.tank(1).armour, 1.0f);
+    }
+}
+
+TEST(ComputerPlayer, StartsItsTurnInTurnBasedPlay) {
+    MatchFixture match(2);
+    match.state->setComputerPlayer(0, ComputerLevel::Normal);
+    match.state->setComputerPlayer(1, ComputerLevel::Easy);
+    match.state->startTurnBasedMode();
+    int turns = 0;
+    int last = match.state->currentTurn;
+    for (int i = 0; i < 1200; ++i) {
+        match.state->update();
+        if (match.state->currentTurn != last) ++turns, last = match.state->currentTurn;
+    }
+    // A turn takes 15 + 45 updates when the player starts at once.
+    EXPECT_GE(turns, 15);
+}
+
+TEST(ComputerPlayer, EveryLevelBeatsAnIdleTank) {
+    const AiSeat seats[] = {AiSeat::Easy, AiSeat::Normal, AiSeat::Hard};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const AiMatchResult result = playAiMatch(3 + i, seats[i], AiSeat::Idle, L"OriginalGenerator", 5 * 3600);
+        EXPECT_EQ(result.winner, 0);
+    }
+}
