@@ -30,6 +30,7 @@ public:
     void setMaxPickups(int value) { maxPickups = value; }
     void setNumPlayers(int value) { numPlayers = value; }
     void setMusicOn(bool on) { musicOn = on; }
+    void setEffectsOn(bool on) { effectsOn = on; }
     void setOscEnabled(bool on) { oscEnabled = on; }
     /// Which seats (player index 0..3) the computer plays in the next match, and how well; empty for a person.
     void setComputerSeat(int player, std::optional<ComputerLevel> level) {
@@ -47,6 +48,7 @@ public:
     int maxPickups = 2; ///< 1..4
     int numPlayers = 4; ///< 2..4
     bool musicOn = true;
-    bool oscEnabled = false;                                     ///< set when "--oscOutput" names a destination
+    bool effectsOn = true;   ///< sound effects in the match and on the options screen
+    bool oscEnabled = false; ///< set when "--oscOutput" names a destination
     std::array<std::optional<ComputerLevel>, 4> computerSeats{}; ///< read when a match starts
 };

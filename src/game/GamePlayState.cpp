@@ -35,6 +35,9 @@ GamePlayState::GamePlayState(Application* application, std::shared_ptr<Sounder> 
         globalData = std::make_shared<RumblorGlobalData>();
     }
     globalData->modifierRegistry.reset();
+    soundEffects.setMixer(sounder);
+    soundEffects.setEnabled(globalData->effectsOn);
+    soundEffects.setWidth(areaSize.x);
 
     snowflakes.initialise();
     if (snowflakes.isEnabled()) snowflakes.setDensity(globalData->snowflakeDensity);
@@ -49,7 +52,10 @@ GamePlayState::GamePlayState(Application* application, std::shared_ptr<Sounder> 
     startMusic();
 }
 
-GamePlayState::~GamePlayState() = default;
+GamePlayState::~GamePlayState() {
+    // The next state (the options screen, a new match) hears the music at its own level.
+    if (paused && sounder) sounder->setMusicLevel(1.0f);
+}
 
 void GamePlayState::buildWalls() {
     const float w = areaSize.x;
@@ -108,9 +114,13 @@ TwoFloats GamePlayState::getBottomRight() const {
 }
 
 void GamePlayState::update() {
+    // A paused match is frozen whole: nothing moves, nothing is sent.
+    if (paused) return;
     const TwoFloats topLeft = getTopLeft();
     const TwoFloats bottomRight = getBottomRight();
     globalData->oscOutput.update(getApplication()->getTicks());
+    // The effects asked for by the last update: an update's identical events play as one voice.
+    soundEffects.flush();
     consoleKeyAllowed = true;
     if (snowflakes.isEnabled()) snowflakes.update();
 
@@ -159,11 +169,14 @@ void GamePlayState::advanceEntities() {
     for (const auto& puddle : puddles) puddle->update();
     for (size_t i = mines.size(); i-- > 0;) {
         std::shared_ptr<Mine> mine = mines[i];
+        const bool arming = mine->armingTimer > 0;
         if (mine->update()) {
             explodeMine(mine);
             // Triggers only append, so the mine is still at index i.
             mines.erase(mines.begin() + static_cast<long>(i));
-            sendOscEvent(L"/mine", 0.5f);
+            announce(GameEvent::MineExploded, mine->getPosition());
+        } else if (arming && mine->armingTimer == 0) {
+            announce(GameEvent::MineArmed, mine->getPosition());
         }
     }
     for (size_t i = 0; i < creatures.size(); ++i) {
@@ -208,6 +221,7 @@ void GamePlayState::resolveTankDeaths() {
         Tank& tank = *tanks[i];
         if (tank.isDead() || tank.armour > 0.0f) continue;
         addShockwave(tank.getPosition(), tank.colour);
+        announce(GameEvent::TankDestroyed, tank.getPosition());
         tank.die();
         collisionFlash(tank.getPosition());
         forgetCollidable(&tank);
@@ -229,9 +243,11 @@ void GamePlayState::detectEndOfMatch() {
     if (alive == 1) {
         resultText = L"Player" + std::to_wstring(firstAlive + 1) + L" Wins!";
         resultColour = tanks[static_cast<size_t>(firstAlive)]->colour;
+        announce(GameEvent::MatchWon, {-1.0f, 0.0f});
     } else {
         resultText = L"Humiliating Draw!";
         resultColour = game::kDrawColour;
+        announce(GameEvent::MatchDrawn, {-1.0f, 0.0f});
     }
 }
 
@@ -243,7 +259,7 @@ void GamePlayState::removeSpentBullets() {
         bullet->die(*this);
         // Death effects only append, so the bullet is still at index i.
         bullets.erase(bullets.begin() + static_cast<long>(i));
-        sendOscEvent(L"/bulletDeath", 0.5f);
+        announce(GameEvent::BulletDeath, bullet->getPosition());
     }
 }
 

@@ -10,6 +10,7 @@
 #include "src/game/BulletFactory.h"
 #include "src/game/CollisionGrid.h"
 #include "src/game/DebugConsole.h"
+#include "src/game/GameEvents.h"
 #include "src/game/GameConstants.h"
 #include "widgets/Tweener.h"
 #include "src/game/SparkEmitter.h"
@@ -18,6 +19,7 @@
 #include "helper/GameState.h"
 #include "src/game/hooks/ModifierHooks.h"
 #include "src/game/pickups/PickupTextBanner.h"
+#include "src/sfx/SoundEffects.h"
 
 class Bee;
 class Bullet;
@@ -58,7 +60,18 @@ public:
     void keyPressed(const std::wstring& action, const std::wstring& keyName, int modifier) override;
     void keyReleased(const std::wstring& action, const std::wstring& keyName, int modifier) override;
     void joystickAxis(const std::wstring& action, float value, int joystick, int axisIndex) override;
+    void mouseButtonPressed(int button, const TwoFloats& position) override;
+    /// Another program took the input focus: the match waits for the players.
+    void focusLost() override;
     std::wstring getName() override { return L"GamePlayState"; }
+
+    /// Freezes the match (no updates, music ducked) and shows "Paused" with the reason line under it,
+    /// if any, until a key or button is pressed. Pausing a paused match only replaces a given reason.
+    void pause(const std::wstring& reason = L"");
+    /// Lets the match go on and the music back up.
+    void resume();
+    bool isPaused() const { return paused; }
+    const std::wstring& getPauseReason() const { return pauseReason; }
 
     // Creation: each appends to its typed list and then to the collision list.
     void addWall(TwoFloats position);
@@ -86,6 +99,8 @@ public:
     /// What an exploding mine leaves besides its shockwave: triggers, then a field if any field effect is on.
     void explodeMine(const std::shared_ptr<Mine>& mine);
     void setHudText(int playerIndex, const std::wstring& text, const ThreeFloats& colour);
+    /// Something players hear about happened at `at`: its sound effect plays after this update, its OSC note now.
+    void announce(GameEvent event, TwoFloats at);
 
     void enableShotsCollectPickups();
     void enableBulletsTriggerMines();
@@ -105,6 +120,7 @@ public:
     const std::shared_ptr<RumblorGlobalData>& getGlobalDataPtr() const { return globalData; }
     /// The mixer, or empty when the state was built without one.
     const std::shared_ptr<GenericFileSounder>& getSounder() const { return sounder; }
+    const sfx::SoundEffects& getSoundEffects() const { return soundEffects; }
     bool isGameOver() const { return gameOver; }
     const std::wstring& getResultText() const { return resultText; }
     const ThreeFloats& getResultColour() const { return resultColour; }
@@ -212,6 +228,7 @@ private:
     void handleConsoleKey(const std::wstring& keyName, int modifier);
     void sendOscEvent(const wchar_t* address, float seconds);
     void drawHud(Drawer& drawer);
+    void drawPause(Drawer& drawer);
 
     TwoFloats areaSize;
     /// The entries of the running collision pass, locked; kept to reuse their storage.
@@ -222,6 +239,17 @@ private:
     std::vector<bool> tankForgotten;
     std::shared_ptr<GenericFileSounder> sounder;
     std::shared_ptr<RumblorGlobalData> globalData;
+    sfx::SoundEffects soundEffects;
+
+    bool paused = false;
+    std::wstring pauseReason;
+    /// The picture stays where it stood when the match froze.
+    float pausedInterpolation = 0.0f;
+    float lastInterpolation = 0.0f;
+    /// The key that paused or resumed; its other actions in the same press and its repeats do nothing.
+    std::wstring latchedKey;
+    TextCache pausedLayout;
+    TextCache pauseReasonLayout;
     struct ComputerSeat {
         std::unique_ptr<ComputerPlayer> player;
         HeldControls held;

@@ -42,6 +42,9 @@ OptionsScreen::OptionsScreen(Application* application, std::shared_ptr<Sounder> 
     if (snowflakes.isEnabled()) snowflakes.setDensity(globalData->snowflakeDensity);
     buildWidgets();
     takeOscDestination();
+    soundEffects.setMixer(std::dynamic_pointer_cast<GenericFileSounder>(sounder));
+    soundEffects.setEnabled(globalData->effectsOn);
+    soundEffects.setWidth(getDrawingSize().x);
 }
 
 void OptionsScreen::buildWidgets() {
@@ -69,6 +72,7 @@ void OptionsScreen::buildWidgets() {
     maxPickupsButtons = radio(kMaxPickupsButtons, 4, data.maxPickups - 1);
     playersButtons = radio(kPlayersButtons, 3, data.numPlayers - 2);
     musicButtons = radio(kMusicButtons, 2, data.musicOn ? 1 : 0);
+    effectsButtons = radio(kEffectsButtons, 2, data.effectsOn ? 1 : 0);
 
     const float areaHeight = getDrawingSize().y;
     startButton = std::make_shared<Button>(kStartImage, kStartImage);
@@ -94,6 +98,7 @@ void OptionsScreen::update() {
     arena.updateColours();
     arena.updateShake();
     if (snowflakes.isEnabled()) snowflakes.update();
+    soundEffects.flush();
     if (startRequested) {
         // Cleared first: without a play state the request is refused and must not repeat every frame.
         startRequested = false;
@@ -126,6 +131,7 @@ void OptionsScreen::keyPressed(const std::wstring& action, const std::wstring&, 
 
 void OptionsScreen::mouseButtonPressed(int, const TwoFloats& position) {
     MouseCursor::instance().setGrabbing(true);
+    if (widgetUnder(position) >= 0) soundEffects.request(sfx::Effect::Click, position.x);
     widgets.mouseButton(true, position);
 }
 
@@ -136,6 +142,9 @@ void OptionsScreen::mouseButtonReleased(int, const TwoFloats& position) {
 
 void OptionsScreen::mouseMoved(const TwoFloats& position) {
     MouseCursor::instance().setPosition(position);
+    const int under = widgetUnder(position);
+    if (under >= 0 && under != hovered) soundEffects.request(sfx::Effect::Hover, position.x);
+    hovered = under;
     widgets.mouseOver(position);
 }
 
@@ -165,6 +174,11 @@ void OptionsScreen::onChange(Widget* sender, float value, const std::wstring&) {
         data.setMusicOn(index > 0);
         DEBUG_LOG(L"src/options/OptionsScreen.cpp", 194, L"OptionsScreen: Music " << (data.musicOn ? L"on" : L"off"));
         if (index == 0) stopMusic();
+    } else if (sender == effectsButtons.get()) {
+        data.setEffectsOn(index > 0);
+        soundEffects.setEnabled(data.effectsOn);
+        DEBUG_LOG(L"src/options/OptionsScreen.cpp", 233,
+                  L"OptionsScreen: Effects " << (data.effectsOn ? L"on" : L"off"));
     }
 }
 
@@ -184,6 +198,19 @@ void OptionsScreen::onTrigger(Widget* sender, int, const std::wstring&) {
     startRequested = true;
     DEBUG_LOG(L"src/options/OptionsScreen.cpp", 214, L"OptionsScreen: Start requested.");
     MouseCursor::instance().setGrabbing(false);
+}
+
+int OptionsScreen::widgetUnder(const TwoFloats& position) const {
+    const auto& children = widgets.getChildren();
+    for (size_t i = 0; i < children.size(); ++i) {
+        const Widget& widget = *children[i];
+        if (!widget.contains(position)) continue;
+        // Each button of a radio group counts on its own: moving between them ticks too.
+        const bool radio = dynamic_cast<const RadioButtons*>(&widget) != nullptr;
+        const int row = radio ? static_cast<int>((position.y - widget.y) / 44.0f) : 0;
+        return static_cast<int>(i) * 16 + row;
+    }
+    return -1;
 }
 
 void OptionsScreen::stopMusic() {

@@ -61,11 +61,13 @@ TEST_F(OptionsScreenTest, ShowsTheDefaultSettingsSelected) {
     EXPECT_EQ(screen.getMaxPickupsButtons()->getSelected(), 1);
     EXPECT_EQ(screen.getPlayersButtons()->getSelected(), 2);
     EXPECT_EQ(screen.getMusicButtons()->getSelected(), 1);
-    // Generator row 1, max pickups row 1, players row 2, music row 1.
-    std::vector<float> expected{128 + 44, 372 + 44, 128 + 88, 320 + 44};
+    EXPECT_EQ(screen.getEffectsButtons()->getSelected(), 1);
+    // Generator row 1, max pickups row 1, players row 2, music row 1, effects row 1.
+    std::vector<float> expected{128 + 44, 372 + 44, 128 + 88, 320 + 44, 320 + 44};
     EXPECT_EQ(selectedRows(), expected);
-    for (const wchar_t* panel : {L"OptionsTitle", L"OptionsSlidersBack", L"OptionsPickupGenBack",
-                                 L"OptionsMaxPickupsBack", L"OptionsNumPlayersBack", L"OptionsMusicBack"})
+    for (const wchar_t* panel :
+         {L"OptionsTitle", L"OptionsSlidersBack", L"OptionsPickupGenBack", L"OptionsMaxPickupsBack",
+          L"OptionsNumPlayersBack", L"OptionsMusicBack", L"OptionsEffectsBack"})
         EXPECT_EQ(drawer.count("drawImage", panel), 1) << panel;
     // The cursor comes last so nothing covers it.
     EXPECT_EQ(drawer.calls.back().name, L"guiDefaultCursor");
