@@ -34,27 +34,60 @@ GamePlayState::GamePlayState(Application* application, std::shared_ptr<Sounder> 
         DEBUG_LOG(L"src/game/GamePlayState.cpp", 31, L"GamePlayState: No game data; playing with the defaults.");
         globalData = std::make_shared<RumblorGlobalData>();
     }
+    takeReplay();
+    recording.seed = getRandomCounter();
     globalData->modifierRegistry.reset();
     soundEffects.setMixer(sounder);
     soundEffects.setEnabled(globalData->effectsOn);
     soundEffects.setWidth(areaSize.x);
 
     snowflakes.initialise();
+    if (playback) snowflakes.setEnabled(playback->snow);
     if (snowflakes.isEnabled()) snowflakes.setDensity(globalData->snowflakeDensity);
     buildWalls();
     borderWall = std::make_shared<Wall>(TwoFloats{0.0f, 0.0f});
+    recording.snow = snowflakes.isEnabled();
     buildTanks(globalData->numPlayers);
-    for (size_t i = 0; i < tanks.size(); ++i) {
-        if (const auto level = globalData->computerSeats[i]) setComputerPlayer(static_cast<int>(i), *level);
-    }
     pickupGenerator = createPickupGenerator(*globalData);
     pickupGenerator->spawnInitial(*this, globalData->maxPickups);
+    setUpSeats();
     startMusic();
 }
 
 GamePlayState::~GamePlayState() {
     // The next state (the options screen, a new match) hears the music at its own level.
     if (paused && sounder) sounder->setMusicLevel(1.0f);
+    // A match left before its end is recorded too.
+    if (!playback && !replayWritten && updateCount > 0) writeReplay();
+}
+
+void GamePlayState::takeReplay() {
+    if (globalData->pendingReplay) {
+        playback = std::move(globalData->pendingReplay);
+        globalData->pendingReplay.reset();
+        // The match starts from the recorded seed and settings, whatever the options screen says.
+        RumblorGlobalData& data = *globalData;
+        data.setNumPlayers(playback->players);
+        data.setPickupGeneratorName(playback->generator);
+        data.setMaxPickups(playback->maxPickups);
+        data.setScreenShake(playback->screenShake);
+        data.setBackgroundFlash(playback->backgroundFlash);
+        data.setBorderFlash(playback->borderFlash);
+        data.setSnowflakeDensity(playback->snowflakeDensity);
+        data.setOscEnabled(playback->osc);
+        setRandomCounter(playback->seed);
+        DEBUG_LOG(L"src/game/GamePlayState.cpp", 71,
+                  L"GamePlayState: Playing back a replay of " << playback->updates << L" updates.");
+    }
+    const RumblorGlobalData& data = *globalData;
+    recording.players = data.numPlayers;
+    recording.generator = data.pickupGeneratorName;
+    recording.maxPickups = data.maxPickups;
+    recording.screenShake = data.screenShake;
+    recording.backgroundFlash = data.backgroundFlash;
+    recording.borderFlash = data.borderFlash;
+    recording.snowflakeDensity = data.snowflakeDensity;
+    recording.osc = data.oscEnabled;
 }
 
 void GamePlayState::buildWalls() {
@@ -116,6 +149,12 @@ TwoFloats GamePlayState::getBottomRight() const {
 void GamePlayState::update() {
     // A paused match is frozen whole: nothing moves, nothing is sent.
     if (paused) return;
+    feedReplay();
+    updateWorld();
+    finishUpdate();
+}
+
+void GamePlayState::updateWorld() {
     const TwoFloats topLeft = getTopLeft();
     const TwoFloats bottomRight = getBottomRight();
     globalData->oscOutput.update(getApplication()->getTicks());

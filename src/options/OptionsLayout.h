@@ -45,6 +45,11 @@ inline constexpr std::array<Panel, 7> kPanels = {{
 /// December only, after the sliders' panel.
 inline constexpr Panel kSnowflakePanel{L"OptionsSnowflakesBack", {64, 428}};
 
+/// Who plays each player: a panel in the right-hand column with one button per seat, 98 apart.
+inline constexpr Panel kSeatsPanel{L"OptionsSeatsBack", {1030, 88}};
+inline constexpr Box kFirstSeatButton{1030 + 6, 88 + 44, 197, 89};
+inline constexpr float kSeatButtonStep = 98;
+
 /// The pickup generators in the order of their radio buttons.
 inline constexpr std::array<const wchar_t*, 4> kGenerators = {L"NullGenerator", L"OriginalGenerator",
                                                               L"GradedGenerator", L"MADGenerator"};
