@@ -274,6 +274,8 @@ private:
     void finishUpdate();
     void writeReplay();
     void drawPause(Drawer& drawer);
+    /// Whether a press asks for a pause during a match.
+    static bool isPauseKey(const std::wstring& action, const std::wstring& keyName);
 
     TwoFloats areaSize;
     /// The entries of the running collision pass, locked; kept to reuse their storage.
