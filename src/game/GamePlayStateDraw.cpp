@@ -6,6 +6,7 @@
 #include "src/game/GamePlayState.h"
 #include "src/game/MADButton.h"
 #include "src/game/Mine.h"
+#include "src/game/PlayerMarks.h"
 #include "src/game/Puddle.h"
 #include "src/RumblorGlobalData.h"
 #include "src/game/ShockwaveEntity.h"
@@ -20,7 +21,10 @@ constexpr ThreeFloats kArmourColour{1.0f, 0.45f, 0.45f};
 constexpr ThreeFloats kMineBarColour{0.43f, 0.76f, 0.41f};
 } // namespace
 
-void GamePlayState::draw(Drawer& drawer, float interpolation) {
+void GamePlayState::draw(Drawer& drawer, float drawnInterpolation) {
+    // While paused the picture holds still: no updates, so no new place to interpolate towards.
+    const float interpolation = paused ? pausedInterpolation : drawnInterpolation;
+    lastInterpolation = interpolation;
     const float* area = drawer.getDrawingAreaSize();
     const float w = area[0];
     arena.drawBackground(drawer);
@@ -65,12 +69,31 @@ void GamePlayState::draw(Drawer& drawer, float interpolation) {
                         0, 1.0f, game::kWhite, 1.0f);
     }
     if (snowflakes.isEnabled()) snowflakes.draw(drawer);
+    if (paused) drawPause(drawer);
+}
+
+void GamePlayState::drawPause(Drawer& drawer) {
+    // The arena dims behind a shadowed "Paused", written like the result of a match.
+    const float* area = drawer.getDrawingAreaSize();
+    const float w = area[0];
+    const float h = area[1];
+    drawer.fillRect({0.0f, 0.0f}, {w, h}, game::kBlack, 0.45f);
+    const TwoFloats at{0.0f, h / 2.0f + 32.0f};
+    drawCachedText(drawer, L"Paused", L"BigFont", pausedLayout, {at.x + 8.0f, at.y + 8.0f}, w, 1, game::kBlack);
+    drawCachedText(drawer, L"Paused", L"BigFont", pausedLayout, at, w, 1, game::kWhite);
+    if (pauseReason.empty()) return;
+    const TwoFloats reasonAt{0.0f, at.y + 64.0f};
+    drawCachedText(drawer, pauseReason, L"KilledByFont", pauseReasonLayout, {reasonAt.x + 2.0f, reasonAt.y + 2.0f}, w,
+                   1, game::kBlack);
+    drawCachedText(drawer, pauseReason, L"KilledByFont", pauseReasonLayout, reasonAt, w, 1, game::kWhite);
 }
 
 void GamePlayState::drawHud(Drawer& drawer) {
     using namespace arenaLayout;
     for (size_t k = 0; k < 4; ++k) {
         drawer.drawImage(kPlayerLabels[k], {kHudLabelX[k], kHudLabelY}, {1.0f, 1.0f}, game::kWhite, 1.0f);
+        drawer.drawImage(game::kPlayerMarks[k], {kHudLabelX[k] - kHudMarkInset, kHudMarkY}, {1.0f, 1.0f},
+                         game::kPlayerColours[k], 1.0f);
     }
     for (size_t k = 0; k < 4; ++k) {
         drawer.drawImage(L"ArmourSecondaryBars", {kHudFrameX[k], kHudFrameY}, {1.0f, 1.0f}, game::kPlayerColours[k],

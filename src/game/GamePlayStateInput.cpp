@@ -1,6 +1,21 @@
+#include <cmath>
+
 #include "src/game/GamePlayState.h"
 #include "src/game/Tank.h"
+#include "src/RumblorGlobalData.h"
 #include "src/ai/ComputerPlayer.h"
+#include "sound/GenericFileSounder.h"
+
+namespace {
+/// How loud the music plays while a match is paused.
+constexpr float kPausedMusicLevel = 0.25f;
+} // namespace
+
+bool GamePlayState::isPauseKey(const std::wstring& action, const std::wstring& keyName) {
+    // "p" while it is bound to nothing else, a "Pause" binding, or a pad's start button (bound to "Restart").
+    if (action == L"Pause" || (action.empty() && keyName == L"p")) return true;
+    return action == L"Restart" && keyName.rfind(L"Joy", 0) == 0;
+}
 
 Tank* GamePlayState::tankForAction(const std::wstring& action) {
     if (action.size() < 2) return nullptr;
@@ -11,6 +26,21 @@ Tank* GamePlayState::tankForAction(const std::wstring& action) {
 }
 
 void GamePlayState::keyPressed(const std::wstring& action, const std::wstring& keyName, int modifier) {
+    // One press may carry several actions: the key that paused or resumed does nothing more until released.
+    if (!latchedKey.empty() && keyName == latchedKey) return;
+    if (paused) {
+        resume();
+        latchedKey = keyName;
+        return;
+    }
+    // A pad's start button ("Joy<n>Button7") pauses a running match; after the end it is "Restart".
+    const bool padStart =
+        keyName.rfind(L"Joy", 0) == 0 && keyName.size() > 10 && keyName.compare(keyName.size() - 7, 7, L"Button7") == 0;
+    if ((isPauseKey(action, keyName) || padStart) && !gameOver && !playback && !console.isOpen()) {
+        pause();
+        latchedKey = keyName;
+        return;
+    }
     if (action == L"Escape" && !console.isOpen()) {
         changeState(L"OptionsScreen");
         return;
@@ -19,19 +49,32 @@ void GamePlayState::keyPressed(const std::wstring& action, const std::wstring& k
         changeState(L"GamePlayState");
         return;
     }
-    if (console.isOpen()) {
-        handleConsoleKey(keyName, modifier);
-        return;
+    if (playback) return; // a replay plays itself
+    Replay::Event event;
+    event.action = action;
+    event.keyName = keyName;
+    event.modifier = modifier;
+    if (!console.isOpen() && playerOfAction(action) >= 0) {
+        const bool fromPad = keyName.rfind(L"Joy", 0) == 0;
+        const int tank = routeAction(action, fromPad);
+        if (tank < 0) return;
+        event.action = L"P" + std::to_wstring(tank + 1) + action.substr(2);
+        if (matchSeats[static_cast<size_t>(tank)].computer) dropIn(tank, fromPad);
     }
-    if (action == L"Console") {
-        console.open();
-        return;
-    }
-    routeTankAction(action, true);
+    applyInput(event);
 }
 
-void GamePlayState::keyReleased(const std::wstring& action, const std::wstring&, int) {
-    routeTankAction(action, false);
+void GamePlayState::keyReleased(const std::wstring& action, const std::wstring& keyName, int) {
+    if (keyName == latchedKey) latchedKey.clear();
+    if (playback || playerOfAction(action) < 0) return;
+    const int tank = routeAction(action, keyName.rfind(L"Joy", 0) == 0);
+    // The computer holds its own controls: a stray release must not let go of them.
+    if (tank < 0 || matchSeats[static_cast<size_t>(tank)].computer) return;
+    Replay::Event event;
+    event.kind = Replay::Event::Kind::Release;
+    event.action = L"P" + std::to_wstring(tank + 1) + action.substr(2);
+    event.keyName = keyName;
+    applyInput(event);
 }
 
 void GamePlayState::routeTankAction(const std::wstring& action, bool pressed) {
@@ -87,7 +130,19 @@ void GamePlayState::runComputerPlayers() {
 }
 
 void GamePlayState::joystickAxis(const std::wstring& action, float value, int, int) {
-    if (Tank* tank = tankForAction(action)) tank->axis(action.substr(2), value);
+    if (playback || playerOfAction(action) < 0) return;
+    const int tank = routeAction(action, true);
+    if (tank < 0) return;
+    if (matchSeats[static_cast<size_t>(tank)].computer) {
+        // A resting or drifting stick does not take a seat; a firm push does.
+        if (std::fabs(value) < 0.5f) return;
+        dropIn(tank, true);
+    }
+    Replay::Event event;
+    event.kind = Replay::Event::Kind::Axis;
+    event.action = L"P" + std::to_wstring(tank + 1) + action.substr(2);
+    event.value = value;
+    applyInput(event);
 }
 
 void GamePlayState::handleConsoleKey(const std::wstring& keyName, int modifier) {
@@ -99,4 +154,41 @@ void GamePlayState::handleConsoleKey(const std::wstring& keyName, int modifier) 
     if (console.handleKey(keyName, modifier) != DebugConsole::Outcome::Submitted) return;
     const std::wstring applied = applyModifierByName(console.getCommand());
     if (!applied.empty()) pickupBanner.addLine(applied, game::kWhite);
+}
+
+void GamePlayState::mouseButtonPressed(int, const TwoFloats&) {
+    if (paused) resume();
+}
+
+void GamePlayState::focusLost() {
+    pause();
+}
+
+void GamePlayState::pause(const std::wstring& reason) {
+    if (paused) {
+        if (!reason.empty() && reason != pauseReason) {
+            pauseReason = reason;
+            pauseReasonLayout.clear();
+        }
+        return;
+    }
+    paused = true;
+    pauseReason = reason;
+    pauseReasonLayout.clear();
+    pausedInterpolation = lastInterpolation;
+    if (sounder) sounder->setMusicLevel(kPausedMusicLevel);
+}
+
+void GamePlayState::resume() {
+    if (!paused) return;
+    paused = false;
+    pauseReason.clear();
+    if (sounder) sounder->setMusicLevel(1.0f);
+    // A seat whose pad went and did not come back is the computer's from now on.
+    if (seatLostPad >= 0) {
+        const int seat = seatLostPad;
+        seatLostPad = -1;
+        if (!globalData->seats.seat(seat).padConnected)
+            setMatchSeat(seat, true, matchSeats[static_cast<size_t>(seat)].level);
+    }
 }
