@@ -5,6 +5,7 @@
 
 #include "helper/Random.h"
 #include "src/ai/Aiming.h"
+#include "src/ai/PathField.h"
 #include "src/game/Bullet.h"
 #include "src/game/GamePlayState.h"
 #include "src/game/MADButton.h"
@@ -29,6 +30,8 @@ constexpr float kHazardReach = kFarLook + 72.0f;
 /// Updates between checks whether the tank has got anywhere.
 constexpr int kStuckWindow = 45;
 constexpr int kEscapeUpdates = 40;
+/// Updates between fresh maps of the ways round obstacles.
+constexpr int kPathRefresh = 20;
 
 float dot(TwoFloats a, TwoFloats b) {
     return a.x * b.x + a.y * b.y;
@@ -191,6 +194,17 @@ ComputerPlayer::Threat ComputerPlayer::findThreat(const GamePlayState& state, co
     return threat;
 }
 
+TwoFloats ComputerPlayer::routeTo(const GamePlayState& state, const Tank& me, TwoFloats goal) {
+    const TwoFloats at = me.getPosition();
+    if (clearLine(state, at, goal, me.radius - 2.0f)) return goal;
+    // The map is redrawn now and then, or at once when the goal has moved away.
+    if (!path.isBuilt() || ++pathAge >= kPathRefresh || distance(path.getGoal(), goal) > 2.0f * PathField::kCell) {
+        path.build(state, goal, me.radius);
+        pathAge = 0;
+    }
+    return path.waypoint(at);
+}
+
 TwoFloats ComputerPlayer::steer(const Tank& me, TwoFloats goal) {
     const TwoFloats at = me.getPosition();
     const TwoFloats toGoal = vec::unit(vec::sub(goal, at));
@@ -329,7 +343,7 @@ HeldControls ComputerPlayer::decide(const GamePlayState& state) {
         out[escapeBackwards ? Control::Backward : Control::Forward] = true;
         out[escapeLeft ? Control::Left : Control::Right] = true;
     } else if (pickupWanted && !pressMAD && (!fighting || distance(at, pickupWanted->getPosition()) < 200.0f)) {
-        driveAlong(me, steer(me, pickupWanted->getPosition()), out);
+        driveAlong(me, steer(me, routeTo(state, me, pickupWanted->getPosition())), out);
         wantedToMove = true;
     } else if (fighting && !pressMAD) {
         const float aimAngle = aiming::angleOf(vec::sub(aimPoint, at)) + aimWobble;
@@ -353,7 +367,7 @@ HeldControls ComputerPlayer::decide(const GamePlayState& state) {
             }
         }
     } else {
-        TwoFloats u = steer(me, goal);
+        TwoFloats u = steer(me, routeTo(state, me, goal));
         if (threat.time < tuning.threatHorizon) u = vec::unit(vec::add(u, vec::scale(threat.away, 2.0f)));
         driveAlong(me, u, out);
         wantedToMove = true;

@@ -5,6 +5,7 @@
 
 #include "helper/Types.h"
 #include "src/ai/ComputerLevel.h"
+#include "src/ai/PathField.h"
 
 class GamePlayState;
 class Tank;
@@ -56,6 +57,8 @@ private:
     Threat findThreat(const GamePlayState& state, const Tank& me) const;
     /// Whether a shot from a to b passes no wall (nor other solid block).
     bool clearLine(const GamePlayState& state, TwoFloats a, TwoFloats b, float width) const;
+    /// The goal itself when the way is clear, else the next point on the way round what is in between.
+    TwoFloats routeTo(const GamePlayState& state, const Tank& me, TwoFloats goal);
     /// A direction of travel towards goal that keeps clear of the nearby hazards.
     TwoFloats steer(const Tank& me, TwoFloats goal);
     /// How bad it is for the tank to be at p (0: fine).
@@ -84,4 +87,6 @@ private:
     bool bouncing = false; ///< "Bouncing bullets!" has been announced
     bool wantedToMove = false;
     TwoFloats lastHeading{0.0f, 0.0f};
+    PathField path;
+    int pathAge = 0;
 };
