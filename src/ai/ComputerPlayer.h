@@ -47,7 +47,9 @@ private:
         float pickupRange;   ///< goes for pickups closer than this
         bool useMADButton;
         bool layMines;
-        int reaction; ///< updates between fresh looks at the target's movement
+        int reaction;    ///< updates between fresh looks at the target's movement
+        float nearRange; ///< backs off from a target closer than this
+        float farRange;  ///< closes in on a target further than this
     };
     static Tuning tuningFor(ComputerLevel level);
 
@@ -77,6 +79,7 @@ private:
     std::array<TwoFloats, 4> seenVelocity{};
     std::array<bool, 4> seen{};
     std::array<TwoFloats, 4> aimVelocity{};
+    std::array<TwoFloats, 4> aimAt{};
     std::vector<Hazard> hazards;
     float aimWobble = 0.0f;
     TwoFloats stuckCheckAt{0.0f, 0.0f};
