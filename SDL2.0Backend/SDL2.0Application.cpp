@@ -351,6 +351,9 @@ void SDL2_0Application::handleEvent(const SDL_Event& event) {
     auto current = [this]() { return currentState.get(); };
     switch (event.type) {
     case SDL_QUIT: quitRequested = true; break;
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && (state = current())) state->focusLost();
+        break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
         if (!current()) break;

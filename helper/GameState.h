@@ -39,6 +39,8 @@ public:
         (void)action, (void)value, (void)joystick, (void)axis;
     }
     virtual std::wstring getName() = 0;
+    /// The window lost the input focus to another program.
+    virtual void focusLost() {}
 
 protected:
     void quit();

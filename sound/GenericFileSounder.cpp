@@ -91,6 +91,12 @@ void GenericFileSounder::playMusic(const std::wstring& name) {
     }
     stopMusic();
     musicVoice = startVoice(name, true, true);
+    if (musicVoice >= 0) voices[static_cast<size_t>(musicVoice)].setTargetVolume(musicLevel);
+}
+
+void GenericFileSounder::setMusicLevel(float level) {
+    musicLevel = std::clamp(level, 0.0f, 1.0f);
+    if (musicVoice >= 0) voices[static_cast<size_t>(musicVoice)].setTargetVolume(musicLevel);
 }
 
 void GenericFileSounder::stopMusic() {

@@ -28,6 +28,9 @@ public:
     void playMusic(const std::wstring& name);
     /// Fades the current music out.
     void stopMusic();
+    /// The music's level, 0..1, kept for music started later too (a paused match turns it down).
+    void setMusicLevel(float level);
+    float getMusicLevel() const { return musicLevel; }
     /// Whether music was started and not stopped since.
     bool isMusicPlaying() const { return musicVoice >= 0; }
     /// Starts the named sound at full level on a free voice; returns the voice, or -1.
@@ -53,5 +56,6 @@ private:
     std::map<std::wstring, std::vector<float>> memorySounds;
     std::array<SoundVoice, sound::kVoiceCount> voices;
     int musicVoice = -1;
+    float musicLevel = 1.0f;
     std::atomic<bool> stopRequested{false};
 };

@@ -50,6 +50,9 @@ void SoundVoice::startFromMemory(const float* data, int floatCount, const std::w
 
 void SoundVoice::activate(bool fromCurrentFade) {
     cutRequested.store(false, std::memory_order_relaxed);
+    // A voice starts at full level whatever its last sound was turned to.
+    volume = 1.0f;
+    targetVolume.store(1.0f, std::memory_order_relaxed);
     if (!fades) {
         fade.store(1.0f, std::memory_order_seq_cst);
         return;
@@ -77,9 +80,9 @@ bool SoundVoice::stepEnvelope(float& envelope, bool fadingOutNow) {
     } else if (envelope < 1.0f) {
         envelope = std::min(1.0f, envelope + kFadeStep);
     }
-    if (volume != targetVolume) {
-        volume = volume < targetVolume ? std::min(targetVolume, volume + kVolumeStep)
-                                       : std::max(targetVolume, volume - kVolumeStep);
+    const float target = targetVolume.load(std::memory_order_relaxed);
+    if (volume != target) {
+        volume = volume < target ? std::min(target, volume + kVolumeStep) : std::max(target, volume - kVolumeStep);
     }
     return true;
 }

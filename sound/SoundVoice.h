@@ -30,6 +30,8 @@ public:
     void startFromMemory(const float* data, int floatCount, const std::wstring& soundName, bool loops, bool fadeInOut);
     /// Main thread: fades the voice out, or cuts it on the next buffer when it does not fade.
     void stop();
+    /// Main thread: the level (0..1) the voice glides to over a few milliseconds.
+    void setTargetVolume(float level) { targetVolume.store(level, std::memory_order_release); }
     /// Whether the voice is playing (its envelope is above zero).
     bool isActive() const { return fade.load(std::memory_order_seq_cst) > 0.0f; }
     /// Main thread: waits until a refill that began before the voice went idle has finished.
@@ -72,7 +74,7 @@ private:
     std::int64_t playPosition = 0;
     bool looping = false;
     float volume = 1.0f;
-    float targetVolume = 1.0f;
+    std::atomic<float> targetVolume{1.0f};
     float pan = 0.5f;
     bool fades = false;
     std::atomic<float> fade{0.0f};

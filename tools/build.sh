@@ -9,5 +9,7 @@ if command -v ccache >/dev/null; then
   export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
   launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
-cmake -S . -B build -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "${launcher[@]}" >/dev/null
+# RUMBLOR_WERROR=ON (CI sets it) makes every warning an error.
+cmake -S . -B build -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" -DRUMBLOR_WERROR="${RUMBLOR_WERROR:-OFF}" \
+  "${launcher[@]}" >/dev/null
 cmake --build build -j"$(nproc)"

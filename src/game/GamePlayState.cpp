@@ -49,7 +49,10 @@ GamePlayState::GamePlayState(Application* application, std::shared_ptr<Sounder> 
     startMusic();
 }
 
-GamePlayState::~GamePlayState() = default;
+GamePlayState::~GamePlayState() {
+    // The next state (the options screen, a new match) hears the music at its own level.
+    if (paused && sounder) sounder->setMusicLevel(1.0f);
+}
 
 void GamePlayState::buildWalls() {
     const float w = areaSize.x;
@@ -108,6 +111,8 @@ TwoFloats GamePlayState::getBottomRight() const {
 }
 
 void GamePlayState::update() {
+    // A paused match is frozen whole: nothing moves, nothing is sent.
+    if (paused) return;
     const TwoFloats topLeft = getTopLeft();
     const TwoFloats bottomRight = getBottomRight();
     globalData->oscOutput.update(getApplication()->getTicks());

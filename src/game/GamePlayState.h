@@ -57,7 +57,18 @@ public:
     void keyPressed(const std::wstring& action, const std::wstring& keyName, int modifier) override;
     void keyReleased(const std::wstring& action, const std::wstring& keyName, int modifier) override;
     void joystickAxis(const std::wstring& action, float value, int joystick, int axisIndex) override;
+    void mouseButtonPressed(int button, const TwoFloats& position) override;
+    /// Another program took the input focus: the match waits for the players.
+    void focusLost() override;
     std::wstring getName() override { return L"GamePlayState"; }
+
+    /// Freezes the match (no updates, music ducked) and shows "Paused" with the reason line under it,
+    /// if any, until a key or button is pressed. Pausing a paused match only replaces a given reason.
+    void pause(const std::wstring& reason = L"");
+    /// Lets the match go on and the music back up.
+    void resume();
+    bool isPaused() const { return paused; }
+    const std::wstring& getPauseReason() const { return pauseReason; }
 
     // Creation: each appends to its typed list and then to the collision list.
     void addWall(TwoFloats position);
@@ -197,12 +208,23 @@ private:
     void handleConsoleKey(const std::wstring& keyName, int modifier);
     void sendOscEvent(const wchar_t* address, float seconds);
     void drawHud(Drawer& drawer);
+    void drawPause(Drawer& drawer);
 
     TwoFloats areaSize;
     /// Which dead tanks have left the collision list.
     std::vector<bool> tankForgotten;
     std::shared_ptr<GenericFileSounder> sounder;
     std::shared_ptr<RumblorGlobalData> globalData;
+
+    bool paused = false;
+    std::wstring pauseReason;
+    /// The picture stays where it stood when the match froze.
+    float pausedInterpolation = 0.0f;
+    float lastInterpolation = 0.0f;
+    /// The key that paused or resumed; its other actions in the same press and its repeats do nothing.
+    std::wstring latchedKey;
+    TextCache pausedLayout;
+    TextCache pauseReasonLayout;
     struct ComputerSeat {
         std::unique_ptr<ComputerPlayer> player;
         HeldControls held;

@@ -21,7 +21,10 @@ constexpr ThreeFloats kMineBarColour{0.43f, 0.76f, 0.41f};
 constexpr float kBarLength = 108.0f;
 } // namespace
 
-void GamePlayState::draw(Drawer& drawer, float interpolation) {
+void GamePlayState::draw(Drawer& drawer, float drawnInterpolation) {
+    // While paused the picture holds still: no updates, so no new place to interpolate towards.
+    const float interpolation = paused ? pausedInterpolation : drawnInterpolation;
+    lastInterpolation = interpolation;
     const float* area = drawer.getDrawingAreaSize();
     const float w = area[0];
     arena.drawBackground(drawer);
@@ -65,6 +68,23 @@ void GamePlayState::draw(Drawer& drawer, float interpolation) {
         drawer.drawText(console.getText(), L"KilledByFont", {64.0f, 128.0f}, 512.0f, 0, 1.0f, game::kWhite, 1.0f);
     }
     if (snowflakes.isEnabled()) snowflakes.draw(drawer);
+    if (paused) drawPause(drawer);
+}
+
+void GamePlayState::drawPause(Drawer& drawer) {
+    // The arena dims behind a shadowed "Paused", written like the result of a match.
+    const float* area = drawer.getDrawingAreaSize();
+    const float w = area[0];
+    const float h = area[1];
+    drawer.fillRect({0.0f, 0.0f}, {w, h}, game::kBlack, 0.45f);
+    const TwoFloats at{0.0f, h / 2.0f + 32.0f};
+    drawCachedText(drawer, L"Paused", L"BigFont", pausedLayout, {at.x + 8.0f, at.y + 8.0f}, w, 1, game::kBlack);
+    drawCachedText(drawer, L"Paused", L"BigFont", pausedLayout, at, w, 1, game::kWhite);
+    if (pauseReason.empty()) return;
+    const TwoFloats reasonAt{0.0f, at.y + 64.0f};
+    drawCachedText(drawer, pauseReason, L"KilledByFont", pauseReasonLayout, {reasonAt.x + 2.0f, reasonAt.y + 2.0f}, w,
+                   1, game::kBlack);
+    drawCachedText(drawer, pauseReason, L"KilledByFont", pauseReasonLayout, reasonAt, w, 1, game::kWhite);
 }
 
 void GamePlayState::drawHud(Drawer& drawer) {

@@ -1,6 +1,12 @@
 #include "src/game/GamePlayState.h"
 #include "src/game/Tank.h"
 #include "src/ai/ComputerPlayer.h"
+#include "sound/GenericFileSounder.h"
+
+namespace {
+/// How loud the music plays while a match is paused.
+constexpr float kPausedMusicLevel = 0.25f;
+} // namespace
 
 Tank* GamePlayState::tankForAction(const std::wstring& action) {
     if (action.size() < 2) return nullptr;
@@ -11,6 +17,18 @@ Tank* GamePlayState::tankForAction(const std::wstring& action) {
 }
 
 void GamePlayState::keyPressed(const std::wstring& action, const std::wstring& keyName, int modifier) {
+    // One press may carry several actions: the key that paused or resumed does nothing more until released.
+    if (!latchedKey.empty() && keyName == latchedKey) return;
+    if (paused) {
+        resume();
+        latchedKey = keyName;
+        return;
+    }
+    if (action == L"Pause" && !gameOver) {
+        pause();
+        latchedKey = keyName;
+        return;
+    }
     if (action == L"Escape" && !console.isOpen()) {
         changeState(L"OptionsScreen");
         return;
@@ -30,7 +48,9 @@ void GamePlayState::keyPressed(const std::wstring& action, const std::wstring& k
     routeTankAction(action, true);
 }
 
-void GamePlayState::keyReleased(const std::wstring& action, const std::wstring&, int) {
+void GamePlayState::keyReleased(const std::wstring& action, const std::wstring& keyName, int) {
+    if (keyName == latchedKey) latchedKey.clear();
+    // Releases still reach the tanks while paused, so no key stays held down through the pause.
     routeTankAction(action, false);
 }
 
@@ -99,4 +119,34 @@ void GamePlayState::handleConsoleKey(const std::wstring& keyName, int modifier) 
     if (console.handleKey(keyName, modifier) != DebugConsole::Outcome::Submitted) return;
     const std::wstring applied = applyModifierByName(console.getCommand());
     if (!applied.empty()) pickupBanner.addLine(applied, game::kWhite);
+}
+
+void GamePlayState::mouseButtonPressed(int, const TwoFloats&) {
+    if (paused) resume();
+}
+
+void GamePlayState::focusLost() {
+    pause();
+}
+
+void GamePlayState::pause(const std::wstring& reason) {
+    if (paused) {
+        if (!reason.empty() && reason != pauseReason) {
+            pauseReason = reason;
+            pauseReasonLayout.clear();
+        }
+        return;
+    }
+    paused = true;
+    pauseReason = reason;
+    pauseReasonLayout.clear();
+    pausedInterpolation = lastInterpolation;
+    if (sounder) sounder->setMusicLevel(kPausedMusicLevel);
+}
+
+void GamePlayState::resume() {
+    if (!paused) return;
+    paused = false;
+    pauseReason.clear();
+    if (sounder) sounder->setMusicLevel(1.0f);
 }

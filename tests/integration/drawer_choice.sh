@@ -1,24 +1,17 @@
 #!/usr/bin/env bash
 # The shader renderer is the default; "--drawer GLImmediateDrawer" picks the immediate one;
 # on an OpenGL 1.x context the game falls back to the immediate renderer and still runs.
-set -euo pipefail
-game="$1"
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+source "$(dirname "$0")/common.bash" "$@"
 export SDL_AUDIODRIVER=dummy
-[ -n "${DISPLAY:-}" ] || { echo "needs a display (run under xvfb-run)"; exit 1; }
+need_display
 
 # Runs the game in a fresh settings folder for a moment; prints the path of its log.
 run() {
   local name=$1; shift
-  export HOME="$scratch/$name/home" XDG_CONFIG_HOME="$scratch/$name/config"
-  mkdir -p "$HOME"
+  use_settings "$name"
   "$game" --window --width 640 --height 360 --debug "$@" &
   local pid=$!
-  for _ in $(seq 1 100); do
-    xdotool search --name '^Rumblor!$' >/dev/null 2>&1 && break
-    sleep 0.1
-  done
+  wait_for_window || true
   sleep 1
   kill -TERM $pid
   wait $pid || { echo "$name: exit status $?" >&2; exit 1; }

@@ -1,12 +1,7 @@
 #!/usr/bin/env bash
 # "--help" prints the help, opens no window, exits 0 and logs the quit; the first run
 # writes config.txt exactly, and a later run never rewrites it.
-set -euo pipefail
-game="$1"
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config"
-mkdir -p "$HOME"
+source "$(dirname "$0")/common.bash" "$@"
 
 out=$(DISPLAY= "$game" --help --debug)
 expected=$'\nRumblor!\n\nUsage:\nRumblor!.exe -help -w [val] -h [val] -win -m -d [val] -a [val] -debug -help -oo [val]\n\nFlags:'

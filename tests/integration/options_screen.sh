@@ -3,25 +3,10 @@
 # dragging the shake slider past its end gives exactly 1, the players and music buttons
 # write their settings, "Escape" ends the program cleanly, and the start button asks for
 # the match. SCREENSHOT=<file.png> keeps a picture of the screen after the clicks.
-set -euo pipefail
-game="$1"
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" SDL_AUDIODRIVER=dummy
-mkdir -p "$HOME"
-[ -n "${DISPLAY:-}" ] || { echo "needs a display (run under xvfb-run)"; exit 1; }
+source "$(dirname "$0")/common.bash" "$@"
+export SDL_AUDIODRIVER=dummy
+need_display
 
-log=""
-wait_for() {  # wait_for <text>: until the log holds the text (10 s at most)
-  for _ in $(seq 1 100); do
-    log=$(ls "$HOME"/ZelkinDebugFile-*.txt 2>/dev/null | tail -1 || true)
-    [ -n "$log" ] && grep -qF -- "$1" "$log" && return 0
-    sleep 0.1
-  done
-  echo "the log never showed: $1"
-  [ -n "$log" ] && grep -v $'^\t' "$log" | grep -v '^$' | tail -15
-  return 1
-}
 start_game() {
   rm -f "$HOME"/ZelkinDebugFile-*.txt
   "$game" --window --width 1280 --height 720 --debug &
@@ -29,14 +14,13 @@ start_game() {
   wait_for "New state created: OptionsScreen"
   sleep 0.3
 }
-click() { xdotool mousemove "$1" "$2"; sleep 0.1; xdotool click 1; sleep 0.2; }
 finish() {  # finish: the program must have ended by itself, cleanly
   for _ in $(seq 1 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
   if kill -0 $pid 2>/dev/null; then echo "still running"; kill $pid; exit 1; fi
   status=0
   wait $pid || status=$?
   [ $status -eq 0 ] || { echo "exit status $status"; exit 1; }
-  last=$(grep -v $'^\t' "$log" | grep -v '^$' | tail -1)
+  last=$(last_log_entry "$log")
   [ "$last" = "SDL2.0Main: Quitting." ] || { echo "log ends with: $last"; exit 1; }
 }
 

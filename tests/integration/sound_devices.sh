@@ -2,12 +2,8 @@
 # Sound output through each back end: SDL's disk driver, PortAudio on an ALSA device
 # that writes to a file, PortAudio with no device at all, and a broken "Music.ogg".
 # Whatever happens to the sound, the game starts, runs and quits cleanly.
-set -euo pipefail
-game="$1"
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config"
-[ -n "${DISPLAY:-}" ] || { echo "needs a display (run under xvfb-run)"; exit 1; }
+source "$(dirname "$0")/common.bash" "$@"
+need_display
 
 # Runs the given program for two seconds with the given arguments; leaves its log in $log.
 run_game() {

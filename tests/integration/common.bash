@@ -1,0 +1,52 @@
+# The integration scripts' shared set-up; each script starts with
+#   source "$(dirname "$0")/common.bash" "$@"
+# It stops the script at the first failure, names the program under test ($game), makes a
+# scratch folder ($scratch) removed on exit, and points HOME and XDG_CONFIG_HOME into it so
+# the user's own settings are never touched.
+set -euo pipefail
+game="$1"
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config"
+mkdir -p "$HOME"
+
+# need_display: the script drives a window, so it must run under xvfb-run.
+need_display() { [ -n "${DISPLAY:-}" ] || { echo "needs a display (run under xvfb-run)"; exit 1; }; }
+
+# use_settings <name>: a fresh settings folder of its own for one run of several.
+use_settings() {
+  export HOME="$scratch/$1/home" XDG_CONFIG_HOME="$scratch/$1/config"
+  mkdir -p "$HOME"
+}
+
+# wait_for_window: until the game's window exists (10 s at most); fails when it never comes.
+wait_for_window() {
+  for _ in $(seq 1 100); do
+    xdotool search --name '^Rumblor!$' >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# latest_log: the path of the newest debug log, or nothing.
+latest_log() { ls "$HOME"/ZelkinDebugFile-*.txt 2>/dev/null | tail -1 || true; }
+
+# wait_for <text> [count]: until the newest log holds the text count times (10 s at most);
+# leaves the log's path in $log. On failure it shows the log's last entries.
+log=""
+wait_for() {
+  for _ in $(seq 1 100); do
+    log=$(latest_log)
+    [ -n "$log" ] && [ "$(grep -cF -- "$1" "$log")" -ge "${2:-1}" ] && return 0
+    sleep 0.1
+  done
+  echo "the log never showed: $1"
+  [ -n "$log" ] && grep -v $'^\t' "$log" | grep -v '^$' | tail -15
+  return 1
+}
+
+# last_log_entry <log>: the log's last entry (continuation lines and blank lines left out).
+last_log_entry() { grep -v $'^\t' "$1" | grep -v '^$' | tail -1; }
+
+# click <x> <y>: a left click at a point of the window.
+click() { xdotool mousemove "$1" "$2"; sleep 0.1; xdotool click 1; sleep 0.2; }
