@@ -36,8 +36,7 @@ SDL2_0Application::~SDL2_0Application() {
     stopAudio();
     // The state and the renderer hold GL objects: they go while the context still exists.
     currentState.reset();
-    for (SDL_Joystick* joystick : joysticks) SDL_JoystickClose(joystick);
-    joysticks.clear();
+    pads.closeAll();
     drawer.reset();
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
@@ -98,7 +97,7 @@ void SDL2_0Application::initialise(CmdLineParams& params) {
     }
     DEBUG_LOG(kSource, 132, L"SDL2.0Application: Screen width = " << width << L"; Screen height = " << height);
 
-    Uint32 subsystems = SDL_INIT_TIMER | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK;
+    Uint32 subsystems = SDL_INIT_TIMER | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER;
     if (audioApiName == L"SDL") subsystems |= SDL_INIT_AUDIO;
     if (SDL_Init(subsystems) != 0) {
         DEBUG_LOG(kSource, 141, L"SDL2.0Application: Could not initialise SDL.");
@@ -227,11 +226,43 @@ void SDL2_0Application::setUpGLAttributes() {
 
 void SDL2_0Application::openJoysticks() {
     SDL_JoystickEventState(SDL_ENABLE);
-    int count = SDL_NumJoysticks();
-    for (int i = 0; i < count; ++i) {
-        if (SDL_Joystick* joystick = SDL_JoystickOpen(i)) joysticks.push_back(joystick);
+    SDL_GameControllerEventState(SDL_ENABLE);
+    // SDL's own mappings, plus the player's file in the community format when there is one.
+    const FilePath mappings =
+        FilePath::getApplicationDataDirectory().append(gameHooks().title).append(L"gamecontrollerdb.txt");
+    const int added = SDL2_0Pads::addMappings(mappings);
+    if (added >= 0) {
+        DEBUG_LOG(kSource, 247, L"SDL2.0Application: " << added << L" pad mappings read from " << mappings.getPath());
     }
-    DEBUG_LOG(kSource, 250, L"SDL2.0Application: Initialised " << static_cast<int>(joysticks.size()) << L" joysticks.");
+    int count = SDL_NumJoysticks();
+    for (int i = 0; i < count; ++i) padAdded(i);
+    DEBUG_LOG(kSource, 250, L"SDL2.0Application: Initialised " << static_cast<int>(pads.count()) << L" joysticks.");
+}
+
+void SDL2_0Application::padAdded(int deviceIndex) {
+    const SDL2_0Pads::Pad* pad = pads.open(deviceIndex, globalData.get());
+    if (!pad) return;
+    const int slot = pad->slot;
+    const std::wstring name = pad->name;
+    DEBUG_LOG(kSource, 262,
+              L"SDL2.0Application: " << (pad->controller ? L"Pad \"" : L"Joystick \"") << name << L"\" is Joy" << slot);
+    if (currentState) currentState->padConnected(slot, name);
+}
+
+void SDL2_0Application::padRemoved(SDL_JoystickID instance) {
+    SDL2_0Pads::Pad closed;
+    if (!pads.close(instance, closed)) return;
+    DEBUG_LOG(kSource, 271, L"SDL2.0Application: \"" << closed.name << L"\" (Joy" << closed.slot << L") removed");
+    if (globalData) globalData->padDisconnected(closed.slot);
+    if (currentState) currentState->padDisconnected(closed.slot, closed.name);
+}
+
+template <typename Event>
+bool SDL2_0Application::bySlot(Event& event) {
+    const SDL2_0Pads::Pad* pad = pads.find(event.which);
+    if (!pad || pad->controller) return false;
+    event.which = pad->slot;
+    return true;
 }
 
 void SDL2_0Application::stopAudio() {
@@ -385,37 +416,76 @@ void SDL2_0Application::handleEvent(const SDL_Event& event) {
         if ((state = current())) state->mouseWheel(event.wheel.y > 0);
         break;
     case SDL_JOYAXISMOTION: {
-        if (!current()) break;
-        keyManager.getActionsForAxis(event.jaxis, actions);
-        float value = static_cast<float>(event.jaxis.value) / 32768.0f;
-        forEachAction([&](const std::wstring& action) {
-            current()->joystickAxis(action, value, event.jaxis.which, event.jaxis.axis);
-        });
+        SDL_JoyAxisEvent renamed = event.jaxis;
+        if (bySlot(renamed)) routeAxis(renamed);
         break;
     }
     case SDL_JOYHATMOTION: {
-        if (!current()) break;
-        keyManager.getActionsForHat(event.jhat, actions);
-        std::wstring name = SDL2_0KeyManager::getHatName(event.jhat);
-        forEachAction([&](const std::wstring& action) { current()->keyReleased(action, name, 0); });
+        SDL_JoyHatEvent renamed = event.jhat;
+        if (bySlot(renamed)) routeHat(renamed);
         break;
     }
     case SDL_JOYBUTTONDOWN:
     case SDL_JOYBUTTONUP: {
-        if (!current()) break;
-        keyManager.getActionsForButton(event.jbutton, actions);
-        std::wstring name = SDL2_0KeyManager::getButtonName(event.jbutton);
-        bool down = event.type == SDL_JOYBUTTONDOWN;
-        forEachAction([&](const std::wstring& action) {
-            if (down)
-                current()->keyPressed(action, name, 0);
-            else
-                current()->keyReleased(action, name, 0);
-        });
+        SDL_JoyButtonEvent renamed = event.jbutton;
+        if (bySlot(renamed)) routeButton(renamed, event.type == SDL_JOYBUTTONDOWN);
         break;
     }
+    case SDL_CONTROLLERAXISMOTION: {
+        SDL2_0Pads::Pad* pad = pads.find(event.caxis.which);
+        SDL_JoyAxisEvent axis;
+        if (pad && pad->controller && SDL2_0Pads::toJoystickAxis(*pad, event.caxis, axis)) routeAxis(axis);
+        break;
+    }
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: {
+        SDL2_0Pads::Pad* pad = pads.find(event.cbutton.which);
+        if (!pad || !pad->controller) break;
+        SDL_JoyHatEvent hat;
+        SDL_JoyButtonEvent button;
+        if (SDL2_0Pads::toJoystickHat(*pad, event.cbutton, hat)) {
+            routeHat(hat);
+        } else if (SDL2_0Pads::toJoystickButton(*pad, event.cbutton, button)) {
+            routeButton(button, event.type == SDL_CONTROLLERBUTTONDOWN);
+        }
+        break;
+    }
+    case SDL_JOYDEVICEADDED: padAdded(event.jdevice.which); break;
+    case SDL_JOYDEVICEREMOVED: padRemoved(event.jdevice.which); break;
     default: break;
     }
+}
+
+void SDL2_0Application::routeAxis(const SDL_JoyAxisEvent& event) {
+    if (!currentState) return;
+    keyManager.getActionsForAxis(event, actions);
+    const float value = static_cast<float>(event.value) / 32768.0f;
+    forEachAction([&](const std::wstring& action) {
+        if (currentState) currentState->joystickAxis(action, value, event.which, event.axis);
+    });
+}
+
+void SDL2_0Application::routeHat(const SDL_JoyHatEvent& event) {
+    if (!currentState) return;
+    keyManager.getActionsForHat(event, actions);
+    const std::wstring name = SDL2_0KeyManager::getHatName(event);
+    forEachAction([&](const std::wstring& action) {
+        if (currentState) currentState->keyReleased(action, name, 0);
+    });
+}
+
+void SDL2_0Application::routeButton(const SDL_JoyButtonEvent& event, bool down) {
+    if (!currentState) return;
+    keyManager.getActionsForButton(event, actions);
+    const std::wstring name = SDL2_0KeyManager::getButtonName(event);
+    forEachAction([&](const std::wstring& action) {
+        if (!currentState) return;
+        if (down) {
+            currentState->keyPressed(action, name, 0);
+        } else {
+            currentState->keyReleased(action, name, 0);
+        }
+    });
 }
 
 void SDL2_0Application::quit() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "SDL2.0Backend/SDL2.0KeyManager.h"
+#include "SDL2.0Backend/SDL2.0Pads.h"
 #include "helper/AppSettings.h"
 #include "helper/Application.h"
 #include "helper/FrameClock.h"
@@ -51,10 +52,21 @@ public:
     std::shared_ptr<GameState> getCurrentState() const { return currentState; }
     KeyManager& getKeyManager() { return keyManager; }
     bool isQuitRequested() const { return quitRequested; }
+    /// The connected joysticks and pads with their slots.
+    const SDL2_0Pads& getPads() const { return pads; }
 
 private:
     void setUpGLAttributes();
     void openJoysticks();
+    /// Opens a device that appeared and tells the game data and the state which slot it took.
+    void padAdded(int deviceIndex);
+    void padRemoved(SDL_JoystickID instance);
+    void routeAxis(const SDL_JoyAxisEvent& event);
+    void routeHat(const SDL_JoyHatEvent& event);
+    void routeButton(const SDL_JoyButtonEvent& event, bool down);
+    /// A plain joystick's event renamed by its slot; false for devices read as controllers or unknown.
+    template <typename Event>
+    bool bySlot(Event& event);
     void setUpAudio();
     void stopAudio();
     void paceWithoutVsync();
@@ -73,7 +85,7 @@ private:
     std::shared_ptr<Sounder> sounder;
     SDL2_0KeyManager keyManager;
     std::vector<std::wstring> actions;
-    std::vector<SDL_Joystick*> joysticks;
+    SDL2_0Pads pads;
     std::map<std::wstring, GameStateCreatorBase*> stateCreators;
     std::shared_ptr<GameState> currentState;
     std::wstring startStateName;

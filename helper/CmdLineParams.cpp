@@ -39,7 +39,8 @@ CmdLineParams::CmdLineParams(std::vector<std::wstring> args, FilePath config)
 }
 
 void CmdLineParams::addParam(const std::wstring& key, const std::wstring& longName, const std::wstring& shortName,
-                             bool takesValue, const std::wstring& defaultValue, CmdLineCallback* callback) {
+                             bool takesValue, const std::wstring& defaultValue, CmdLineCallback* callback,
+                             bool remembered) {
     CmdLineParam param;
     param.key = key;
     param.longName = longName;
@@ -47,6 +48,7 @@ void CmdLineParams::addParam(const std::wstring& key, const std::wstring& longNa
     param.takesValue = takesValue;
     param.defaultValue = defaultValue.empty() ? std::wstring(L"0") : defaultValue;
     param.callback = callback;
+    param.remembered = remembered;
     params.push_back(param);
 }
 
@@ -62,6 +64,16 @@ void CmdLineParams::parse() {
                 match = i;
                 break;
             }
+        }
+        if (!param.remembered) {
+            // Only the command line asks for it, and only this once.
+            config.values.erase(param.shortName);
+            if (match < arguments.size() && param.callback) {
+                std::wstring value;
+                if (param.takesValue && match + 1 < arguments.size()) value = arguments[match + 1];
+                param.callback->handleParam(param, value);
+            }
+            continue;
         }
         if (match < arguments.size()) {
             std::wstring value;

@@ -9,6 +9,7 @@
 #include "src/ai/ComputerLevel.h"
 #include "src/game/BulletFactory.h"
 #include "src/game/DebugConsole.h"
+#include "src/game/GameEvents.h"
 #include "src/game/GameConstants.h"
 #include "widgets/Tweener.h"
 #include "src/game/SparkEmitter.h"
@@ -17,6 +18,8 @@
 #include "helper/GameState.h"
 #include "src/game/hooks/ModifierHooks.h"
 #include "src/game/pickups/PickupTextBanner.h"
+#include "src/replay/Replay.h"
+#include "src/sfx/SoundEffects.h"
 
 class Bee;
 class Bullet;
@@ -61,6 +64,9 @@ public:
     /// Another program took the input focus: the match waits for the players.
     void focusLost() override;
     std::wstring getName() override { return L"GamePlayState"; }
+    /// A pad that takes a seat of this match plays it at once; one removed leaves its seat to the computer.
+    void padConnected(int slot, const std::wstring& name) override;
+    void padDisconnected(int slot, const std::wstring& name) override;
 
     /// Freezes the match (no updates, music ducked) and shows "Paused" with the reason line under it,
     /// if any, until a key or button is pressed. Pausing a paused match only replaces a given reason.
@@ -96,6 +102,8 @@ public:
     /// What an exploding mine leaves besides its shockwave: triggers, then a field if any field effect is on.
     void explodeMine(const std::shared_ptr<Mine>& mine);
     void setHudText(int playerIndex, const std::wstring& text, const ThreeFloats& colour);
+    /// Something players hear about happened at `at`: its sound effect plays after this update, its OSC note now.
+    void announce(GameEvent event, TwoFloats at);
 
     void enableShotsCollectPickups();
     void enableBulletsTriggerMines();
@@ -115,6 +123,7 @@ public:
     const std::shared_ptr<RumblorGlobalData>& getGlobalDataPtr() const { return globalData; }
     /// The mixer, or empty when the state was built without one.
     const std::shared_ptr<GenericFileSounder>& getSounder() const { return sounder; }
+    const sfx::SoundEffects& getSoundEffects() const { return soundEffects; }
     bool isGameOver() const { return gameOver; }
     const std::wstring& getResultText() const { return resultText; }
     const ThreeFloats& getResultColour() const { return resultColour; }
@@ -122,6 +131,28 @@ public:
     /// The effect typed at the console or collected; empty when no effect has that name.
     std::wstring applyModifierByName(const std::wstring& name);
 
+    /// A seat of this match: played by the computer (at a level) or by a person.
+    struct MatchSeat {
+        bool computer = false;
+        int level = 1;
+    };
+    const MatchSeat& getMatchSeat(int seat) const { return matchSeats[static_cast<size_t>(seat)]; }
+    /// Hands a seat to the computer or to its person; recorded in the replay.
+    void setMatchSeat(int seat, bool computer, int level);
+    /// Updates run so far (the replay's clock).
+    int getUpdateCount() const { return updateCount; }
+    /// What this match has recorded so far (seed, settings, seats, inputs, hashes), as a replay up to now.
+    Replay getRecording() const {
+        Replay copy = recording;
+        if (!replayWritten) copy.updates = updateCount;
+        return copy;
+    }
+    /// Playing back a replay: the players' input is ignored, except "Escape".
+    bool isReplaying() const { return playback != nullptr; }
+    /// The first update whose world differed from the replay's hash; -1 while all agree.
+    int getReplayMismatch() const { return replayMismatch; }
+    /// Whether the replay has been fed in full.
+    bool isReplayFinished() const { return playback && updateCount >= playback->updates; }
     /// Hands a seat (player index 0..3) to the computer at that level; it then acts, from the next update on,
     /// through the same controls a person holds. A seat without a tank is ignored.
     void setComputerPlayer(int player, ComputerLevel level);
@@ -208,6 +239,25 @@ private:
     void handleConsoleKey(const std::wstring& keyName, int modifier);
     void sendOscEvent(const wchar_t* address, float seconds);
     void drawHud(Drawer& drawer);
+    /// Seats and recording at the start of a match: from the replay being played, or from the game data.
+    void setUpSeats();
+    /// Takes the replay waiting in the game data, with its seed and settings, and notes this match's own.
+    void takeReplay();
+    /// One step of the match itself.
+    void updateWorld();
+    /// The player (0..3) a "P<n>..." action names, or -1.
+    static int playerOfAction(const std::wstring& action);
+    /// The tank a player action reaches from the keyboard or a pad (-1: none).
+    int routeAction(const std::wstring& action, bool fromPad) const;
+    /// A person's press reached a computer seat: the seat becomes theirs and the computer lets go.
+    void dropIn(int seat, bool fromPad);
+    /// An input that reached the match, recorded or replayed.
+    void applyInput(const Replay::Event& event);
+    /// Feeds the replay's inputs of this update.
+    void feedReplay();
+    /// Counts the update, records or checks the world hash, and writes the replay when the match ends.
+    void finishUpdate();
+    void writeReplay();
     void drawPause(Drawer& drawer);
 
     TwoFloats areaSize;
@@ -215,7 +265,20 @@ private:
     std::vector<bool> tankForgotten;
     std::shared_ptr<GenericFileSounder> sounder;
     std::shared_ptr<RumblorGlobalData> globalData;
+    sfx::SoundEffects soundEffects;
 
+    std::array<MatchSeat, 4> matchSeats{};
+    /// The tank each keyboard layout drives in this match.
+    std::array<int, 4> keyboardRoutes{-1, -1, -1, -1};
+    Replay recording;
+    std::shared_ptr<const Replay> playback;
+    size_t playbackNext = 0;
+    int updateCount = 0;
+    int replayMismatch = -1;
+    bool replayWritten = false;
+    /// The seat whose pad was pulled out while the match waits; it goes to the computer on resume unless the
+    /// pad is back.
+    int seatLostPad = -1;
     bool paused = false;
     std::wstring pauseReason;
     /// The picture stays where it stood when the match froze.

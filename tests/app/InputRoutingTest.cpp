@@ -107,14 +107,18 @@ TEST_F(Routing, HoldingAKeyGivesOnePressAndOneRelease) {
 }
 
 TEST_F(Routing, VirtualJoystickButtonsHatsAndAxesAreNamed) {
-    int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 8, 1);
+    // A device SDL does not know as a pad keeps the joystick names, numbered by the slot it took.
+    int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_UNKNOWN, 2, 8, 1);
     ASSERT_GE(index, 0) << SDL_GetError();
     SDL_Joystick* joystick = SDL_JoystickOpen(index);
     ASSERT_NE(joystick, nullptr);
     pump(3);
     inputs.clear();
     KeyManager& keys = app->getKeyManager();
-    keys.bind(L"HatUpRight", L"Joy" + std::to_wstring(SDL_JoystickInstanceID(joystick)) + L"Hat0UpRight", false);
+    ASSERT_EQ(app->getPads().count(), 1u);
+    ASSERT_EQ(app->getPads().all()[0].controller, nullptr);
+    const std::wstring joy = L"Joy" + std::to_wstring(app->getPads().all()[0].slot);
+    keys.bind(L"HatUpRight", joy + L"Hat0UpRight", false);
 
     SDL_JoystickSetVirtualButton(joystick, 7, 1);
     pump(2);
@@ -125,7 +129,6 @@ TEST_F(Routing, VirtualJoystickButtonsHatsAndAxesAreNamed) {
     SDL_JoystickSetVirtualAxis(joystick, 1, 0);
     pump(2);
 
-    std::wstring joy = L"Joy" + std::to_wstring(SDL_JoystickInstanceID(joystick));
     bool restart = false, hat = false, up = false;
     for (const Input& i : inputs) {
         restart |= i.kind == "press" && i.name == joy + L"Button7";
