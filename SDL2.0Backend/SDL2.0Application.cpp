@@ -14,17 +14,20 @@
 #include "helper/GlobalData.h"
 #include "sound/PortAudioDevice.h"
 #include "sound/Sounder.h"
+#include "widgets/MouseCursor.h"
 
 namespace {
 const wchar_t* const kSource = L"SDL2.0Backend/SDL2.0Application.cpp";
 
-/// A whole decimal number, or -1 when the text is not one.
-int parseWholeNumber(const std::wstring& text, bool& valid) {
+/// A window side in pixels (1..16384, or -1 for the desktop's), or -1 when the text is none:
+/// a side of 0 leaves no drawing area and a huge one makes the window fail on every later start.
+int parseWindowSide(const std::wstring& text, bool& valid) {
     valid = false;
     if (text.empty()) return -1;
     wchar_t* end = nullptr;
     long value = std::wcstol(text.c_str(), &end, 10);
-    if (end == nullptr || *end != L'\0' || value < -1 || value > 100000) return -1;
+    if (end == nullptr || *end != L'\0') return -1;
+    if (value != -1 && (value < 1 || value > 16384)) return -1;
     valid = true;
     return static_cast<int>(value);
 }
@@ -48,10 +51,10 @@ void SDL2_0Application::handleParam(const CmdLineParam& param, const std::wstrin
     const std::wstring& key = param.key;
     if (key == L"width" || key == L"height") {
         bool valid = false;
-        int number = parseWholeNumber(value, valid);
+        int number = parseWindowSide(value, valid);
         if (!valid) {
             DEBUG_LOG(kSource, 410,
-                      L"SDL2.0Application: " << key << L" is not a whole number: \"" << value
+                      L"SDL2.0Application: " << key << L" is not a whole number from 1 to 16384: \"" << value
                                              << L"\"; using the desktop size.");
         }
         (key == L"width" ? width : height) = number;
@@ -97,17 +100,20 @@ void SDL2_0Application::initialise(CmdLineParams& params) {
     }
     DEBUG_LOG(kSource, 132, L"SDL2.0Application: Screen width = " << width << L"; Screen height = " << height);
 
-    Uint32 subsystems = SDL_INIT_TIMER | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER;
-    if (audioApiName == L"SDL") subsystems |= SDL_INIT_AUDIO;
-    if (SDL_Init(subsystems) != 0) {
-        DEBUG_LOG(kSource, 141, L"SDL2.0Application: Could not initialise SDL.");
-        quit();
+    // Audio starts on its own in setUpAudio: a sound system that fails must not stop the game.
+    if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER) != 0) {
+        const std::string reason = SDL_GetError();
+        DEBUG_LOG(kSource, 141, L"SDL2.0Application: Could not initialise SDL. Error: " << reason);
+        failStartUp("could not start SDL: " + reason);
         return;
     }
     sdlInitialised = true;
     DEBUG_LOG(kSource, 144, L"SDL2.0Application: SDL Initialised");
+    if (!hasVisibleDisplay()) return;
 
     setUpGLAttributes();
+    // The click that brings the window to the front also works the widget under it.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
 
     Uint32 windowFlags = SDL_WINDOW_OPENGL;
     if (!windowed) windowFlags |= SDL_WINDOW_FULLSCREEN;
@@ -116,8 +122,9 @@ void SDL2_0Application::initialise(CmdLineParams& params) {
     window =
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, windowFlags);
     if (!window) {
-        DEBUG_LOG(kSource, 203, L"SDL2.0Application: Could not create window: " << std::string(SDL_GetError()));
-        quit();
+        const std::string reason = SDL_GetError();
+        DEBUG_LOG(kSource, 203, L"SDL2.0Application: Could not create window: " << reason);
+        failStartUp("could not create the window: " + reason);
         return;
     }
     DEBUG_LOG(kSource, 208, L"SDL2.0Application: Window constructed.");
@@ -130,8 +137,9 @@ void SDL2_0Application::initialise(CmdLineParams& params) {
 
     context = SDL_GL_CreateContext(window);
     if (!context) {
-        DEBUG_LOG(kSource, 220, L"SDL2.0Application: Could not create OpenGL context.");
-        quit();
+        const std::string reason = SDL_GetError();
+        DEBUG_LOG(kSource, 220, L"SDL2.0Application: Could not create OpenGL context. Error: " << reason);
+        failStartUp("could not create an OpenGL context: " + reason);
         return;
     }
     DEBUG_LOG(kSource, 225, L"SDL2.0Application: OpenGL context created.");
@@ -224,6 +232,24 @@ void SDL2_0Application::setUpGLAttributes() {
     request(kBufferRequests);
 }
 
+void SDL2_0Application::failStartUp(const std::string& cause) {
+    startUpError = cause;
+    quit();
+}
+
+bool SDL2_0Application::hasVisibleDisplay() {
+    // Without an X server SDL falls back to drivers that show nothing; the game would run unseen.
+    const char* chosen = SDL_GetCurrentVideoDriver();
+    const std::string driver = chosen ? chosen : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && *asked)) {
+        DEBUG_LOG(kSource, 146, L"SDL2.0Application: No display found; SDL chose the video driver " << driver);
+        failStartUp("no display found (is DISPLAY set?)");
+        return false;
+    }
+    return true;
+}
+
 void SDL2_0Application::openJoysticks() {
     SDL_JoystickEventState(SDL_ENABLE);
     SDL_GameControllerEventState(SDL_ENABLE);
@@ -288,7 +314,14 @@ void SDL2_0Application::setUpAudio() {
     }
     DEBUG_LOG(kSource, 275, L"SDL2.0Application: Sounder initialised.");
 
-    if (audioDevice->start()) {
+    if (muted) {
+        // Silence needs no device: one that cannot open (or a busy one) must not matter.
+        DEBUG_LOG(kSource, 278, L"SDL2.0Application: Muted: no audio device opened.");
+    } else if (audioApiName == L"SDL" && !SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        DEBUG_LOG(kSource, 280,
+                  L"SDL2.0Application: Could not start audio device. SDL audio failed: " << std::string(SDL_GetError())
+                                                                                         << L"; the game runs silent.");
+    } else if (audioDevice->start()) {
         DEBUG_LOG(kSource, 283, L"SDL2.0Application: Audio device started.");
     } else {
         DEBUG_LOG(kSource, 280, L"SDL2.0Application: Could not start audio device.");
@@ -353,9 +386,48 @@ void SDL2_0Application::forEachAction(Call call) {
         call(std::wstring());
         return;
     }
-    // The state may switch itself away while we walk the list: copy it first.
+    // An action that switches the state ends the event: the rest were meant for the old state.
     std::vector<std::wstring> bound = actions;
-    for (const std::wstring& action : bound) call(action);
+    const unsigned long generation = stateGeneration;
+    for (const std::wstring& action : bound) {
+        if (!currentState || generation != stateGeneration) break;
+        call(action);
+    }
+}
+
+void SDL2_0Application::pressHeld(const std::wstring& id, const std::wstring& name, int modifier) {
+    releasedOnFocusLoss.erase(id);
+    HeldInput& input = held[id];
+    input.actions = actions;
+    input.name = name;
+    input.modifier = modifier;
+    forEachAction([&](const std::wstring& action) { currentState->keyPressed(action, name, modifier); });
+}
+
+void SDL2_0Application::releaseHeld(const std::wstring& id, const std::wstring& name, int modifier) {
+    // Released already when the focus went: the state heard it once.
+    if (releasedOnFocusLoss.erase(id) > 0) return;
+    auto found = held.find(id);
+    if (found != held.end()) {
+        // Shift pressed or let go in between must not leave the press's actions on.
+        actions = found->second.actions;
+        held.erase(found);
+    }
+    forEachAction([&](const std::wstring& action) { currentState->keyReleased(action, name, modifier); });
+}
+
+void SDL2_0Application::releaseAllHeld() {
+    std::map<std::wstring, HeldInput> all;
+    all.swap(held);
+    for (const auto& [id, input] : all) {
+        releasedOnFocusLoss.insert(id);
+        const unsigned long generation = stateGeneration;
+        for (const std::wstring& action : input.actions) {
+            if (!currentState || generation != stateGeneration) break;
+            currentState->keyReleased(action, input.name, 0);
+        }
+        if (input.actions.empty() && currentState) currentState->keyReleased(std::wstring(), input.name, 0);
+    }
 }
 
 TwoFloats SDL2_0Application::toDrawingUnits(int x, int y) const {
@@ -383,7 +455,11 @@ void SDL2_0Application::handleEvent(const SDL_Event& event) {
     switch (event.type) {
     case SDL_QUIT: quitRequested = true; break;
     case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && (state = current())) state->focusLost();
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            // Keys let go while another window has the keyboard never arrive here: release them first.
+            releaseAllHeld();
+            if ((state = current())) state->focusLost();
+        }
         break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
@@ -392,13 +468,11 @@ void SDL2_0Application::handleEvent(const SDL_Event& event) {
         keyManager.getActionsForKey(event.key.keysym, actions);
         std::wstring keyName = SDL2_0KeyManager::getKeyName(event.key.keysym.sym);
         int modifier = SDL2_0KeyManager::getModifierCode(event.key.keysym.mod);
-        bool down = event.type == SDL_KEYDOWN;
-        forEachAction([&](const std::wstring& action) {
-            if (down)
-                current()->keyPressed(action, keyName, modifier);
-            else
-                current()->keyReleased(action, keyName, modifier);
-        });
+        const std::wstring id = L"key" + std::to_wstring(event.key.keysym.scancode);
+        if (event.type == SDL_KEYDOWN)
+            pressHeld(id, keyName, modifier);
+        else
+            releaseHeld(id, keyName, modifier);
         break;
     }
     case SDL_MOUSEMOTION:
@@ -513,6 +587,10 @@ void SDL2_0Application::changeState(const std::wstring& requested) {
         return;
     }
     currentState.reset(); // the old state goes before the new one exists
+    ++stateGeneration;
+    // Whatever the old state pointed at, the new one starts with the arrow.
+    MouseCursor::instance().setHand(false);
+    MouseCursor::instance().setGrabbing(false);
     currentState = found->second->create(this, sounder);
     DEBUG_LOG(kSource, 559, L"SDL2_0Application: New state created: " << name);
     clock.resetSmoothing();

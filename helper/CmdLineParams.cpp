@@ -3,6 +3,11 @@
 #include <cstdio>
 
 #include "helper/GameHooks.h"
+#include "helper/DebugLog.h"
+
+namespace {
+const wchar_t* const kSource = L"helper/CmdLineParams.cpp";
+} // namespace
 
 FilePath ConfigFile::defaultPath() {
     return FilePath::getApplicationDataDirectory().append(gameHooks().title).append(L"config.txt");
@@ -11,7 +16,11 @@ FilePath ConfigFile::defaultPath() {
 ConfigFile::ConfigFile(FilePath p) : path(std::move(p)) {}
 
 void ConfigFile::read() {
-    if (!path.exists()) return;
+    if (path.isDirectory()) {
+        DEBUG_LOG(kSource, 29, L"ConfigFile: " << path.getPath() << L" is a folder, not a file: settings not kept.");
+        return;
+    }
+    if (UTF8File::isMissingOrEmpty(path)) return;
     fileRead = true;
     UTF8File file(path);
     std::wstring line;
@@ -26,11 +35,12 @@ void ConfigFile::read() {
 }
 
 void ConfigFile::writeIfMissing() {
-    if (path.exists()) return;
-    UTF8File file(path);
+    if (!UTF8File::isMissingOrEmpty(path)) return;
+    std::wstring text;
     for (const auto& [key, value] : values) {
-        if (!value.empty()) file.writeString(key + L" " + value + L"\n");
+        if (!value.empty()) text += key + L" " + value + L"\n";
     }
+    UTF8File::writeWholeFile(path, text);
 }
 
 CmdLineParams::CmdLineParams(std::vector<std::wstring> args, FilePath config)

@@ -55,6 +55,8 @@ GamePlayState::GamePlayState(Application* application, std::shared_ptr<Sounder> 
 }
 
 GamePlayState::~GamePlayState() {
+    // Nothing updates the notes outside a match: a receiving synthesizer would hold them.
+    if (globalData) globalData->oscOutput.releaseAll();
     // The next state (the options screen, a new match) hears the music at its own level.
     if (paused && sounder) sounder->setMusicLevel(1.0f);
     // A match left before its end is recorded too.

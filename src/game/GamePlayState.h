@@ -8,6 +8,7 @@
 #include "src/ArenaFrame.h"
 #include "src/ai/ComputerLevel.h"
 #include "src/game/BulletFactory.h"
+#include "src/game/CollisionGrid.h"
 #include "src/game/DebugConsole.h"
 #include "src/game/GameEvents.h"
 #include "src/game/GameConstants.h"
@@ -204,6 +205,11 @@ public:
     DebugConsole console;
     bool consoleKeyAllowed = true;
     Snowfall snowflakes;
+    /// The collision pass tries every pair instead of asking the grid (the reference).
+    bool fullCollisionPass = false;
+    /// The grid pass checks after every reaction that no entry moved unnoticed, counting misses.
+    bool checkCollisionGrid = false;
+    unsigned long collisionGridMisses = 0;
 
 private:
     void buildWalls();
@@ -229,7 +235,16 @@ private:
     void forgetCollidable(const Collidable* entity);
     void pruneCollidables();
     void resolveCollisions();
-    void checkArenaBounds(std::shared_ptr<Collidable>& entity);
+    /// Every pair, as the reference the grid is compared against.
+    void resolveCollisionsFullPass();
+    void resolveCollisionsWithGrid();
+    /// One pair of the pass: the contact test and both reactions; true when a reaction may have run.
+    bool visitPair(std::shared_ptr<Collidable>& a, std::shared_ptr<Collidable>& b, float ax, float ay, float ra,
+                   bool fastMode);
+    /// Brings the grid up to date after entries `first` and `second` (or none) reacted.
+    void syncCollisionGrid(size_t first, size_t second);
+    /// True when the entity met the border wall.
+    bool checkArenaBounds(std::shared_ptr<Collidable>& entity);
     /// The tank an action's player number names, or null.
     Tank* tankForAction(const std::wstring& action);
     /// A tank control pressed or released, by a person or a computer player ("P2Left").
@@ -259,8 +274,14 @@ private:
     void finishUpdate();
     void writeReplay();
     void drawPause(Drawer& drawer);
+    /// Whether a press asks for a pause during a match.
+    static bool isPauseKey(const std::wstring& action, const std::wstring& keyName);
 
     TwoFloats areaSize;
+    /// The entries of the running collision pass, locked; kept to reuse their storage.
+    std::vector<std::shared_ptr<Collidable>> collisionEntries;
+    CollisionGrid collisionGrid;
+    unsigned long gridRepositions = 0;
     /// Which dead tanks have left the collision list.
     std::vector<bool> tankForgotten;
     std::shared_ptr<GenericFileSounder> sounder;

@@ -11,6 +11,12 @@ namespace {
 constexpr float kPausedMusicLevel = 0.25f;
 } // namespace
 
+bool GamePlayState::isPauseKey(const std::wstring& action, const std::wstring& keyName) {
+    // "p" while it is bound to nothing else, a "Pause" binding, or a pad's start button (bound to "Restart").
+    if (action == L"Pause" || (action.empty() && keyName == L"p")) return true;
+    return action == L"Restart" && keyName.rfind(L"Joy", 0) == 0;
+}
+
 Tank* GamePlayState::tankForAction(const std::wstring& action) {
     if (action.size() < 2) return nullptr;
     // "P3Forward": the second character names the player.
@@ -30,7 +36,7 @@ void GamePlayState::keyPressed(const std::wstring& action, const std::wstring& k
     // A pad's start button ("Joy<n>Button7") pauses a running match; after the end it is "Restart".
     const bool padStart =
         keyName.rfind(L"Joy", 0) == 0 && keyName.size() > 10 && keyName.compare(keyName.size() - 7, 7, L"Button7") == 0;
-    if ((action == L"Pause" || padStart) && !gameOver && !playback) {
+    if ((isPauseKey(action, keyName) || padStart) && !gameOver && !playback && !console.isOpen()) {
         pause();
         latchedKey = keyName;
         return;

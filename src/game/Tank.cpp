@@ -237,6 +237,7 @@ void Tank::die() {
     dead = true;
     x = -512.0f;
     y = -512.0f;
+    ++repositions;
 }
 
 void Tank::takeDamage(float amount, const std::wstring& killedBy, const ThreeFloats& killerColour,
@@ -332,6 +333,7 @@ void Tank::addKnockback(TwoFloats v) {
 void Tank::setPosition(TwoFloats p, bool resetTrail) {
     x = p.x;
     y = p.y;
+    ++repositions;
     if (resetTrail) trailPoints.assign(kTrailLength, p);
 }
 

@@ -167,7 +167,7 @@ void OptionsScreen::drawSeats(Drawer& drawer) {
             if (lines[line].empty()) continue;
             const ThreeFloats colour = line == 0 ? game::kPlayerColours[index] : ThreeFloats{0.85f, 0.85f, 0.85f};
             drawer.drawTextWithLayout(lines[line], L"KilledByFont", seatTexts[slot].layout,
-                                      {kFirstSeatButton.x + 10.0f, top + 30.0f + 28.0f * static_cast<float>(line)},
+                                      {kFirstSeatButton.x + 10.0f, top + 58.0f + 24.0f * static_cast<float>(line)},
                                       kFirstSeatButton.width - 20.0f, 0, line == 0 ? 0.8f : 0.65f, colour, alpha);
         }
     }

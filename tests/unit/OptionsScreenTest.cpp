@@ -127,6 +127,16 @@ TEST_F(OptionsScreenTest, DraggingTheShakeSliderPastItsEndGivesOneAndShakes) {
     EXPECT_NE(drawer.calls[1].size.x, 0.0f);
 }
 
+TEST_F(OptionsScreenTest, AClickWithoutDraggingSetsTheValueTheKnobShows) {
+    OptionsScreen screen(&app, nullptr);
+    screen.draw(drawer, 0.0f);
+    data->setBackgroundFlash(0.0f);
+    click(screen, {300, 215}); // near the right end of "Background flash"
+    const float shown = (300.0f - 65.0f) / 254.0f;
+    EXPECT_FLOAT_EQ(data->backgroundFlash, shown);
+    EXPECT_GT(data->backgroundFlash, 0.9f);
+}
+
 TEST_F(OptionsScreenTest, StartButtonAsksForTheMatchOnce) {
     OptionsScreen screen(&app, nullptr);
     screen.draw(drawer, 0.0f);
@@ -195,7 +205,9 @@ TEST_F(OptionsScreenTest, OscDestinationFromTheCommandLine) {
                           {L"127.0.0.1:0", false, 0},
                           {L"127.0.0.1:65536", false, 0},
                           {L"127.0.0.1:9x", false, 0},
-                          {L"127.0.0.1:", false, 0}};
+                          {L"127.0.0.1:", false, 0},
+                          {L":9000", false, 0},
+                          {L"127.0.0.1:98888888888888888888888", false, 0}};
     for (const Case& c : cases) {
         auto fresh = std::make_shared<RumblorGlobalData>();
         FakeApplication application(fresh);
