@@ -9,6 +9,14 @@
 namespace {
 /// How loud the music plays while a match is paused.
 constexpr float kPausedMusicLevel = 0.25f;
+
+/// An input for a tank's control, under the name of the tank it was routed to ("P1Forward" may drive tank 3).
+Replay::Event tankEvent(Replay::Event::Kind kind, int tank, const std::wstring& action) {
+    Replay::Event event;
+    event.kind = kind;
+    event.action = L"P" + std::to_wstring(tank + 1) + action.substr(2);
+    return event;
+}
 } // namespace
 
 bool GamePlayState::isPauseKey(const std::wstring& action, const std::wstring& keyName) {
@@ -52,15 +60,15 @@ void GamePlayState::keyPressed(const std::wstring& action, const std::wstring& k
     if (playback) return; // a replay plays itself
     Replay::Event event;
     event.action = action;
-    event.keyName = keyName;
-    event.modifier = modifier;
     if (!console.isOpen() && playerOfAction(action) >= 0) {
         const bool fromPad = keyName.rfind(L"Joy", 0) == 0;
         const int tank = routeAction(action, fromPad);
         if (tank < 0) return;
-        event.action = L"P" + std::to_wstring(tank + 1) + action.substr(2);
+        event = tankEvent(Replay::Event::Kind::Press, tank, action);
         if (matchSeats[static_cast<size_t>(tank)].computer) dropIn(tank, fromPad);
     }
+    event.keyName = keyName;
+    event.modifier = modifier;
     applyInput(event);
 }
 
@@ -70,9 +78,7 @@ void GamePlayState::keyReleased(const std::wstring& action, const std::wstring& 
     const int tank = routeAction(action, keyName.rfind(L"Joy", 0) == 0);
     // The computer holds its own controls: a stray release must not let go of them.
     if (tank < 0 || matchSeats[static_cast<size_t>(tank)].computer) return;
-    Replay::Event event;
-    event.kind = Replay::Event::Kind::Release;
-    event.action = L"P" + std::to_wstring(tank + 1) + action.substr(2);
+    Replay::Event event = tankEvent(Replay::Event::Kind::Release, tank, action);
     event.keyName = keyName;
     applyInput(event);
 }
@@ -138,9 +144,7 @@ void GamePlayState::joystickAxis(const std::wstring& action, float value, int, i
         if (std::fabs(value) < 0.5f) return;
         dropIn(tank, true);
     }
-    Replay::Event event;
-    event.kind = Replay::Event::Kind::Axis;
-    event.action = L"P" + std::to_wstring(tank + 1) + action.substr(2);
+    Replay::Event event = tankEvent(Replay::Event::Kind::Axis, tank, action);
     event.value = value;
     applyInput(event);
 }
