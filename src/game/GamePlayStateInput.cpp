@@ -1,6 +1,8 @@
 #include <cmath>
 
 #include "src/game/GamePlayState.h"
+#include "src/game/GameConstants.h"
+#include "src/game/MatchScreen.h"
 #include "src/game/Tank.h"
 #include "src/RumblorGlobalData.h"
 #include "src/ai/ComputerPlayer.h"
@@ -44,12 +46,12 @@ void GamePlayState::keyPressed(const std::wstring& action, const std::wstring& k
     // A pad's start button ("Joy<n>Button7") pauses a running match; after the end it is "Restart".
     const bool padStart =
         keyName.rfind(L"Joy", 0) == 0 && keyName.size() > 10 && keyName.compare(keyName.size() - 7, 7, L"Button7") == 0;
-    if ((isPauseKey(action, keyName) || padStart) && !gameOver && !playback && !console.isOpen()) {
+    if ((isPauseKey(action, keyName) || padStart) && !gameOver && !playback && !screen->console.isOpen()) {
         pause();
         latchedKey = keyName;
         return;
     }
-    if (action == L"Escape" && !console.isOpen()) {
+    if (action == L"Escape" && !screen->console.isOpen()) {
         changeState(L"OptionsScreen");
         return;
     }
@@ -60,7 +62,7 @@ void GamePlayState::keyPressed(const std::wstring& action, const std::wstring& k
     if (playback) return; // a replay plays itself
     Replay::Event event;
     event.action = action;
-    if (!console.isOpen() && playerOfAction(action) >= 0) {
+    if (!screen->console.isOpen() && playerOfAction(action) >= 0) {
         const bool fromPad = keyName.rfind(L"Joy", 0) == 0;
         const int tank = routeAction(action, fromPad);
         if (tank < 0) return;
@@ -153,11 +155,11 @@ void GamePlayState::handleConsoleKey(const std::wstring& keyName, int modifier) 
     // A modifier key on its own has no name and types nothing: it leaves the keystroke to the letter it comes with.
     if (keyName.empty()) return;
     // One keystroke per update, so a held key does not flood the line.
-    if (!consoleKeyAllowed) return;
-    consoleKeyAllowed = false;
-    if (console.handleKey(keyName, modifier) != DebugConsole::Outcome::Submitted) return;
-    const std::wstring applied = applyModifierByName(console.getCommand());
-    if (!applied.empty()) pickupBanner.addLine(applied, game::kWhite);
+    if (!screen->consoleKeyAllowed) return;
+    screen->consoleKeyAllowed = false;
+    if (screen->console.handleKey(keyName, modifier) != DebugConsole::Outcome::Submitted) return;
+    const std::wstring applied = applyModifierByName(screen->console.getCommand());
+    if (!applied.empty()) screen->pickupBanner.addLine(applied, game::kWhite);
 }
 
 void GamePlayState::mouseButtonPressed(int, const TwoFloats&) {
@@ -172,13 +174,13 @@ void GamePlayState::pause(const std::wstring& reason) {
     if (paused) {
         if (!reason.empty() && reason != pauseReason) {
             pauseReason = reason;
-            pauseReasonLayout.clear();
+            screen->pauseReasonLayout.clear();
         }
         return;
     }
     paused = true;
     pauseReason = reason;
-    pauseReasonLayout.clear();
+    screen->pauseReasonLayout.clear();
     pausedInterpolation = lastInterpolation;
     if (sounder) sounder->setMusicLevel(kPausedMusicLevel);
 }

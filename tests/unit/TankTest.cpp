@@ -3,6 +3,7 @@
 #include "src/game/Bullet.h"
 #include "src/game/PrimaryDispensers.h"
 #include "tests/support/MatchFixture.h"
+#include "src/game/MatchScreen.h"
 
 namespace {
 /// One update of a single tank without the rest of the world.
@@ -90,10 +91,10 @@ TEST(Tank, ArmourReachingExactlyZeroWritesNoKilledByLine) {
     tank.armour = 0.02f;
     tank.collide(bullet, *match.state);
     EXPECT_EQ(tank.armour, 0.0f);
-    EXPECT_TRUE(match.state->hudEntries[0].text.empty());
+    EXPECT_TRUE(match.state->screen->hudEntries[0].text.empty());
     tank.collide(bullet, *match.state);
-    EXPECT_EQ(match.state->hudEntries[0].text, L"Killed by Player2");
-    EXPECT_FLOAT_EQ(match.state->hudEntries[0].colour.y, 0.45f);
+    EXPECT_EQ(match.state->screen->hudEntries[0].text, L"Killed by Player2");
+    EXPECT_FLOAT_EQ(match.state->screen->hudEntries[0].colour.y, 0.45f);
 }
 
 TEST(Tank, ControlsSteerAndTheJoystickHasADeadZone) {
