@@ -121,11 +121,11 @@ TEST(Tank, TheKillingHitNamesItsMakerAndEarlierHitsWriteNothing) {
         tank.armour = 1.0f;
         tank.collide(killer, *match.state);
         EXPECT_LT(tank.armour, 1.0f);
-        EXPECT_TRUE(match.state->hudEntries[0].text.empty());
+        EXPECT_TRUE(match.state->screen->hudEntries[0].text.empty());
         tank.armour = 0.001f;
         tank.collide(killer, *match.state);
-        EXPECT_EQ(match.state->hudEntries[0].text, c.line);
-        EXPECT_FLOAT_EQ(match.state->hudEntries[0].colour.y, 0.9f);
+        EXPECT_EQ(match.state->screen->hudEntries[0].text, c.line);
+        EXPECT_FLOAT_EQ(match.state->screen->hudEntries[0].colour.y, 0.9f);
     }
 }
 
