@@ -117,7 +117,8 @@ const std::vector<int>& CollisionGrid::touching(float x, float y, float r, size_
     const int column1 = last % columns, row1 = last / columns;
     for (int row = row0; row <= row1; ++row) {
         for (int column = column0; column <= column1; ++column) {
-            for (int j = heads[static_cast<size_t>(row * columns + column)]; j >= 0; j = next[static_cast<size_t>(j)]) {
+            const int cell = row * columns + column; // within the grid: cellFor clamps both ends
+            for (int j = heads[static_cast<size_t>(cell)]; j >= 0; j = next[static_cast<size_t>(j)]) {
                 const auto k = static_cast<size_t>(j);
                 if (k > after && touches(x, y, r, placeX[k], placeY[k], radii[k], fastMode)) found.push_back(j);
             }
