@@ -41,11 +41,6 @@ void bindDefaultKeys(KeyManager& keys) {
     bindJoystick(keys, 3);
     keys.bind(L"Escape", L"Escape", true);
     keys.bind(L"Restart", L"r", true);
-    // A pad's start button pauses a match and restarts a finished one; "Pause" is bound first so a
-    // restart press is never also taken as a pause in the new match.
-    keys.bind(L"Pause", L"p", true);
-    for (int joystick = 0; joystick < 4; ++joystick)
-        keys.bind(L"Pause", L"Joy" + std::to_wstring(joystick) + L"Button7", true);
     for (int joystick = 0; joystick < 4; ++joystick)
         keys.bind(L"Restart", L"Joy" + std::to_wstring(joystick) + L"Button7", true);
     keys.bind(L"Console", L"Tab", true);

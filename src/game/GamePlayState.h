@@ -209,6 +209,8 @@ private:
     void sendOscEvent(const wchar_t* address, float seconds);
     void drawHud(Drawer& drawer);
     void drawPause(Drawer& drawer);
+    /// Whether a press asks for a pause during a match.
+    static bool isPauseKey(const std::wstring& action, const std::wstring& keyName);
 
     TwoFloats areaSize;
     /// Which dead tanks have left the collision list.

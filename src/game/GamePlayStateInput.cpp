@@ -8,6 +8,12 @@ namespace {
 constexpr float kPausedMusicLevel = 0.25f;
 } // namespace
 
+bool GamePlayState::isPauseKey(const std::wstring& action, const std::wstring& keyName) {
+    // "p" while it is bound to nothing else, a "Pause" binding, or a pad's start button (bound to "Restart").
+    if (action == L"Pause" || (action.empty() && keyName == L"p")) return true;
+    return action == L"Restart" && keyName.rfind(L"Joy", 0) == 0;
+}
+
 Tank* GamePlayState::tankForAction(const std::wstring& action) {
     if (action.size() < 2) return nullptr;
     // "P3Forward": the second character names the player.
@@ -24,7 +30,7 @@ void GamePlayState::keyPressed(const std::wstring& action, const std::wstring& k
         latchedKey = keyName;
         return;
     }
-    if (action == L"Pause" && !gameOver) {
+    if (isPauseKey(action, keyName) && !gameOver) {
         pause();
         latchedKey = keyName;
         return;

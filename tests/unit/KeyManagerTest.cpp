@@ -19,17 +19,13 @@ TEST(KeyManager, FirstRunWritesAllDefaultsSortedByKeyNameInBindingOrder) {
         KeyManager keys(path);
         EXPECT_TRUE(keys.isCreatedFromDefaults());
         bindDefaultKeys(keys);
-        EXPECT_EQ(keys.getBindings().size(), 60u);
+        EXPECT_EQ(keys.getBindings().size(), 55u);
         EXPECT_EQ(actionsFor(keys, L"w"), (std::vector<std::wstring>{L"P3Up", L"P3Forward"}));
-        // A pad's start button pauses before it restarts: a restart press must not pause the new match.
-        EXPECT_EQ(actionsFor(keys, L"Joy2Button7"), (std::vector<std::wstring>{L"Pause", L"Restart"}));
-        EXPECT_EQ(actionsFor(keys, L"p"), std::vector<std::wstring>{L"Pause"});
         EXPECT_EQ(actionsFor(keys, L"nothing"), std::vector<std::wstring>{});
     }
     std::string text = TempFolder::read(folder.file("keyconfig.txt"));
     ASSERT_EQ(text.rfind("\xEF\xBB\xBF", 0), 0u);
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 60);
-    EXPECT_LT(text.find("Pause Joy0Button7\n"), text.find("Restart Joy0Button7\n"));
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 55);
     EXPECT_LT(text.find("P4Up CursorUp\n"), text.find("P4Forward CursorUp\n"));
     EXPECT_LT(text.find("Escape Escape\n"), text.find("P1Up Joy0Up\n")); // "Escape" < "Joy0Up"
     EXPECT_LT(text.find(" Tab\n"), text.find(" a\n"));                   // upper case before lower case
@@ -44,8 +40,7 @@ TEST(KeyManager, AFileKeepsItsBindingsAndMissingActionsGetOnlyTheirFirstDefault)
     EXPECT_EQ(actionsFor(keys, L"Joy0Up"), std::vector<std::wstring>{L"P1Up"});
     EXPECT_EQ(actionsFor(keys, L"w"), (std::vector<std::wstring>{L"P3Up", L"P3Forward"}));
     EXPECT_EQ(actionsFor(keys, L"Joy2Up"), std::vector<std::wstring>{}) << "P3Up was bound by its first default";
-    EXPECT_EQ(actionsFor(keys, L"Joy0Button7"), std::vector<std::wstring>{}) << "Restart has \"r\", Pause \"p\"";
-    EXPECT_EQ(actionsFor(keys, L"p"), std::vector<std::wstring>{L"Pause"}) << "an older file learns the pause key";
+    EXPECT_EQ(actionsFor(keys, L"Joy0Button7"), std::vector<std::wstring>{}) << "Restart has \"r\" already";
     EXPECT_EQ(actionsFor(keys, L"Tab"), std::vector<std::wstring>{L"Console"});
     EXPECT_EQ(actionsFor(keys, L"LoneName"), std::vector<std::wstring>{L"LoneName"});
 }
