@@ -11,6 +11,7 @@
 #include "src/RumblorGlobalData.h"
 #include "src/game/GamePlayState.h"
 #include "src/images/BuiltInImages.h"
+#include "src/options/OptionsFile.h"
 #include "src/options/OptionsScreen.h"
 #include "src/states/LoadingScreen.h"
 
@@ -58,7 +59,12 @@ GameHooks rumblorHooks() {
     hooks.windowIconPng = windowIconPng;
     hooks.windowIconPngSize = windowIconPngSize;
     hooks.initialise = initialise;
-    hooks.createGlobalData = [] { return std::make_shared<RumblorGlobalData>(); };
+    hooks.createGlobalData = [] {
+        auto data = std::make_shared<RumblorGlobalData>();
+        // The options chosen last time; the defaults when there are none or they cannot be read.
+        OptionsFile::load(OptionsFile::defaultPath(), *data);
+        return data;
+    };
     hooks.createDrawer = createDrawer;
     hooks.createSounder = [] { return std::make_shared<GenericFileSounder>(); };
     hooks.declareResources = declareGameResources;

@@ -7,6 +7,7 @@
 #include "helper/AppSettings.h"
 #include "helper/Application.h"
 #include "helper/DebugLog.h"
+#include "src/options/OptionsFile.h"
 #include "src/options/OptionsLayout.h"
 #include "src/options/OscDestination.h"
 #include "sound/GenericFileSounder.h"
@@ -42,6 +43,10 @@ OptionsScreen::OptionsScreen(Application* application, std::shared_ptr<Sounder> 
     if (snowflakes.isEnabled()) snowflakes.setDensity(globalData->snowflakeDensity);
     buildWidgets();
     takeOscDestination();
+}
+
+OptionsScreen::~OptionsScreen() {
+    if (optionsChanged) saveOptions();
 }
 
 void OptionsScreen::buildWidgets() {
@@ -142,6 +147,7 @@ void OptionsScreen::mouseMoved(const TwoFloats& position) {
 void OptionsScreen::onChange(Widget* sender, float value, const std::wstring&) {
     const int index = static_cast<int>(value);
     RumblorGlobalData& data = *globalData;
+    optionsChanged = true;
     if (sender == shakeSlider.get()) {
         data.setScreenShake(value);
     } else if (sender == backgroundSlider.get()) {
@@ -166,11 +172,14 @@ void OptionsScreen::onChange(Widget* sender, float value, const std::wstring&) {
         DEBUG_LOG(L"src/options/OptionsScreen.cpp", 194, L"OptionsScreen: Music " << (data.musicOn ? L"on" : L"off"));
         if (index == 0) stopMusic();
     }
+    // A slider reports every step of a drag and is kept when let go; a radio button is one choice.
+    if (dynamic_cast<RadioButtons*>(sender)) saveOptions();
 }
 
 void OptionsScreen::onChangeFinished(Widget* sender) {
     // Sliders report every step of a drag; the settings are logged once, when it ends.
     const RumblorGlobalData& data = *globalData;
+    if (optionsChanged) saveOptions();
     DEBUG_LOG(L"src/options/OptionsScreen.cpp", 203,
               L"OptionsScreen: Screen shake " << data.screenShake << L", background flash " << data.backgroundFlash
                                               << L", border flash " << data.borderFlash << L", snowflakes "
@@ -184,6 +193,11 @@ void OptionsScreen::onTrigger(Widget* sender, int, const std::wstring&) {
     startRequested = true;
     DEBUG_LOG(L"src/options/OptionsScreen.cpp", 214, L"OptionsScreen: Start requested.");
     MouseCursor::instance().setGrabbing(false);
+}
+
+void OptionsScreen::saveOptions() {
+    optionsChanged = false;
+    OptionsFile::save(OptionsFile::defaultPath(), *globalData);
 }
 
 void OptionsScreen::stopMusic() {

@@ -21,6 +21,7 @@ class Sounder;
 class OptionsScreen : public GameState, public ChangeCallback, public TriggerCallback {
 public:
     OptionsScreen(Application* application, std::shared_ptr<Sounder> sounder);
+    ~OptionsScreen() override;
 
     void update() override;
     void draw(Drawer& drawer, float interpolation) override;
@@ -49,6 +50,8 @@ private:
     void buildWidgets();
     void takeOscDestination();
     void stopMusic();
+    /// Keeps the options for the next run.
+    void saveOptions();
 
     std::shared_ptr<Sounder> sounder;
     std::shared_ptr<RumblorGlobalData> globalData;
@@ -65,4 +68,6 @@ private:
     std::shared_ptr<RadioButtons> musicButtons;
     std::shared_ptr<Button> startButton;
     bool startRequested = false;
+    /// A slider moved and its drag has not ended yet: the options are kept when it does.
+    bool optionsChanged = false;
 };
