@@ -14,17 +14,20 @@
 #include "helper/GlobalData.h"
 #include "sound/PortAudioDevice.h"
 #include "sound/Sounder.h"
+#include "widgets/MouseCursor.h"
 
 namespace {
 const wchar_t* const kSource = L"SDL2.0Backend/SDL2.0Application.cpp";
 
-/// A whole decimal number, or -1 when the text is not one.
-int parseWholeNumber(const std::wstring& text, bool& valid) {
+/// A window side in pixels (1..16384, or -1 for the desktop's), or -1 when the text is none:
+/// a side of 0 leaves no drawing area and a huge one makes the window fail on every later start.
+int parseWindowSide(const std::wstring& text, bool& valid) {
     valid = false;
     if (text.empty()) return -1;
     wchar_t* end = nullptr;
     long value = std::wcstol(text.c_str(), &end, 10);
-    if (end == nullptr || *end != L'\0' || value < -1 || value > 100000) return -1;
+    if (end == nullptr || *end != L'\0') return -1;
+    if (value != -1 && (value < 1 || value > 16384)) return -1;
     valid = true;
     return static_cast<int>(value);
 }
@@ -36,8 +39,7 @@ SDL2_0Application::~SDL2_0Application() {
     stopAudio();
     // The state and the renderer hold GL objects: they go while the context still exists.
     currentState.reset();
-    for (SDL_Joystick* joystick : joysticks) SDL_JoystickClose(joystick);
-    joysticks.clear();
+    pads.closeAll();
     drawer.reset();
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
@@ -49,10 +51,10 @@ void SDL2_0Application::handleParam(const CmdLineParam& param, const std::wstrin
     const std::wstring& key = param.key;
     if (key == L"width" || key == L"height") {
         bool valid = false;
-        int number = parseWholeNumber(value, valid);
+        int number = parseWindowSide(value, valid);
         if (!valid) {
             DEBUG_LOG(kSource, 410,
-                      L"SDL2.0Application: " << key << L" is not a whole number: \"" << value
+                      L"SDL2.0Application: " << key << L" is not a whole number from 1 to 16384: \"" << value
                                              << L"\"; using the desktop size.");
         }
         (key == L"width" ? width : height) = number;
@@ -98,17 +100,20 @@ void SDL2_0Application::initialise(CmdLineParams& params) {
     }
     DEBUG_LOG(kSource, 132, L"SDL2.0Application: Screen width = " << width << L"; Screen height = " << height);
 
-    Uint32 subsystems = SDL_INIT_TIMER | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK;
-    if (audioApiName == L"SDL") subsystems |= SDL_INIT_AUDIO;
-    if (SDL_Init(subsystems) != 0) {
-        DEBUG_LOG(kSource, 141, L"SDL2.0Application: Could not initialise SDL.");
-        quit();
+    // Audio starts on its own in setUpAudio: a sound system that fails must not stop the game.
+    if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER) != 0) {
+        const std::string reason = SDL_GetError();
+        DEBUG_LOG(kSource, 141, L"SDL2.0Application: Could not initialise SDL. Error: " << reason);
+        failStartUp("could not start SDL: " + reason);
         return;
     }
     sdlInitialised = true;
     DEBUG_LOG(kSource, 144, L"SDL2.0Application: SDL Initialised");
+    if (!hasVisibleDisplay()) return;
 
     setUpGLAttributes();
+    // The click that brings the window to the front also works the widget under it.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
 
     Uint32 windowFlags = SDL_WINDOW_OPENGL;
     if (!windowed) windowFlags |= SDL_WINDOW_FULLSCREEN;
@@ -117,8 +122,9 @@ void SDL2_0Application::initialise(CmdLineParams& params) {
     window =
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, windowFlags);
     if (!window) {
-        DEBUG_LOG(kSource, 203, L"SDL2.0Application: Could not create window: " << std::string(SDL_GetError()));
-        quit();
+        const std::string reason = SDL_GetError();
+        DEBUG_LOG(kSource, 203, L"SDL2.0Application: Could not create window: " << reason);
+        failStartUp("could not create the window: " + reason);
         return;
     }
     DEBUG_LOG(kSource, 208, L"SDL2.0Application: Window constructed.");
@@ -131,8 +137,9 @@ void SDL2_0Application::initialise(CmdLineParams& params) {
 
     context = SDL_GL_CreateContext(window);
     if (!context) {
-        DEBUG_LOG(kSource, 220, L"SDL2.0Application: Could not create OpenGL context.");
-        quit();
+        const std::string reason = SDL_GetError();
+        DEBUG_LOG(kSource, 220, L"SDL2.0Application: Could not create OpenGL context. Error: " << reason);
+        failStartUp("could not create an OpenGL context: " + reason);
         return;
     }
     DEBUG_LOG(kSource, 225, L"SDL2.0Application: OpenGL context created.");
@@ -225,13 +232,63 @@ void SDL2_0Application::setUpGLAttributes() {
     request(kBufferRequests);
 }
 
+void SDL2_0Application::failStartUp(const std::string& cause) {
+    startUpError = cause;
+    quit();
+}
+
+bool SDL2_0Application::hasVisibleDisplay() {
+    // Without an X server SDL falls back to drivers that show nothing; the game would run unseen.
+    const char* chosen = SDL_GetCurrentVideoDriver();
+    const std::string driver = chosen ? chosen : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && *asked)) {
+        DEBUG_LOG(kSource, 146, L"SDL2.0Application: No display found; SDL chose the video driver " << driver);
+        failStartUp("no display found (is DISPLAY set?)");
+        return false;
+    }
+    return true;
+}
+
 void SDL2_0Application::openJoysticks() {
     SDL_JoystickEventState(SDL_ENABLE);
-    int count = SDL_NumJoysticks();
-    for (int i = 0; i < count; ++i) {
-        if (SDL_Joystick* joystick = SDL_JoystickOpen(i)) joysticks.push_back(joystick);
+    SDL_GameControllerEventState(SDL_ENABLE);
+    // SDL's own mappings, plus the player's file in the community format when there is one.
+    const FilePath mappings =
+        FilePath::getApplicationDataDirectory().append(gameHooks().title).append(L"gamecontrollerdb.txt");
+    const int added = SDL2_0Pads::addMappings(mappings);
+    if (added >= 0) {
+        DEBUG_LOG(kSource, 247, L"SDL2.0Application: " << added << L" pad mappings read from " << mappings.getPath());
     }
-    DEBUG_LOG(kSource, 250, L"SDL2.0Application: Initialised " << static_cast<int>(joysticks.size()) << L" joysticks.");
+    int count = SDL_NumJoysticks();
+    for (int i = 0; i < count; ++i) padAdded(i);
+    DEBUG_LOG(kSource, 250, L"SDL2.0Application: Initialised " << static_cast<int>(pads.count()) << L" joysticks.");
+}
+
+void SDL2_0Application::padAdded(int deviceIndex) {
+    const SDL2_0Pads::Pad* pad = pads.open(deviceIndex, globalData.get());
+    if (!pad) return;
+    const int slot = pad->slot;
+    const std::wstring name = pad->name;
+    DEBUG_LOG(kSource, 262,
+              L"SDL2.0Application: " << (pad->controller ? L"Pad \"" : L"Joystick \"") << name << L"\" is Joy" << slot);
+    if (currentState) currentState->padConnected(slot, name);
+}
+
+void SDL2_0Application::padRemoved(SDL_JoystickID instance) {
+    SDL2_0Pads::Pad closed;
+    if (!pads.close(instance, closed)) return;
+    DEBUG_LOG(kSource, 271, L"SDL2.0Application: \"" << closed.name << L"\" (Joy" << closed.slot << L") removed");
+    if (globalData) globalData->padDisconnected(closed.slot);
+    if (currentState) currentState->padDisconnected(closed.slot, closed.name);
+}
+
+template <typename Event>
+bool SDL2_0Application::bySlot(Event& event) {
+    const SDL2_0Pads::Pad* pad = pads.find(event.which);
+    if (!pad || pad->controller) return false;
+    event.which = pad->slot;
+    return true;
 }
 
 void SDL2_0Application::stopAudio() {
@@ -257,7 +314,14 @@ void SDL2_0Application::setUpAudio() {
     }
     DEBUG_LOG(kSource, 275, L"SDL2.0Application: Sounder initialised.");
 
-    if (audioDevice->start()) {
+    if (muted) {
+        // Silence needs no device: one that cannot open (or a busy one) must not matter.
+        DEBUG_LOG(kSource, 278, L"SDL2.0Application: Muted: no audio device opened.");
+    } else if (audioApiName == L"SDL" && !SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        DEBUG_LOG(kSource, 280,
+                  L"SDL2.0Application: Could not start audio device. SDL audio failed: " << std::string(SDL_GetError())
+                                                                                         << L"; the game runs silent.");
+    } else if (audioDevice->start()) {
         DEBUG_LOG(kSource, 283, L"SDL2.0Application: Audio device started.");
     } else {
         DEBUG_LOG(kSource, 280, L"SDL2.0Application: Could not start audio device.");
@@ -322,9 +386,48 @@ void SDL2_0Application::forEachAction(Call call) {
         call(std::wstring());
         return;
     }
-    // The state may switch itself away while we walk the list: copy it first.
+    // An action that switches the state ends the event: the rest were meant for the old state.
     std::vector<std::wstring> bound = actions;
-    for (const std::wstring& action : bound) call(action);
+    const unsigned long generation = stateGeneration;
+    for (const std::wstring& action : bound) {
+        if (!currentState || generation != stateGeneration) break;
+        call(action);
+    }
+}
+
+void SDL2_0Application::pressHeld(const std::wstring& id, const std::wstring& name, int modifier) {
+    releasedOnFocusLoss.erase(id);
+    HeldInput& input = held[id];
+    input.actions = actions;
+    input.name = name;
+    input.modifier = modifier;
+    forEachAction([&](const std::wstring& action) { currentState->keyPressed(action, name, modifier); });
+}
+
+void SDL2_0Application::releaseHeld(const std::wstring& id, const std::wstring& name, int modifier) {
+    // Released already when the focus went: the state heard it once.
+    if (releasedOnFocusLoss.erase(id) > 0) return;
+    auto found = held.find(id);
+    if (found != held.end()) {
+        // Shift pressed or let go in between must not leave the press's actions on.
+        actions = found->second.actions;
+        held.erase(found);
+    }
+    forEachAction([&](const std::wstring& action) { currentState->keyReleased(action, name, modifier); });
+}
+
+void SDL2_0Application::releaseAllHeld() {
+    std::map<std::wstring, HeldInput> all;
+    all.swap(held);
+    for (const auto& [id, input] : all) {
+        releasedOnFocusLoss.insert(id);
+        const unsigned long generation = stateGeneration;
+        for (const std::wstring& action : input.actions) {
+            if (!currentState || generation != stateGeneration) break;
+            currentState->keyReleased(action, input.name, 0);
+        }
+        if (input.actions.empty() && currentState) currentState->keyReleased(std::wstring(), input.name, 0);
+    }
 }
 
 TwoFloats SDL2_0Application::toDrawingUnits(int x, int y) const {
@@ -352,7 +455,11 @@ void SDL2_0Application::handleEvent(const SDL_Event& event) {
     switch (event.type) {
     case SDL_QUIT: quitRequested = true; break;
     case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && (state = current())) state->focusLost();
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            // Keys let go while another window has the keyboard never arrive here: release them first.
+            releaseAllHeld();
+            if ((state = current())) state->focusLost();
+        }
         break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
@@ -361,13 +468,11 @@ void SDL2_0Application::handleEvent(const SDL_Event& event) {
         keyManager.getActionsForKey(event.key.keysym, actions);
         std::wstring keyName = SDL2_0KeyManager::getKeyName(event.key.keysym.sym);
         int modifier = SDL2_0KeyManager::getModifierCode(event.key.keysym.mod);
-        bool down = event.type == SDL_KEYDOWN;
-        forEachAction([&](const std::wstring& action) {
-            if (down)
-                current()->keyPressed(action, keyName, modifier);
-            else
-                current()->keyReleased(action, keyName, modifier);
-        });
+        const std::wstring id = L"key" + std::to_wstring(event.key.keysym.scancode);
+        if (event.type == SDL_KEYDOWN)
+            pressHeld(id, keyName, modifier);
+        else
+            releaseHeld(id, keyName, modifier);
         break;
     }
     case SDL_MOUSEMOTION:
@@ -385,37 +490,76 @@ void SDL2_0Application::handleEvent(const SDL_Event& event) {
         if ((state = current())) state->mouseWheel(event.wheel.y > 0);
         break;
     case SDL_JOYAXISMOTION: {
-        if (!current()) break;
-        keyManager.getActionsForAxis(event.jaxis, actions);
-        float value = static_cast<float>(event.jaxis.value) / 32768.0f;
-        forEachAction([&](const std::wstring& action) {
-            current()->joystickAxis(action, value, event.jaxis.which, event.jaxis.axis);
-        });
+        SDL_JoyAxisEvent renamed = event.jaxis;
+        if (bySlot(renamed)) routeAxis(renamed);
         break;
     }
     case SDL_JOYHATMOTION: {
-        if (!current()) break;
-        keyManager.getActionsForHat(event.jhat, actions);
-        std::wstring name = SDL2_0KeyManager::getHatName(event.jhat);
-        forEachAction([&](const std::wstring& action) { current()->keyReleased(action, name, 0); });
+        SDL_JoyHatEvent renamed = event.jhat;
+        if (bySlot(renamed)) routeHat(renamed);
         break;
     }
     case SDL_JOYBUTTONDOWN:
     case SDL_JOYBUTTONUP: {
-        if (!current()) break;
-        keyManager.getActionsForButton(event.jbutton, actions);
-        std::wstring name = SDL2_0KeyManager::getButtonName(event.jbutton);
-        bool down = event.type == SDL_JOYBUTTONDOWN;
-        forEachAction([&](const std::wstring& action) {
-            if (down)
-                current()->keyPressed(action, name, 0);
-            else
-                current()->keyReleased(action, name, 0);
-        });
+        SDL_JoyButtonEvent renamed = event.jbutton;
+        if (bySlot(renamed)) routeButton(renamed, event.type == SDL_JOYBUTTONDOWN);
         break;
     }
+    case SDL_CONTROLLERAXISMOTION: {
+        SDL2_0Pads::Pad* pad = pads.find(event.caxis.which);
+        SDL_JoyAxisEvent axis;
+        if (pad && pad->controller && SDL2_0Pads::toJoystickAxis(*pad, event.caxis, axis)) routeAxis(axis);
+        break;
+    }
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: {
+        SDL2_0Pads::Pad* pad = pads.find(event.cbutton.which);
+        if (!pad || !pad->controller) break;
+        SDL_JoyHatEvent hat;
+        SDL_JoyButtonEvent button;
+        if (SDL2_0Pads::toJoystickHat(*pad, event.cbutton, hat)) {
+            routeHat(hat);
+        } else if (SDL2_0Pads::toJoystickButton(*pad, event.cbutton, button)) {
+            routeButton(button, event.type == SDL_CONTROLLERBUTTONDOWN);
+        }
+        break;
+    }
+    case SDL_JOYDEVICEADDED: padAdded(event.jdevice.which); break;
+    case SDL_JOYDEVICEREMOVED: padRemoved(event.jdevice.which); break;
     default: break;
     }
+}
+
+void SDL2_0Application::routeAxis(const SDL_JoyAxisEvent& event) {
+    if (!currentState) return;
+    keyManager.getActionsForAxis(event, actions);
+    const float value = static_cast<float>(event.value) / 32768.0f;
+    forEachAction([&](const std::wstring& action) {
+        if (currentState) currentState->joystickAxis(action, value, event.which, event.axis);
+    });
+}
+
+void SDL2_0Application::routeHat(const SDL_JoyHatEvent& event) {
+    if (!currentState) return;
+    keyManager.getActionsForHat(event, actions);
+    const std::wstring name = SDL2_0KeyManager::getHatName(event);
+    forEachAction([&](const std::wstring& action) {
+        if (currentState) currentState->keyReleased(action, name, 0);
+    });
+}
+
+void SDL2_0Application::routeButton(const SDL_JoyButtonEvent& event, bool down) {
+    if (!currentState) return;
+    keyManager.getActionsForButton(event, actions);
+    const std::wstring name = SDL2_0KeyManager::getButtonName(event);
+    forEachAction([&](const std::wstring& action) {
+        if (!currentState) return;
+        if (down) {
+            currentState->keyPressed(action, name, 0);
+        } else {
+            currentState->keyReleased(action, name, 0);
+        }
+    });
 }
 
 void SDL2_0Application::quit() {
@@ -443,6 +587,10 @@ void SDL2_0Application::changeState(const std::wstring& requested) {
         return;
     }
     currentState.reset(); // the old state goes before the new one exists
+    ++stateGeneration;
+    // Whatever the old state pointed at, the new one starts with the arrow.
+    MouseCursor::instance().setHand(false);
+    MouseCursor::instance().setGrabbing(false);
     currentState = found->second->create(this, sounder);
     DEBUG_LOG(kSource, 559, L"SDL2_0Application: New state created: " << name);
     clock.resetSmoothing();

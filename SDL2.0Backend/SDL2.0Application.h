@@ -4,10 +4,12 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "SDL2.0Backend/SDL2.0KeyManager.h"
+#include "SDL2.0Backend/SDL2.0Pads.h"
 #include "helper/AppSettings.h"
 #include "helper/Application.h"
 #include "helper/FrameClock.h"
@@ -51,16 +53,49 @@ public:
     std::shared_ptr<GameState> getCurrentState() const { return currentState; }
     KeyManager& getKeyManager() { return keyManager; }
     bool isQuitRequested() const { return quitRequested; }
+    /// Why start-up failed, for the one line on standard error; empty when it did not.
+    const std::string& getStartUpError() const { return startUpError; }
+    /// The connected joysticks and pads with their slots.
+    const SDL2_0Pads& getPads() const { return pads; }
 
 private:
     void setUpGLAttributes();
+    /// Records a failure that ends the program and asks the loop to stop.
+    void failStartUp(const std::string& cause);
+    /// False (and a failed start) when SDL chose a video driver that shows nothing on its own.
+    bool hasVisibleDisplay();
     void openJoysticks();
+    /// Opens a device that appeared and tells the game data and the state which slot it took.
+    void padAdded(int deviceIndex);
+    void padRemoved(SDL_JoystickID instance);
+    void routeAxis(const SDL_JoyAxisEvent& event);
+    void routeHat(const SDL_JoyHatEvent& event);
+    void routeButton(const SDL_JoyButtonEvent& event, bool down);
+    /// A plain joystick's event renamed by its slot; false for devices read as controllers or unknown.
+    template <typename Event>
+    bool bySlot(Event& event);
     void setUpAudio();
     void stopAudio();
     void paceWithoutVsync();
     TwoFloats toDrawingUnits(int x, int y) const;
     template <typename Call>
     void forEachAction(Call call);
+    /// Presses an input's actions and remembers them under `id` for its release.
+    void pressHeld(const std::wstring& id, const std::wstring& name, int modifier);
+    /// Releases what the press under `id` sent, whatever the modifiers are now.
+    void releaseHeld(const std::wstring& id, const std::wstring& name, int modifier);
+    /// Releases every held input, as when the window loses the keyboard.
+    void releaseAllHeld();
+
+    /// What one held key or button pressed, to be released alike.
+    struct HeldInput {
+        std::vector<std::wstring> actions;
+        std::map<std::wstring, HeldInput> held;
+        std::set<std::wstring> releasedOnFocusLoss;
+        unsigned long stateGeneration = 0; // counts state switches, so an event stops when its state goes
+        std::wstring name;
+        int modifier = 0;
+    };
 
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
@@ -73,7 +108,11 @@ private:
     std::shared_ptr<Sounder> sounder;
     SDL2_0KeyManager keyManager;
     std::vector<std::wstring> actions;
+    std::map<std::wstring, HeldInput> held;
+    std::set<std::wstring> releasedOnFocusLoss;
+    unsigned long stateGeneration = 0; // counts state switches, so an event stops when its state goes
     std::vector<SDL_Joystick*> joysticks;
+    SDL2_0Pads pads;
     std::map<std::wstring, GameStateCreatorBase*> stateCreators;
     std::shared_ptr<GameState> currentState;
     std::wstring startStateName;
@@ -90,4 +129,5 @@ private:
     bool sdlInitialised = false;
     bool vsyncRefused = false;
     Uint32 frameStartTicks = 0;
+    std::string startUpError;
 };

@@ -33,12 +33,12 @@ bool SDL2_0AudioDevice::start() {
               L"SDL2.0AudioDevice: Desired audioSpec: " << numInputs << L"(in) " << numOutputs << L"(out); samplerate: "
                                                         << sampleRate);
 
-    // The sample format stays 16-bit (SDL converts if it must); rate and channels may change.
+    // Format and rate stay as asked: SDL converts and resamples, since the mixer's music plays at
+    // its own rate (on a 48 kHz device it would play 9 % fast). Only the channel count may change.
     SDL_AudioSpec obtained{};
-    device = SDL_OpenAudioDevice(nullptr, 0, &desired, &obtained,
-                                 SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+    device = openDevice(nullptr, 0, &desired, &obtained, SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
     if (device == 0) {
-        DEBUG_LOG(kSource, 120, L"SDL2.0AudioDevice: Could not open audio device:" << SDL_GetError());
+        DEBUG_LOG(kSource, 120, L"SDL2.0AudioDevice: Could not open audio device:" << std::string(SDL_GetError()));
         return false;
     }
     numInputs = numOutputs = obtained.channels;

@@ -37,6 +37,11 @@ public:
     static void fill(AudioDeviceCallback* callback, std::int16_t* samples, int frames, int channels, float* scratch,
                      int scratchFrames);
 
+    /// How devices are opened: SDL_OpenAudioDevice, or a test's stand-in for a device SDL cannot fake.
+    using OpenFunction = SDL_AudioDeviceID (*)(const char* name, int isCapture, const SDL_AudioSpec* desired,
+                                               SDL_AudioSpec* obtained, int allowedChanges);
+    static void setOpenFunction(OpenFunction open) { openDevice = open ? open : &SDL_OpenAudioDevice; }
+
 private:
     static void SDLCALL audioCallback(void* userData, Uint8* stream, int length);
 
@@ -48,4 +53,5 @@ private:
     bool running = false;
     std::vector<float> scratch;
     int scratchFrames = 0;
+    static inline OpenFunction openDevice = &SDL_OpenAudioDevice;
 };

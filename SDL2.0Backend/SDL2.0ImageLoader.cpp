@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
 #include "helper/DebugLog.h"
 #include "helper/UTF8File.h"
 
@@ -18,6 +22,88 @@ void premultiply(uint8_t* rgba, size_t pixelCount) {
         const float a = rgba[3] / 255.0f;
         for (int c = 0; c < 3; ++c) rgba[c] = static_cast<uint8_t>((rgba[c] / 255.0f) * a * 255.0f);
     }
+}
+
+// Sides beyond this are refused before decoding: a header alone could otherwise claim gigabytes.
+constexpr uint32_t largestEdge = 8192;
+// Deflate never expands data more than 1032 times: a PNG whose pixels need more than that from
+// its compressed bytes is cut short or damaged, and decoding it would only read past the end.
+constexpr uint64_t deflateLimit = 1032;
+
+uint32_t bigEndian32(const uint8_t* p) {
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
+}
+uint32_t littleEndian32(const uint8_t* p) {
+    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
+}
+
+std::wstring checkSides(uint64_t width, uint64_t height) {
+    if (width == 0 || height == 0) return L"the picture has no pixels";
+    if (width > largestEdge || height > largestEdge) {
+        return L"the picture is " + std::to_wstring(width) + L"x" + std::to_wstring(height) +
+               L", more than 8192 on a side";
+    }
+    return std::wstring();
+}
+
+std::wstring checkPng(const uint8_t* data, size_t size) {
+    if (size < 33 || bigEndian32(data + 8) != 13 || std::memcmp(data + 12, "IHDR", 4) != 0)
+        return L"the PNG header is missing";
+    const uint32_t width = bigEndian32(data + 16), height = bigEndian32(data + 20);
+    std::wstring sides = checkSides(width, height);
+    if (!sides.empty()) return sides;
+    const unsigned bitDepth = data[24], colourType = data[25];
+    const unsigned channels = colourType == 2 ? 3 : colourType == 4 ? 2 : colourType == 6 ? 4 : 1;
+    uint64_t compressed = 0;
+    for (size_t at = 8; at + 12 <= size;) {
+        const uint64_t length = bigEndian32(data + at);
+        if (std::memcmp(data + at + 4, "IDAT", 4) == 0) compressed += std::min<uint64_t>(length, size - at - 12);
+        if (std::memcmp(data + at + 4, "IEND", 4) == 0) break;
+        at += 12 + static_cast<size_t>(std::min<uint64_t>(length, size));
+    }
+    const uint64_t rowBytes = (uint64_t(width) * channels * std::max(bitDepth, 1u) + 7) / 8;
+    const uint64_t raw = uint64_t(height) * (rowBytes + 1);
+    if (raw > compressed * deflateLimit + 64) return L"the PNG data is cut short or damaged";
+    return std::wstring();
+}
+
+std::wstring checkJpeg(const uint8_t* data, size_t size) {
+    for (size_t at = 2; at + 4 <= size;) {
+        if (data[at] != 0xFF) return L"the JPEG markers are damaged";
+        const uint8_t marker = data[at + 1];
+        if (marker == 0xFF) {
+            ++at;
+            continue;
+        }
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+            at += 2;
+            continue;
+        }
+        const size_t length = (size_t(data[at + 2]) << 8) | data[at + 3];
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            if (at + 9 > size) break;
+            return checkSides((uint32_t(data[at + 7]) << 8) | data[at + 8],
+                              (uint32_t(data[at + 5]) << 8) | data[at + 6]);
+        }
+        if (marker == 0xDA || marker == 0xD9 || length < 2) break;
+        at += 2 + length;
+    }
+    return L"the JPEG frame header is missing";
+}
+
+/// Why a picture is refused before it is decoded; empty when it may be decoded. Only formats
+/// whose size can be read first are taken: PNG, JPEG and BMP.
+std::wstring checkBeforeDecoding(const uint8_t* data, size_t size) {
+    static const uint8_t pngSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    if (size >= 8 && std::memcmp(data, pngSignature, 8) == 0) return checkPng(data, size);
+    if (size >= 4 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF) return checkJpeg(data, size);
+    if (size >= 26 && data[0] == 'B' && data[1] == 'M') {
+        const int32_t width = static_cast<int32_t>(littleEndian32(data + 18));
+        const int32_t height = static_cast<int32_t>(littleEndian32(data + 22));
+        return checkSides(width < 0 ? 0 : uint64_t(width), height < 0 ? uint64_t(-int64_t(height)) : uint64_t(height));
+    }
+    return L"not a PNG, JPEG or BMP picture";
 }
 
 /// The byte-order format this loader copies for a depth, or unknown for other depths.
@@ -77,7 +163,14 @@ uint8_t* SDL2_0ImageLoader::copyPixels(SDL_Surface* surface) {
 ImageData SDL2_0ImageLoader::loadImageFromMemory(const void* bytes, int size) const {
     DEBUG_LOG(source, 24, L"SDL2.0ImageLoader: Loading image from memory.");
     SDL_Surface* surface = nullptr;
-    if (bytes && size > 0) surface = IMG_Load_RW(SDL_RWFromConstMem(bytes, size), 1);
+    if (bytes && size > 0) {
+        const std::wstring refusal = checkBeforeDecoding(static_cast<const uint8_t*>(bytes), size_t(size));
+        if (refusal.empty()) {
+            surface = IMG_Load_RW(SDL_RWFromConstMem(bytes, size), 1);
+        } else {
+            DEBUG_LOG(source, 26, L"SDL2.0ImageLoader: Refused before decoding: " << refusal);
+        }
+    }
     if (!surface) {
         DEBUG_LOG(source, 28, L"SDL2.0ImageLoader: Could not load image from memory.");
         return {};
@@ -101,7 +194,25 @@ ImageData SDL2_0ImageLoader::loadImageFromFile(const std::wstring& path) const {
     std::string utf8Path;
     UTF8File::wstringToChar(path, utf8Path);
     DEBUG_LOG(source, 86, L"SDL2.0ImageLoader: Loading image from file: " << path);
-    SDL_Surface* surface = IMG_Load(utf8Path.c_str());
+    // The whole file is checked as a picture in memory is, before anything is decoded.
+    std::vector<uint8_t> bytes;
+    if (SDL_RWops* file = SDL_RWFromFile(utf8Path.c_str(), "rb")) {
+        const Sint64 length = SDL_RWsize(file);
+        if (length > 0 && length < (Sint64(1) << 30)) {
+            bytes.resize(static_cast<size_t>(length));
+            if (SDL_RWread(file, bytes.data(), 1, bytes.size()) != bytes.size()) bytes.clear();
+        }
+        SDL_RWclose(file);
+    }
+    SDL_Surface* surface = nullptr;
+    if (!bytes.empty()) {
+        const std::wstring refusal = checkBeforeDecoding(bytes.data(), bytes.size());
+        if (refusal.empty()) {
+            surface = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+        } else {
+            DEBUG_LOG(source, 88, L"SDL2.0ImageLoader: Refused before decoding: " << refusal);
+        }
+    }
     if (!surface) {
         DEBUG_LOG(source, 90, L"SDL2.0ImageLoader: Could not load image from file.");
         return {};

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +39,16 @@ int runSDL2_0Application(int argc, char* argv[], GameHooks hooks) {
 
     application->initialise(*params);
     DEBUG_LOG(kSource, 73, L"SDL2.0Main: Application initialised.");
+
+    const std::string failure = application->getStartUpError();
+    if (!failure.empty()) {
+        // A packager's script or a desktop launcher sees the status; a person reads the line.
+        std::string title;
+        if (!gameHooks().title.empty()) UTF8File::wstringToChar(gameHooks().title, title);
+        std::fprintf(stderr, "%s: %s\n", title.empty() ? "Error" : title.c_str(), failure.c_str());
+        application.reset();
+        return 1;
+    }
 
     application->run();
     DEBUG_LOG(kSource, 77, L"SDL2.0Main: Quitting.");

@@ -40,12 +40,12 @@ FreetypeFontAtlas::FreetypeFontAtlas(const std::wstring& path, float size, Glyph
                                      const std::wstring& fontName)
     : fontName(fontName) {
     DEBUG_LOG(kSource, 51, L"FreetypeFontAtlas: Initialising atlas for " << path);
-    FT_Library library = FreetypeSingleton::getLibrary();
+    library = FreetypeSingleton::share();
     if (!library) return;
     std::string utf8Path;
     if (!path.empty()) UTF8File::wstringToChar(path, utf8Path);
     FT_Face opened = nullptr;
-    FT_Error error = FT_New_Face(library, utf8Path.c_str(), 0, &opened);
+    FT_Error error = FT_New_Face(library.get(), utf8Path.c_str(), 0, &opened);
     if (error == FT_Err_Unknown_File_Format) {
         DEBUG_LOG(kSource, 60, L"FreetypeFontAtlas: " << path << L" is of an unknown format.");
         return;
@@ -68,6 +68,7 @@ FreetypeFontAtlas::FreetypeFontAtlas(const std::wstring& path, float size, Glyph
     const std::vector<wchar_t>& characters = preloadedCharacters();
     long cellWidth = 0;
     for (wchar_t c : characters) {
+        if (FT_Get_Char_Index(face, static_cast<FT_ULong>(c)) == 0) continue; // the font lacks it
         if (FT_Load_Char(face, static_cast<FT_ULong>(c), FT_LOAD_DEFAULT)) {
             DEBUG_LOG(kSource, 85, L"FreetypeFontAtlas: Could not load char: " << c);
             continue;
@@ -92,6 +93,8 @@ FreetypeFontAtlas::FreetypeFontAtlas(const std::wstring& path, float size, Glyph
     int x = 0;
     int y = 0;
     for (wchar_t c : characters) {
+        // A character the font lacks maps to glyph 0, the empty box: it is skipped, not drawn.
+        if (FT_Get_Char_Index(face, static_cast<FT_ULong>(c)) == 0) continue;
         if (FT_Load_Char(face, static_cast<FT_ULong>(c), FT_LOAD_RENDER)) {
             DEBUG_LOG(kSource, 110, L"FreetypeFontAtlas: Could not load char: " << c);
             continue;
@@ -136,7 +139,8 @@ Glyph FreetypeFontAtlas::makeGlyph(wchar_t character) const {
 MissingGlyph FreetypeFontAtlas::loadMissingGlyph(wchar_t character, GlyphMap& glyphs) {
     DEBUG_LOG(kSource, 151, L"FreetypeFontAtlas: Loading missing glyph: " << character);
     MissingGlyph result;
-    if (!face || atlasSize <= 0 || FT_Load_Char(face, static_cast<FT_ULong>(character), FT_LOAD_RENDER)) {
+    if (!face || atlasSize <= 0 || FT_Get_Char_Index(face, static_cast<FT_ULong>(character)) == 0 ||
+        FT_Load_Char(face, static_cast<FT_ULong>(character), FT_LOAD_RENDER)) {
         DEBUG_LOG(kSource, 154, L"FreetypeFontAtlas: Could not load char: " << character);
         return result;
     }

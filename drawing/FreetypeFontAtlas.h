@@ -1,12 +1,14 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "drawing/FontAtlas.h"
 
 struct FT_FaceRec_;
+struct FT_LibraryRec_;
 
 /// A glyph atlas rendered with FreeType: the 97 preloaded characters packed into a
 /// square power-of-two picture, grown by `loadMissingGlyph` one character at a time.
@@ -34,6 +36,7 @@ private:
     Glyph makeGlyph(wchar_t character) const;
 
     std::wstring fontName;
+    std::shared_ptr<FT_LibraryRec_> library; ///< kept until the face is done
     FT_FaceRec_* face = nullptr;
     int atlasSize = 0;
     int cellHeight = 0;

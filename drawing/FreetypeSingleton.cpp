@@ -7,20 +7,23 @@ const wchar_t* const kSource = L"drawing/FreetypeSingleton.cpp";
 }
 
 FreetypeSingleton::FreetypeSingleton() {
-    FT_Error error = FT_Init_FreeType(&library);
+    FT_Library opened = nullptr;
+    FT_Error error = FT_Init_FreeType(&opened);
     if (error) {
         DEBUG_LOG(kSource, 23, L"FreetypeSingleton: Could not initialise library; err code: " << error);
-        library = nullptr;
+        return;
     }
+    library.reset(opened, [](FT_Library done) {
+        // No log here: the log itself may be gone when the last share goes at exit.
+        FT_Done_FreeType(done);
+    });
 }
 
-FreetypeSingleton::~FreetypeSingleton() {
-    if (!library) return;
-    FT_Error error = FT_Done_FreeType(library);
-    if (error) DEBUG_LOG(kSource, 33, L"FreetypeSingleton: Could not destroy library; err code: " << error);
+std::shared_ptr<FT_LibraryRec_> FreetypeSingleton::share() {
+    static FreetypeSingleton instance;
+    return instance.library;
 }
 
 FT_Library FreetypeSingleton::getLibrary() {
-    static FreetypeSingleton instance;
-    return instance.library;
+    return share().get();
 }

@@ -61,6 +61,7 @@ public:
     }
     int quadCount() const { return static_cast<int>(vertices.size() / 4); }
     bool empty() const { return vertices.empty(); }
+    const std::vector<GLESVertex>& pending() const { return vertices; }
 
     /// Uploads the quads and draws them as triangles with whatever program and texture are
     /// current, then starts an empty batch.

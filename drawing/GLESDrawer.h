@@ -94,6 +94,14 @@ public:
     size_t cachedTextCount() const { return textCache.size(); }
     /// Draw calls sent to OpenGL since the drawer was made (for tests and benchmarks).
     unsigned long drawCallCount() const { return batch.drawCalls(); }
+    /// One batch as it went to OpenGL, for benchmarks that replay a frame without the drawer.
+    struct RecordedBatch {
+        GLuint texture = 0;
+        bool textured = true;
+        std::vector<GLESVertex> vertices;
+    };
+    /// Keeps a copy of every batch drawn from now on in `out`; null stops.
+    void recordBatches(std::vector<RecordedBatch>* out) { recordedBatches = out; }
 
 private:
     static constexpr const wchar_t* defaultShaderName = L"-default-shader-";
@@ -170,5 +178,6 @@ private:
     /// What the next flush tells the program: 1 except for a lone draw of another program.
     float batchUseVertexColour = 1.0f;
     GLESBatch batch;
+    std::vector<RecordedBatch>* recordedBatches = nullptr;
     GLESTextCache textCache;
 };

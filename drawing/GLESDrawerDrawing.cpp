@@ -93,6 +93,9 @@ void GLESDrawer::flush() {
         glUniform1f(shader.useVertexColour, batchUseVertexColour);
         shader.lastUseVertexColour = batchUseVertexColour;
     }
+    if (recordedBatches != nullptr) {
+        recordedBatches->push_back({boundTexture, batchTextured, batch.pending()});
+    }
     batch.draw();
 }
 

@@ -3,6 +3,11 @@
 #include <cstdio>
 
 #include "helper/GameHooks.h"
+#include "helper/DebugLog.h"
+
+namespace {
+const wchar_t* const kSource = L"helper/CmdLineParams.cpp";
+} // namespace
 
 FilePath ConfigFile::defaultPath() {
     return FilePath::getApplicationDataDirectory().append(gameHooks().title).append(L"config.txt");
@@ -11,7 +16,11 @@ FilePath ConfigFile::defaultPath() {
 ConfigFile::ConfigFile(FilePath p) : path(std::move(p)) {}
 
 void ConfigFile::read() {
-    if (!path.exists()) return;
+    if (path.isDirectory()) {
+        DEBUG_LOG(kSource, 29, L"ConfigFile: " << path.getPath() << L" is a folder, not a file: settings not kept.");
+        return;
+    }
+    if (UTF8File::isMissingOrEmpty(path)) return;
     fileRead = true;
     UTF8File file(path);
     std::wstring line;
@@ -26,11 +35,12 @@ void ConfigFile::read() {
 }
 
 void ConfigFile::writeIfMissing() {
-    if (path.exists()) return;
-    UTF8File file(path);
+    if (!UTF8File::isMissingOrEmpty(path)) return;
+    std::wstring text;
     for (const auto& [key, value] : values) {
-        if (!value.empty()) file.writeString(key + L" " + value + L"\n");
+        if (!value.empty()) text += key + L" " + value + L"\n";
     }
+    UTF8File::writeWholeFile(path, text);
 }
 
 CmdLineParams::CmdLineParams(std::vector<std::wstring> args, FilePath config)
@@ -39,7 +49,8 @@ CmdLineParams::CmdLineParams(std::vector<std::wstring> args, FilePath config)
 }
 
 void CmdLineParams::addParam(const std::wstring& key, const std::wstring& longName, const std::wstring& shortName,
-                             bool takesValue, const std::wstring& defaultValue, CmdLineCallback* callback) {
+                             bool takesValue, const std::wstring& defaultValue, CmdLineCallback* callback,
+                             bool remembered) {
     CmdLineParam param;
     param.key = key;
     param.longName = longName;
@@ -47,6 +58,7 @@ void CmdLineParams::addParam(const std::wstring& key, const std::wstring& longNa
     param.takesValue = takesValue;
     param.defaultValue = defaultValue.empty() ? std::wstring(L"0") : defaultValue;
     param.callback = callback;
+    param.remembered = remembered;
     params.push_back(param);
 }
 
@@ -62,6 +74,16 @@ void CmdLineParams::parse() {
                 match = i;
                 break;
             }
+        }
+        if (!param.remembered) {
+            // Only the command line asks for it, and only this once.
+            config.values.erase(param.shortName);
+            if (match < arguments.size() && param.callback) {
+                std::wstring value;
+                if (param.takesValue && match + 1 < arguments.size()) value = arguments[match + 1];
+                param.callback->handleParam(param, value);
+            }
+            continue;
         }
         if (match < arguments.size()) {
             std::wstring value;

@@ -16,6 +16,7 @@ struct CmdLineParam {
     bool takesValue = false;             ///< followed by a value
     std::wstring defaultValue;           ///< an empty default is stored as "0"
     CmdLineCallback* callback = nullptr; ///< not owned
+    bool remembered = true;              ///< kept in "config.txt"; a one-off request ("--replay") is not
 };
 
 /// Told about each parameter that is given (value empty for flags).
@@ -51,7 +52,7 @@ public:
 
     /// Appends one parameter record.
     void addParam(const std::wstring& key, const std::wstring& longName, const std::wstring& shortName, bool takesValue,
-                  const std::wstring& defaultValue, CmdLineCallback* callback);
+                  const std::wstring& defaultValue, CmdLineCallback* callback, bool remembered = true);
     /// Tells every callback about its parameter; writes "config.txt" on a first run.
     void parse();
     /// Prints the help text for "help".

@@ -23,6 +23,8 @@ void DebugLog::writeEntry() {
 }
 
 std::wostream& operator<<(std::wostream& out, const std::string& text) {
+    // Converting "" would log its own complaint in the middle of this entry.
+    if (text.empty() || text[0] == '\0') return out;
     std::wstring wide;
     UTF8File::charToWstring(text, wide);
     return out << wide;

@@ -1,6 +1,9 @@
 #include "helper/FilePath.h"
 
+#include <cstdio>
+
 #include "helper/DebugLog.h"
+#include "helper/GameHooks.h"
 #include "helper/UTF8File.h"
 #include "platform/FileSystem.h"
 #include "platform/Folders.h"
@@ -76,15 +79,34 @@ FilePath FilePath::getChild(int index) const {
 }
 
 FilePath FilePath::append(const std::wstring& name) const {
+    // Nothing appended to an unknown folder: "/name" would be a file at the root.
+    if (path.empty()) return FilePath();
     return FilePath(path + L"/" + name);
 }
 
+namespace {
+/// Says once per run that nothing will be saved, instead of writing at the file system's root.
+FilePath reportIfMissing(FilePath folder) {
+    static bool reported = false;
+    if (folder.empty() && !reported) {
+        reported = true;
+        std::string title;
+        if (!gameHooks().title.empty()) UTF8File::wstringToChar(gameHooks().title, title);
+        std::fprintf(stderr,
+                     "%s: no home folder (HOME is not set and the account names none): settings and logs are "
+                     "not saved.\n",
+                     title.empty() ? "Warning" : title.c_str());
+    }
+    return folder;
+}
+} // namespace
+
 FilePath FilePath::getApplicationDataDirectory() {
-    return FilePath(wide(platform::applicationDataFolder()));
+    return reportIfMissing(FilePath(wide(platform::applicationDataFolder())));
 }
 
 FilePath FilePath::getHomeDirectory() {
-    return FilePath(wide(platform::homeFolder()));
+    return reportIfMissing(FilePath(wide(platform::homeFolder())));
 }
 
 FilePath FilePath::getExecutableDirectory() {

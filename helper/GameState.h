@@ -38,6 +38,9 @@ public:
     virtual void joystickAxis(const std::wstring& action, float value, int joystick, int axis) {
         (void)action, (void)value, (void)joystick, (void)axis;
     }
+    /// A pad came or went; its inputs are named "Joy" + slot.
+    virtual void padConnected(int slot, const std::wstring& name) { (void)slot, (void)name; }
+    virtual void padDisconnected(int slot, const std::wstring& name) { (void)slot, (void)name; }
     virtual std::wstring getName() = 0;
     /// The window lost the input focus to another program.
     virtual void focusLost() {}

@@ -1,5 +1,6 @@
 #include "helper/KeyManager.h"
 
+#include "helper/DebugLog.h"
 #include "helper/GameHooks.h"
 #include "helper/UTF8File.h"
 
@@ -11,8 +12,13 @@ KeyManager::KeyManager(FilePath p) : path(std::move(p)) {
     read();
 }
 
+namespace {
+const wchar_t* const kSource = L"helper/KeyManager.cpp";
+} // namespace
+
 KeyManager::~KeyManager() {
-    if (createdFromDefaults) write();
+    // A file made by hand while the game ran is the player's: only a still missing one gets the defaults.
+    if (createdFromDefaults && UTF8File::isMissingOrEmpty(path)) write();
 }
 
 void KeyManager::bind(const std::wstring& action, const std::wstring& keyName, bool onlyIfUnbound) {
@@ -31,7 +37,12 @@ void KeyManager::getActions(const std::wstring& keyName, std::vector<std::wstrin
 }
 
 void KeyManager::read() {
-    if (!path.exists()) {
+    if (path.isDirectory()) {
+        DEBUG_LOG(kSource, 44,
+                  L"KeyManager: " << path.getPath() << L" is a folder, not a file: default bindings used.");
+        return;
+    }
+    if (UTF8File::isMissingOrEmpty(path)) {
         createdFromDefaults = true;
         return;
     }
@@ -49,6 +60,7 @@ void KeyManager::read() {
 }
 
 void KeyManager::write() const {
-    UTF8File file(path);
-    for (const auto& [key, action] : bindings) file.writeString(action + L" " + key + L"\n");
+    std::wstring text;
+    for (const auto& [key, action] : bindings) text += action + L" " + key + L"\n";
+    UTF8File::writeWholeFile(path, text);
 }

@@ -1,6 +1,8 @@
 #include "helper/UTF8File.h"
 
 #include "helper/DebugLog.h"
+#include "platform/FileSystem.h"
+#include "platform/SystemError.h"
 
 namespace {
 const wchar_t* const kSource = L"helper/UTF8File.cpp";
@@ -52,7 +54,7 @@ bool UTF8File::readLine(std::wstring& line) {
     return atEnd && !sawNewline && bytes.empty();
 }
 
-void UTF8File::checkParentDir() {
+void UTF8File::checkParentDir(const FilePath& filePath) {
     FilePath parent = filePath.getParent();
     if (parent.exists() || parent == filePath) return;
     DEBUG_LOG(kSource, 389, L"UTF8File: !filePath.getParent().exists()");
@@ -74,7 +76,7 @@ void UTF8File::checkParentDir() {
 void UTF8File::initStream(bool forReading) {
     if (failed) return;
     open = true;
-    if (!forReading) checkParentDir();
+    if (!forReading) checkParentDir(filePath);
     std::string path;
     if (!filePath.empty()) wstringToChar(filePath.getPath(), path);
     if (path.empty()) {
@@ -103,6 +105,35 @@ void UTF8File::initStream(bool forReading) {
     }
 }
 
+bool UTF8File::writeWholeFile(const FilePath& path, const std::wstring& text) {
+    std::string target;
+    if (!path.empty()) wstringToChar(path.getPath(), target);
+    if (target.empty()) {
+        DEBUG_LOG(kSource, 347, L"UTF8File: initStream(), filePath is empty");
+        return false;
+    }
+    checkParentDir(path);
+    std::string bytes(kByteOrderMark, sizeof(kByteOrderMark));
+    std::string body;
+    if (!text.empty()) wstringToChar(text, body);
+    bytes += body;
+    if (!platform::writeFileAtomically(target, bytes)) {
+        DEBUG_LOG(kSource, 380,
+                  L"UTF8File: Could not write file: " << path.getPath() << L": " << platform::lastErrorText());
+        return false;
+    }
+    return true;
+}
+
+bool UTF8File::isMissingOrEmpty(const FilePath& path) {
+    if (path.empty()) return true;
+    std::string target;
+    wstringToChar(path.getPath(), target);
+    if (platform::checkDirectory(target) == platform::DirectoryCheck::Yes) return false;
+    // Zero bytes is what an interrupted or failed first write leaves: write it again.
+    return platform::fileSize(target) <= 0;
+}
+
 void UTF8File::wstringToChar(const std::wstring& text, std::string& bytes) {
     bytes.clear();
     for (wchar_t wc : text) {
@@ -128,36 +159,47 @@ void UTF8File::wstringToChar(const std::wstring& text, std::string& bytes) {
 }
 
 void UTF8File::charToWstring(const std::string& bytes, std::wstring& text) {
+    // Malformed input (overlong forms, surrogates, values above U+10FFFF, cut sequences) becomes
+    // one U+FFFD per maximal bad subsequence, as the Unicode standard recommends; the byte that
+    // breaks a sequence starts the next one.
     std::wstring result;
     size_t i = 0;
     const size_t n = bytes.size();
     while (i < n && bytes[i] != '\0') {
-        unsigned char b = static_cast<unsigned char>(bytes[i]);
-        uint32_t c;
-        size_t extra;
+        const unsigned char b = static_cast<unsigned char>(bytes[i]);
         if (b < 0x80) {
-            c = b;
-            extra = 0;
-        } else if ((b & 0xE0) == 0xC0) {
-            c = b & 0x1F;
+            result.push_back(static_cast<wchar_t>(b));
+            ++i;
+            continue;
+        }
+        size_t extra = 0;
+        unsigned char lower = 0x80, upper = 0xBF;
+        uint32_t c = 0;
+        if (b >= 0xC2 && b <= 0xDF) {
             extra = 1;
-        } else if ((b & 0xF0) == 0xE0) {
-            c = b & 0x0F;
+            c = b & 0x1F;
+        } else if (b >= 0xE0 && b <= 0xEF) {
             extra = 2;
-        } else if ((b & 0xF8) == 0xF0) {
-            c = b & 0x07;
+            c = b & 0x0F;
+            if (b == 0xE0) lower = 0xA0; // below: overlong
+            if (b == 0xED) upper = 0x9F; // above: surrogates
+        } else if (b >= 0xF0 && b <= 0xF4) {
             extra = 3;
+            c = b & 0x07;
+            if (b == 0xF0) lower = 0x90; // below: overlong
+            if (b == 0xF4) upper = 0x8F; // above: beyond U+10FFFF
         } else {
             result.push_back(static_cast<wchar_t>(0xFFFD));
             ++i;
             continue;
         }
         size_t j = 1;
-        for (; j <= extra; ++j) {
-            if (i + j >= n) break;
-            unsigned char cont = static_cast<unsigned char>(bytes[i + j]);
-            if ((cont & 0xC0) != 0x80) break;
+        for (; j <= extra && i + j < n; ++j) {
+            const unsigned char cont = static_cast<unsigned char>(bytes[i + j]);
+            if (cont < lower || cont > upper) break;
             c = (c << 6) | (cont & 0x3F);
+            lower = 0x80;
+            upper = 0xBF;
         }
         if (j <= extra) {
             result.push_back(static_cast<wchar_t>(0xFFFD));

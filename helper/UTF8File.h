@@ -26,6 +26,12 @@ public:
     /// Whether the file could not be opened (final).
     bool hasFailed() const { return failed; }
 
+    /// Writes a whole settings file (byte-order mark, then `text` in UTF-8) through a temporary
+    /// file renamed into place, creating missing folders; logs and returns false on failure.
+    static bool writeWholeFile(const FilePath& path, const std::wstring& text);
+    /// Whether a settings file should be treated as absent: missing, or holding zero bytes.
+    static bool isMissingOrEmpty(const FilePath& path);
+
     /// Wide string to UTF-8; `bytes` gets exactly the converted length.
     static void wstringToChar(const std::wstring& text, std::string& bytes);
     /// UTF-8 up to the first zero byte to a wide string; malformed bytes become U+FFFD.
@@ -33,7 +39,7 @@ public:
 
 private:
     void initStream(bool forReading);
-    void checkParentDir();
+    static void checkParentDir(const FilePath& filePath);
 
     FilePath filePath;
     std::fstream stream;

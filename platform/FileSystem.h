@@ -14,4 +14,9 @@ DirectoryCheck checkDirectory(const std::string& path);
 bool makeDirectory(const std::string& path);
 /// Names of the entries of a directory, without "." and "..", in listing order.
 std::vector<std::string> listDirectory(const std::string& path);
+/// Size of a file in bytes; -1 when its attributes cannot be read.
+long long fileSize(const std::string& path);
+/// Writes `bytes` to a new file in the same folder and renames it over `path`, so the file is
+/// either whole or as it was before; false (errno kept) when any step fails, leaving no temporary.
+bool writeFileAtomically(const std::string& path, const std::string& bytes);
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/Folders.h"
 
+#include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
@@ -23,7 +25,21 @@ std::string applicationDataFolder() {
 }
 
 std::string homeFolder() {
-    return environment("HOME");
+    std::string home = environment("HOME");
+    if (!home.empty()) return home;
+    // A service or a cleared environment has no HOME: the account still knows its folder.
+    long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::string buffer(size > 0 ? static_cast<size_t>(size) : 16384, '\0');
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !found->pw_dir)
+        return std::string();
+    home = found->pw_dir;
+    // "/", a relative entry or a folder that is not there ("/nonexistent") is no home of its own.
+    struct stat info;
+    if (home.empty() || home == "/" || home[0] != '/' || stat(home.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return std::string();
+    return home;
 }
 
 std::string executableFolder() {

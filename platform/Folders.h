@@ -7,7 +7,7 @@
 namespace platform {
 /// $XDG_CONFIG_HOME, else $HOME/.config; empty when neither is known.
 std::string applicationDataFolder();
-/// $HOME; empty when not set.
+/// $HOME, else the account's folder from the password database; empty when neither names one.
 std::string homeFolder();
 /// The folder holding the running program, from /proc/self/exe.
 std::string executableFolder();

@@ -1,6 +1,7 @@
 #include "sound/GenericFileSounder.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "helper/DebugLog.h"
 #include "sound/SoundFileLoader.h"
@@ -68,7 +69,7 @@ int GenericFileSounder::findFreeVoice() const {
     return -1;
 }
 
-int GenericFileSounder::startVoice(const std::wstring& name, bool looping, bool fades) {
+int GenericFileSounder::startVoice(const std::wstring& name, bool looping, bool fades, float level, float pan) {
     auto memory = memorySounds.find(name);
     if (memory != memorySounds.end() && memory->second.empty()) {
         DEBUG_LOG(kSource, 231, L"GenericFileSounder: Sound " << name << L" has no frames to play.");
@@ -77,6 +78,7 @@ int GenericFileSounder::startVoice(const std::wstring& name, bool looping, bool 
     int index = findFreeVoice();
     if (index < 0) return -1;
     SoundVoice& voice = voices[static_cast<size_t>(index)];
+    voice.setPlacement(level, pan);
     if (memory != memorySounds.end())
         voice.startFromMemory(memory->second.data(), static_cast<int>(memory->second.size()), name, looping, fades);
     else
@@ -91,12 +93,12 @@ void GenericFileSounder::playMusic(const std::wstring& name) {
     }
     stopMusic();
     musicVoice = startVoice(name, true, true);
-    if (musicVoice >= 0) voices[static_cast<size_t>(musicVoice)].setTargetVolume(musicLevel);
+    if (musicVoice >= 0) voices[static_cast<size_t>(musicVoice)].setTargetVolume(musicLevel * musicDuck);
 }
 
 void GenericFileSounder::setMusicLevel(float level) {
     musicLevel = std::clamp(level, 0.0f, 1.0f);
-    if (musicVoice >= 0) voices[static_cast<size_t>(musicVoice)].setTargetVolume(musicLevel);
+    if (musicVoice >= 0) voices[static_cast<size_t>(musicVoice)].setTargetVolume(musicLevel * musicDuck);
 }
 
 void GenericFileSounder::stopMusic() {
@@ -113,11 +115,37 @@ int GenericFileSounder::playSound(const std::wstring& name, bool looping) {
     return startVoice(name, looping, false);
 }
 
+int GenericFileSounder::playSound(const std::wstring& name, float level, float pan) {
+    if (!streamedSounds.count(name)) {
+        DEBUG_LOG(kSource, 241, L"GenericFileSounder: Could not find sound " << name << L" to play.");
+        return -1;
+    }
+    return startVoice(name, false, false, std::clamp(level, 0.0f, 1.0f), std::clamp(pan, 0.0f, 1.0f));
+}
+
+void GenericFileSounder::setMusicDuck(float level) {
+    musicDuck = std::clamp(level, 0.0f, 1.0f);
+    if (musicVoice >= 0) voices[static_cast<size_t>(musicVoice)].setTargetVolume(musicLevel * musicDuck);
+}
+
 void GenericFileSounder::process(float* inputs, float* outputs, unsigned long frameCount) {
     (void)inputs;
     std::fill(outputs, outputs + 2 * frameCount, 0.0f);
     if (isMuted()) return;
     for (SoundVoice& voice : voices) voice.mix(outputs, frameCount);
+    limit(outputs, 2 * frameCount);
+}
+
+void GenericFileSounder::limit(float* samples, unsigned long count) {
+    // Below the knee nothing changes (the music alone stays under it); above, peaks bend
+    // smoothly towards a ceiling short of full scale, so a crowded mix never clips.
+    for (unsigned long i = 0; i < count; ++i) {
+        const float magnitude = std::fabs(samples[i]);
+        if (magnitude <= kLimiterKnee) continue;
+        const float room = kLimiterCeiling - kLimiterKnee;
+        const float bent = kLimiterKnee + room * std::tanh((magnitude - kLimiterKnee) / room);
+        samples[i] = std::copysign(std::min(bent, kLimiterCeiling), samples[i]);
+    }
 }
 
 void GenericFileSounder::refillVoices() {

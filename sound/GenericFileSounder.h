@@ -35,6 +35,10 @@ public:
     bool isMusicPlaying() const { return musicVoice >= 0; }
     /// Starts the named sound at full level on a free voice; returns the voice, or -1.
     int playSound(const std::wstring& name, bool looping);
+    /// Starts the named sound once at a level (0..1) and place (0 left, 0.5 centre, 1 right); returns the voice, or -1.
+    int playSound(const std::wstring& name, float level, float pan);
+    /// Ducks the music under loud effects for a moment (1 is not ducked); multiplies the music's level.
+    void setMusicDuck(float level);
 
     /// The loader thread's body: refills the streamed voices every 62 ms until told to stop.
     bool run() override;
@@ -47,8 +51,10 @@ public:
     bool isInMemory(const std::wstring& name) const { return memorySounds.count(name) != 0; }
 
 private:
-    int startVoice(const std::wstring& name, bool looping, bool fades);
+    int startVoice(const std::wstring& name, bool looping, bool fades, float level = 1.0f, float pan = 0.5f);
     int findFreeVoice() const;
+    /// Bends every sample above the knee under the ceiling.
+    static void limit(float* samples, unsigned long count);
     void decodeStreamCache(SoundFileLoader& loader);
     std::vector<float> decodeWhole(SoundFileLoader& loader, std::int64_t frames);
 
@@ -57,5 +63,6 @@ private:
     std::array<SoundVoice, sound::kVoiceCount> voices;
     int musicVoice = -1;
     float musicLevel = 1.0f;
+    float musicDuck = 1.0f;
     std::atomic<bool> stopRequested{false};
 };

@@ -77,12 +77,22 @@ void PortAudioDevice::setDevices(const std::wstring& inputName, const std::wstri
 void PortAudioDevice::setApi(const std::wstring& name) {
     apiType = paDirectSound;
     apiName = L"Windows DirectSound";
+    bool known = false;
     for (const ApiName& entry : kApiNames) {
         if (name == entry.name) {
             apiType = entry.type;
             apiName = entry.storedName;
+            known = true;
             break;
         }
+    }
+    if (!known) {
+        // Naming the fallback alone hides the typing error: say what was asked and what there is.
+        std::wstring available;
+        for (const std::wstring& api : apiNames) available += (available.empty() ? L"" : L", ") + api;
+        DEBUG_LOG(kSource, 172,
+                  L"PortAudioDevice: Unknown audio API \"" << name << L"\"; host APIs here: "
+                                                           << (available.empty() ? L"none" : available));
     }
     DEBUG_LOG(kSource, 175, L"PortAudioDevice: API set to " << apiName);
     PaHostApiIndex api = initialised ? Pa_HostApiTypeIdToHostApiIndex(apiType) : -1;

@@ -21,6 +21,10 @@ constexpr float kFadeStep = 0.00001f;
 constexpr float kVolumeStep = 0.001f;
 /// Every mixed sample is halved so that two full-scale voices do not clip.
 constexpr float kMixGain = 0.5f;
+/// The mixed output is left alone up to this magnitude and bent smoothly above it.
+constexpr float kLimiterKnee = 0.6f;
+/// The limited output never reaches this magnitude (full scale is 1).
+constexpr float kLimiterCeiling = 0.97f;
 /// How long the loader thread sleeps between refills.
 constexpr unsigned int kRefillPeriodMs = 62;
 } // namespace sound

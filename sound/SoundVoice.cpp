@@ -50,9 +50,6 @@ void SoundVoice::startFromMemory(const float* data, int floatCount, const std::w
 
 void SoundVoice::activate(bool fromCurrentFade) {
     cutRequested.store(false, std::memory_order_relaxed);
-    // A voice starts at full level whatever its last sound was turned to.
-    volume = 1.0f;
-    targetVolume.store(1.0f, std::memory_order_relaxed);
     if (!fades) {
         fade.store(1.0f, std::memory_order_seq_cst);
         return;
@@ -70,7 +67,7 @@ void SoundVoice::stop() {
         cutRequested.store(true, std::memory_order_release);
 }
 
-bool SoundVoice::stepEnvelope(float& envelope, bool fadingOutNow) {
+bool SoundVoice::stepEnvelope(float& envelope, bool fadingOutNow, float target) {
     if (fadingOutNow) {
         envelope -= kFadeStep;
         if (envelope <= 0.0f) {
@@ -80,7 +77,6 @@ bool SoundVoice::stepEnvelope(float& envelope, bool fadingOutNow) {
     } else if (envelope < 1.0f) {
         envelope = std::min(1.0f, envelope + kFadeStep);
     }
-    const float target = targetVolume.load(std::memory_order_relaxed);
     if (volume != target) {
         volume = volume < target ? std::min(target, volume + kVolumeStep) : std::max(target, volume - kVolumeStep);
     }
@@ -95,16 +91,17 @@ void SoundVoice::mix(float* output, unsigned long frameCount) {
         return;
     }
     const bool fadingOutNow = fadingOut.load(std::memory_order_acquire);
+    const float target = targetVolume.load(std::memory_order_acquire);
     if (sampleCount > 0)
-        mixMemory(output, frameCount, envelope, fadingOutNow);
+        mixMemory(output, frameCount, envelope, fadingOutNow, target);
     else if (loader)
-        mixStreamed(output, frameCount, envelope, fadingOutNow);
+        mixStreamed(output, frameCount, envelope, fadingOutNow, target);
     else
         envelope = 0.0f; // nothing to read: a sound without frames never plays
     fade.store(envelope, std::memory_order_seq_cst);
 }
 
-void SoundVoice::mixMemory(float* output, unsigned long frameCount, float& envelope, bool fadingOutNow) {
+void SoundVoice::mixMemory(float* output, unsigned long frameCount, float& envelope, bool fadingOutNow, float target) {
     const float left = kMixGain * leftGain();
     const float right = kMixGain * rightGain();
     const std::int64_t endFrame = sampleCount / 2;
@@ -114,7 +111,7 @@ void SoundVoice::mixMemory(float* output, unsigned long frameCount, float& envel
         output[2 * i] += frame[0] * gain * left;
         output[2 * i + 1] += frame[1] * gain * right;
         ++playPosition;
-        if (!stepEnvelope(envelope, fadingOutNow)) return;
+        if (!stepEnvelope(envelope, fadingOutNow, target)) return;
         if (playPosition >= endFrame) {
             if (!looping) {
                 envelope = 0.0f;
@@ -125,7 +122,8 @@ void SoundVoice::mixMemory(float* output, unsigned long frameCount, float& envel
     }
 }
 
-void SoundVoice::mixStreamed(float* output, unsigned long frameCount, float& envelope, bool fadingOutNow) {
+void SoundVoice::mixStreamed(float* output, unsigned long frameCount, float& envelope, bool fadingOutNow,
+                             float target) {
     const float left = kMixGain * leftGain();
     const float right = kMixGain * rightGain();
     // A block still waiting for its refill is not read (the loader may be writing it): it
@@ -140,7 +138,7 @@ void SoundVoice::mixStreamed(float* output, unsigned long frameCount, float& env
         }
         ++frameInBlock;
         ++playPosition;
-        if (!stepEnvelope(envelope, fadingOutNow)) return;
+        if (!stepEnvelope(envelope, fadingOutNow, target)) return;
         if (playPosition >= streamFrames) {
             if (!looping) {
                 envelope = 0.0f;

@@ -28,6 +28,13 @@ public:
     void startStreamed(const std::shared_ptr<SoundFileLoader>& source, bool loops, bool fadeInOut);
     /// Main thread, idle voice: starts it from a decoded stereo array it does not own.
     void startFromMemory(const float* data, int floatCount, const std::wstring& soundName, bool loops, bool fadeInOut);
+    /// Main thread, idle voice, before every start (so no start keeps the last sound's level): its level (0..1)
+    /// and place (0 left, 0.5 centre, 1 right).
+    void setPlacement(float level, float place) {
+        volume = level;
+        targetVolume.store(level, std::memory_order_relaxed);
+        pan = place;
+    }
     /// Main thread: fades the voice out, or cuts it on the next buffer when it does not fade.
     void stop();
     /// Main thread: the level (0..1) the voice glides to over a few milliseconds.
@@ -46,11 +53,11 @@ public:
     float getFade() const { return fade.load(std::memory_order_acquire); }
 
 private:
-    void mixMemory(float* output, unsigned long frameCount, float& envelope, bool fadingOutNow);
-    void mixStreamed(float* output, unsigned long frameCount, float& envelope, bool fadingOutNow);
+    void mixMemory(float* output, unsigned long frameCount, float& envelope, bool fadingOutNow, float target);
+    void mixStreamed(float* output, unsigned long frameCount, float& envelope, bool fadingOutNow, float target);
     void refill();
     void activate(bool fromCurrentFade);
-    bool stepEnvelope(float& envelope, bool fadingOutNow);
+    bool stepEnvelope(float& envelope, bool fadingOutNow, float target);
     float leftGain() const { return pan < 0.5f ? 1.0f : 2.0f * (1.0f - pan); }
     float rightGain() const { return pan < 0.5f ? 2.0f * pan : 1.0f; }
 

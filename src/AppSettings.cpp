@@ -1,5 +1,9 @@
 #include "src/AppSettings.h"
 
+#include <cstdio>
+
+#include "helper/UTF8File.h"
+
 #include "drawing/GLESDrawer.h"
 #include "drawing/GLImmediateDrawer.h"
 #include "helper/AppSettings.h"
@@ -30,14 +34,45 @@ LoadingScreenCreator loadingScreenCreator;
 GameStateCreator<OptionsScreen> optionsScreenCreator;
 GameStateCreator<GamePlayState> gamePlayStateCreator;
 
+/// Kept from set-up for the game data, which is made after the command line is parsed.
+AppSettings* parsedSettings = nullptr;
+KeyManager* boundKeys = nullptr;
+
 void initialise(AppSettings& settings, CmdLineParams& params, Application& application, KeyManager& keyManager) {
     params.addParam(L"oscOutput", L"--oscOutput", L"-oo", true, L"-1", &settings);
+    // Watching a replay is asked for each time; it is never remembered in "config.txt".
+    params.addParam(L"replay", L"--replay", L"-rp", true, L"", &settings, false);
+    parsedSettings = &settings;
+    boundKeys = &keyManager;
     settings.drawingWidth = 1280;
     settings.drawingHeight = 720;
     settings.scaleMode = 1;
     application.addGameStateCreator(L"OptionsScreen", &optionsScreenCreator, true);
     application.addGameStateCreator(L"GamePlayState", &gamePlayStateCreator, false);
     bindDefaultKeys(keyManager);
+}
+
+/// The game data: seats that know the keyboard layouts, where replays go, and a replay asked for by "--replay".
+std::shared_ptr<GlobalData> createGameData() {
+    auto data = std::make_shared<RumblorGlobalData>();
+    if (boundKeys) data->seats.learnKeyboardLayouts(*boundKeys);
+    // The options chosen last time; the defaults when there are none or they cannot be read.
+    OptionsFile::load(OptionsFile::defaultPath(), *data);
+    data->replayPath = Replay::lastMatchPath();
+    if (parsedSettings && parsedSettings->hasValue(L"replay")) {
+        auto replay = std::make_shared<Replay>();
+        std::wstring error;
+        const FilePath file(parsedSettings->getValue(L"replay"));
+        if (Replay::load(file, *replay, error)) {
+            data->pendingReplay = replay;
+        } else {
+            std::string message;
+            UTF8File::wstringToChar(L"Rumblor!: cannot play the replay \"" + file.getPath() + L"\": " + error, message);
+            std::fprintf(stderr, "%s\n", message.c_str());
+            DEBUG_LOG(L"src/AppSettings.cpp", 52, L"AppSettings: Replay refused: " << file.getPath() << L": " << error);
+        }
+    }
+    return data;
 }
 
 std::shared_ptr<Drawer> createDrawer(const std::wstring& drawerName) {
@@ -59,12 +94,7 @@ GameHooks rumblorHooks() {
     hooks.windowIconPng = windowIconPng;
     hooks.windowIconPngSize = windowIconPngSize;
     hooks.initialise = initialise;
-    hooks.createGlobalData = [] {
-        auto data = std::make_shared<RumblorGlobalData>();
-        // The options chosen last time; the defaults when there are none or they cannot be read.
-        OptionsFile::load(OptionsFile::defaultPath(), *data);
-        return data;
-    };
+    hooks.createGlobalData = createGameData;
     hooks.createDrawer = createDrawer;
     hooks.createSounder = [] { return std::make_shared<GenericFileSounder>(); };
     hooks.declareResources = declareGameResources;

@@ -5,6 +5,7 @@
 #include "src/effects/RadialSpokes.h"
 #include "src/effects/Shockwave.h"
 #include "src/effects/TankTrail.h"
+#include "src/sfx/EffectNames.h"
 
 void declareGameResources(ResourceStore& store) {
     store.atlases.push_back(std::make_shared<OptionsAtlas>());
@@ -20,4 +21,8 @@ void declareGameResources(ResourceStore& store) {
     store.fonts.push_back(std::make_shared<FontDescription>(FontDescription{L"KilledByFont", fontFile, 32.0f}));
 
     store.soundFiles.push_back(programFolder.append(L"sounds").append(L"Music.ogg"));
+    for (const char* name : sfx::kEffectNames) {
+        const std::wstring file = std::wstring(name, name + std::char_traits<char>::length(name)) + L".ogg";
+        store.soundFiles.push_back(programFolder.append(L"sounds").append(file));
+    }
 }

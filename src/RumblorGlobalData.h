@@ -10,6 +10,8 @@
 #include "src/game/modifiers/ModifierTable.h"
 #include "helper/GlobalData.h"
 #include "src/osc/OscOutput.h"
+#include "src/replay/Replay.h"
+#include "src/seats/SeatTable.h"
 
 /// The game's data that outlives every state: the settings chosen on the options
 /// screen (for this run only), the pickup effects and the OSC sender.
@@ -30,11 +32,19 @@ public:
     void setMaxPickups(int value) { maxPickups = value; }
     void setNumPlayers(int value) { numPlayers = value; }
     void setMusicOn(bool on) { musicOn = on; }
+    void setEffectsOn(bool on) { effectsOn = on; }
     void setOscEnabled(bool on) { oscEnabled = on; }
-    /// Which seats (player index 0..3) the computer plays in the next match, and how well; empty for a person.
+    /// A pad takes the first seat waiting for one.
+    int padConnected(const std::wstring& name) override { return seats.connectPad(name); }
+    void padDisconnected(int slot) override { seats.disconnectPad(slot); }
+    /// Hands a seat to the computer at that level, or (empty) to a person, for the next match.
     void setComputerSeat(int player, std::optional<ComputerLevel> level) {
-        if (player >= 0 && player < static_cast<int>(computerSeats.size()))
-            computerSeats[static_cast<size_t>(player)] = level;
+        if (player < 0 || player >= SeatTable::kSeats) return;
+        if (level) {
+            seats.setComputer(player, static_cast<int>(*level));
+        } else {
+            seats.dropIn(player, false);
+        }
     }
 
     ModifierRegistry modifierRegistry; ///< every pickup effect; a match resets it and its generator draws from a copy
@@ -47,6 +57,11 @@ public:
     int maxPickups = 2; ///< 1..4
     int numPlayers = 4; ///< 2..4
     bool musicOn = true;
-    bool oscEnabled = false;                                     ///< set when "--oscOutput" names a destination
-    std::array<std::optional<ComputerLevel>, 4> computerSeats{}; ///< read when a match starts
+    bool effectsOn = true;   ///< sound effects in the match and on the options screen
+    bool oscEnabled = false; ///< set when "--oscOutput" names a destination
+    SeatTable seats;         ///< who plays each player, for the whole run
+    /// Where each finished match's replay goes; empty writes none (tests, replays being watched).
+    FilePath replayPath;
+    /// A replay that the next match plays back instead of taking the players' input ("--replay").
+    std::shared_ptr<Replay> pendingReplay;
 };

@@ -8,10 +8,11 @@ packages=(
   libsdl2-dev libsdl2-image-dev libglew-dev libglu1-mesa-dev libgl1-mesa-dri
   libfreetype-dev libvorbis-dev portaudio19-dev
   librsvg2-dev libcairo2-dev
-  fonts-bebas-neue
+  fonts-bebas-neue fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick x11-utils
   vorbis-tools liblo-tools
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -17,10 +17,11 @@ void HorizontalSlider::draw(Drawer& drawer) {
 
 void HorizontalSlider::mouseButton(bool down, const TwoFloats& position) {
     if (down) {
-        // A click moves the knob quietly; only dragging and the release are reported.
+        // A click sets the value the knob then shows, as a drag does.
         if (x <= position.x && position.x < x + width) {
             dragging = true;
             value = (position.x - x) / width;
+            broadcastChange(this, value);
         }
         return;
     }

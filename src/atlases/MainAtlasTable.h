@@ -9,7 +9,7 @@
 inline constexpr int mainAtlasWidth = 1024;
 inline constexpr int mainAtlasHeight = 256;
 
-inline constexpr std::array<AtlasRect, 48> mainAtlasRects = {{
+inline constexpr std::array<AtlasRect, 52> mainAtlasRects = {{
     // name                     x     y    width height
     {L"ArmourSecondaryBars", 0, 0, 144, 44},
     {L"PickupTextLines", 145, 0, 125, 107},
@@ -59,4 +59,8 @@ inline constexpr std::array<AtlasRect, 48> mainAtlasRects = {{
     {L"Snowflake2", 8, 164, 7, 8},
     {L"MineTop", 16, 164, 7, 7},
     {L"Bee1", 24, 164, 6, 8},
+    {L"PlayerMark1", 31, 164, 11, 11},
+    {L"PlayerMark2", 43, 164, 11, 11},
+    {L"PlayerMark3", 55, 164, 11, 11},
+    {L"PlayerMark4", 67, 164, 11, 11},
 }};

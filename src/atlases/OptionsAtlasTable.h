@@ -9,7 +9,7 @@
 inline constexpr int optionsAtlasWidth = 1024;
 inline constexpr int optionsAtlasHeight = 1024;
 
-inline constexpr std::array<AtlasRect, 12> optionsAtlasRects = {{
+inline constexpr std::array<AtlasRect, 14> optionsAtlasRects = {{
     // name                       x    y    width height
     {L"OptionsPickupGenBack", 0, 0, 384, 214},
     {L"OptionsRumblor", 385, 0, 265, 81},
@@ -23,4 +23,6 @@ inline constexpr std::array<AtlasRect, 12> optionsAtlasRects = {{
     {L"OptionsRadioUp", 952, 268, 44, 44},
     {L"OptionsRadioDown", 141, 477, 44, 44},
     {L"OptionsHoriSliderTick", 186, 477, 30, 30},
+    {L"OptionsEffectsBack", 217, 477, 110, 120},
+    {L"OptionsSeatsBack", 813, 522, 210, 440},
 }};

@@ -23,6 +23,8 @@ public:
     void draw(Drawer& drawer);
 
     bool isEnabled() const { return enabled; }
+    /// A replayed match snows as the recorded one did, whatever today's month.
+    void setEnabled(bool on) { enabled = on; }
     int getVisibleCount() const { return visibleCount; }
 
     /// Replaces the calendar; null gives the system clock back.

@@ -32,10 +32,16 @@ public:
     /// While true, other entities do not react to this one.
     virtual bool isIntangible() const { return false; }
 
+    /// Places the entity from outside its own movement (a barrier pushing it out, say).
     void setPosition(TwoFloats position) {
         x = position.x;
         y = position.y;
+        ++repositions;
     }
+
+    /// Counts entities placed from outside their own movement and reaction (setPosition, a
+    /// tank taken off the arena): the collision pass reads every entry again when it changes.
+    static inline unsigned long repositions = 0;
 
     const std::wstring typeName;
     float x;

@@ -34,24 +34,62 @@ GamePlayState::GamePlayState(Application* application, std::shared_ptr<Sounder> 
         DEBUG_LOG(L"src/game/GamePlayState.cpp", 31, L"GamePlayState: No game data; playing with the defaults.");
         globalData = std::make_shared<RumblorGlobalData>();
     }
+    takeReplay();
+    recording.seed = getRandomCounter();
     globalData->modifierRegistry.reset();
+    soundEffects.setMixer(sounder);
+    soundEffects.setEnabled(globalData->effectsOn);
+    soundEffects.setWidth(areaSize.x);
 
     snowflakes.initialise();
+    if (playback) snowflakes.setEnabled(playback->snow);
     if (snowflakes.isEnabled()) snowflakes.setDensity(globalData->snowflakeDensity);
     buildWalls();
     borderWall = std::make_shared<Wall>(TwoFloats{0.0f, 0.0f});
+    recording.snow = snowflakes.isEnabled();
     buildTanks(globalData->numPlayers);
-    for (size_t i = 0; i < tanks.size(); ++i) {
-        if (const auto level = globalData->computerSeats[i]) setComputerPlayer(static_cast<int>(i), *level);
-    }
     pickupGenerator = createPickupGenerator(*globalData);
     pickupGenerator->spawnInitial(*this, globalData->maxPickups);
+    setUpSeats();
     startMusic();
 }
 
 GamePlayState::~GamePlayState() {
+    // Nothing updates the notes outside a match: a receiving synthesizer would hold them.
+    if (globalData) globalData->oscOutput.releaseAll();
     // The next state (the options screen, a new match) hears the music at its own level.
     if (paused && sounder) sounder->setMusicLevel(1.0f);
+    // A match left before its end is recorded too.
+    if (!playback && !replayWritten && updateCount > 0) writeReplay();
+}
+
+void GamePlayState::takeReplay() {
+    if (globalData->pendingReplay) {
+        playback = std::move(globalData->pendingReplay);
+        globalData->pendingReplay.reset();
+        // The match starts from the recorded seed and settings, whatever the options screen says.
+        RumblorGlobalData& data = *globalData;
+        data.setNumPlayers(playback->players);
+        data.setPickupGeneratorName(playback->generator);
+        data.setMaxPickups(playback->maxPickups);
+        data.setScreenShake(playback->screenShake);
+        data.setBackgroundFlash(playback->backgroundFlash);
+        data.setBorderFlash(playback->borderFlash);
+        data.setSnowflakeDensity(playback->snowflakeDensity);
+        data.setOscEnabled(playback->osc);
+        setRandomCounter(playback->seed);
+        DEBUG_LOG(L"src/game/GamePlayState.cpp", 71,
+                  L"GamePlayState: Playing back a replay of " << playback->updates << L" updates.");
+    }
+    const RumblorGlobalData& data = *globalData;
+    recording.players = data.numPlayers;
+    recording.generator = data.pickupGeneratorName;
+    recording.maxPickups = data.maxPickups;
+    recording.screenShake = data.screenShake;
+    recording.backgroundFlash = data.backgroundFlash;
+    recording.borderFlash = data.borderFlash;
+    recording.snowflakeDensity = data.snowflakeDensity;
+    recording.osc = data.oscEnabled;
 }
 
 void GamePlayState::buildWalls() {
@@ -113,9 +151,17 @@ TwoFloats GamePlayState::getBottomRight() const {
 void GamePlayState::update() {
     // A paused match is frozen whole: nothing moves, nothing is sent.
     if (paused) return;
+    feedReplay();
+    updateWorld();
+    finishUpdate();
+}
+
+void GamePlayState::updateWorld() {
     const TwoFloats topLeft = getTopLeft();
     const TwoFloats bottomRight = getBottomRight();
     globalData->oscOutput.update(getApplication()->getTicks());
+    // The effects asked for by the last update: an update's identical events play as one voice.
+    soundEffects.flush();
     consoleKeyAllowed = true;
     if (snowflakes.isEnabled()) snowflakes.update();
 
@@ -164,11 +210,14 @@ void GamePlayState::advanceEntities() {
     for (const auto& puddle : puddles) puddle->update();
     for (size_t i = mines.size(); i-- > 0;) {
         std::shared_ptr<Mine> mine = mines[i];
+        const bool arming = mine->armingTimer > 0;
         if (mine->update()) {
             explodeMine(mine);
             // Triggers only append, so the mine is still at index i.
             mines.erase(mines.begin() + static_cast<long>(i));
-            sendOscEvent(L"/mine", 0.5f);
+            announce(GameEvent::MineExploded, mine->getPosition());
+        } else if (arming && mine->armingTimer == 0) {
+            announce(GameEvent::MineArmed, mine->getPosition());
         }
     }
     for (size_t i = 0; i < creatures.size(); ++i) {
@@ -213,6 +262,7 @@ void GamePlayState::resolveTankDeaths() {
         Tank& tank = *tanks[i];
         if (tank.isDead() || tank.armour > 0.0f) continue;
         addShockwave(tank.getPosition(), tank.colour);
+        announce(GameEvent::TankDestroyed, tank.getPosition());
         tank.die();
         collisionFlash(tank.getPosition());
         forgetCollidable(&tank);
@@ -234,9 +284,11 @@ void GamePlayState::detectEndOfMatch() {
     if (alive == 1) {
         resultText = L"Player" + std::to_wstring(firstAlive + 1) + L" Wins!";
         resultColour = tanks[static_cast<size_t>(firstAlive)]->colour;
+        announce(GameEvent::MatchWon, {-1.0f, 0.0f});
     } else {
         resultText = L"Humiliating Draw!";
         resultColour = game::kDrawColour;
+        announce(GameEvent::MatchDrawn, {-1.0f, 0.0f});
     }
 }
 
@@ -248,7 +300,7 @@ void GamePlayState::removeSpentBullets() {
         bullet->die(*this);
         // Death effects only append, so the bullet is still at index i.
         bullets.erase(bullets.begin() + static_cast<long>(i));
-        sendOscEvent(L"/bulletDeath", 0.5f);
+        announce(GameEvent::BulletDeath, bullet->getPosition());
     }
 }
 

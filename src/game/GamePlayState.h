@@ -8,7 +8,9 @@
 #include "src/ArenaFrame.h"
 #include "src/ai/ComputerLevel.h"
 #include "src/game/BulletFactory.h"
+#include "src/game/CollisionGrid.h"
 #include "src/game/DebugConsole.h"
+#include "src/game/GameEvents.h"
 #include "src/game/GameConstants.h"
 #include "widgets/Tweener.h"
 #include "src/game/SparkEmitter.h"
@@ -17,6 +19,8 @@
 #include "helper/GameState.h"
 #include "src/game/hooks/ModifierHooks.h"
 #include "src/game/pickups/PickupTextBanner.h"
+#include "src/replay/Replay.h"
+#include "src/sfx/SoundEffects.h"
 
 class Bee;
 class Bullet;
@@ -61,6 +65,9 @@ public:
     /// Another program took the input focus: the match waits for the players.
     void focusLost() override;
     std::wstring getName() override { return L"GamePlayState"; }
+    /// A pad that takes a seat of this match plays it at once; one removed leaves its seat to the computer.
+    void padConnected(int slot, const std::wstring& name) override;
+    void padDisconnected(int slot, const std::wstring& name) override;
 
     /// Freezes the match (no updates, music ducked) and shows "Paused" with the reason line under it,
     /// if any, until a key or button is pressed. Pausing a paused match only replaces a given reason.
@@ -96,6 +103,8 @@ public:
     /// What an exploding mine leaves besides its shockwave: triggers, then a field if any field effect is on.
     void explodeMine(const std::shared_ptr<Mine>& mine);
     void setHudText(int playerIndex, const std::wstring& text, const ThreeFloats& colour);
+    /// Something players hear about happened at `at`: its sound effect plays after this update, its OSC note now.
+    void announce(GameEvent event, TwoFloats at);
 
     void enableShotsCollectPickups();
     void enableBulletsTriggerMines();
@@ -115,6 +124,7 @@ public:
     const std::shared_ptr<RumblorGlobalData>& getGlobalDataPtr() const { return globalData; }
     /// The mixer, or empty when the state was built without one.
     const std::shared_ptr<GenericFileSounder>& getSounder() const { return sounder; }
+    const sfx::SoundEffects& getSoundEffects() const { return soundEffects; }
     bool isGameOver() const { return gameOver; }
     const std::wstring& getResultText() const { return resultText; }
     const ThreeFloats& getResultColour() const { return resultColour; }
@@ -122,6 +132,28 @@ public:
     /// The effect typed at the console or collected; empty when no effect has that name.
     std::wstring applyModifierByName(const std::wstring& name);
 
+    /// A seat of this match: played by the computer (at a level) or by a person.
+    struct MatchSeat {
+        bool computer = false;
+        int level = 1;
+    };
+    const MatchSeat& getMatchSeat(int seat) const { return matchSeats[static_cast<size_t>(seat)]; }
+    /// Hands a seat to the computer or to its person; recorded in the replay.
+    void setMatchSeat(int seat, bool computer, int level);
+    /// Updates run so far (the replay's clock).
+    int getUpdateCount() const { return updateCount; }
+    /// What this match has recorded so far (seed, settings, seats, inputs, hashes), as a replay up to now.
+    Replay getRecording() const {
+        Replay copy = recording;
+        if (!replayWritten) copy.updates = updateCount;
+        return copy;
+    }
+    /// Playing back a replay: the players' input is ignored, except "Escape".
+    bool isReplaying() const { return playback != nullptr; }
+    /// The first update whose world differed from the replay's hash; -1 while all agree.
+    int getReplayMismatch() const { return replayMismatch; }
+    /// Whether the replay has been fed in full.
+    bool isReplayFinished() const { return playback && updateCount >= playback->updates; }
     /// Hands a seat (player index 0..3) to the computer at that level; it then acts, from the next update on,
     /// through the same controls a person holds. A seat without a tank is ignored.
     void setComputerPlayer(int player, ComputerLevel level);
@@ -173,6 +205,11 @@ public:
     DebugConsole console;
     bool consoleKeyAllowed = true;
     Snowfall snowflakes;
+    /// The collision pass tries every pair instead of asking the grid (the reference).
+    bool fullCollisionPass = false;
+    /// The grid pass checks after every reaction that no entry moved unnoticed, counting misses.
+    bool checkCollisionGrid = false;
+    unsigned long collisionGridMisses = 0;
 
 private:
     void buildWalls();
@@ -198,7 +235,16 @@ private:
     void forgetCollidable(const Collidable* entity);
     void pruneCollidables();
     void resolveCollisions();
-    void checkArenaBounds(std::shared_ptr<Collidable>& entity);
+    /// Every pair, as the reference the grid is compared against.
+    void resolveCollisionsFullPass();
+    void resolveCollisionsWithGrid();
+    /// One pair of the pass: the contact test and both reactions; true when a reaction may have run.
+    bool visitPair(std::shared_ptr<Collidable>& a, std::shared_ptr<Collidable>& b, float ax, float ay, float ra,
+                   bool fastMode);
+    /// Brings the grid up to date after entries `first` and `second` (or none) reacted.
+    void syncCollisionGrid(size_t first, size_t second);
+    /// True when the entity met the border wall.
+    bool checkArenaBounds(std::shared_ptr<Collidable>& entity);
     /// The tank an action's player number names, or null.
     Tank* tankForAction(const std::wstring& action);
     /// A tank control pressed or released, by a person or a computer player ("P2Left").
@@ -208,16 +254,52 @@ private:
     void handleConsoleKey(const std::wstring& keyName, int modifier);
     void sendOscEvent(const wchar_t* address, float seconds);
     void drawHud(Drawer& drawer);
+    /// Seats and recording at the start of a match: from the replay being played, or from the game data.
+    void setUpSeats();
+    /// Takes the replay waiting in the game data, with its seed and settings, and notes this match's own.
+    void takeReplay();
+    /// One step of the match itself.
+    void updateWorld();
+    /// The player (0..3) a "P<n>..." action names, or -1.
+    static int playerOfAction(const std::wstring& action);
+    /// The tank a player action reaches from the keyboard or a pad (-1: none).
+    int routeAction(const std::wstring& action, bool fromPad) const;
+    /// A person's press reached a computer seat: the seat becomes theirs and the computer lets go.
+    void dropIn(int seat, bool fromPad);
+    /// An input that reached the match, recorded or replayed.
+    void applyInput(const Replay::Event& event);
+    /// Feeds the replay's inputs of this update.
+    void feedReplay();
+    /// Counts the update, records or checks the world hash, and writes the replay when the match ends.
+    void finishUpdate();
+    void writeReplay();
     void drawPause(Drawer& drawer);
     /// Whether a press asks for a pause during a match.
     static bool isPauseKey(const std::wstring& action, const std::wstring& keyName);
 
     TwoFloats areaSize;
+    /// The entries of the running collision pass, locked; kept to reuse their storage.
+    std::vector<std::shared_ptr<Collidable>> collisionEntries;
+    CollisionGrid collisionGrid;
+    unsigned long gridRepositions = 0;
     /// Which dead tanks have left the collision list.
     std::vector<bool> tankForgotten;
     std::shared_ptr<GenericFileSounder> sounder;
     std::shared_ptr<RumblorGlobalData> globalData;
+    sfx::SoundEffects soundEffects;
 
+    std::array<MatchSeat, 4> matchSeats{};
+    /// The tank each keyboard layout drives in this match.
+    std::array<int, 4> keyboardRoutes{-1, -1, -1, -1};
+    Replay recording;
+    std::shared_ptr<const Replay> playback;
+    size_t playbackNext = 0;
+    int updateCount = 0;
+    int replayMismatch = -1;
+    bool replayWritten = false;
+    /// The seat whose pad was pulled out while the match waits; it goes to the computer on resume unless the
+    /// pad is back.
+    int seatLostPad = -1;
     bool paused = false;
     std::wstring pauseReason;
     /// The picture stays where it stood when the match froze.

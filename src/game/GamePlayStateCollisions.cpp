@@ -1,10 +1,11 @@
 #include <cmath>
 
+#include "src/game/Collidable.h"
 #include "src/game/GameConstants.h"
 #include "src/game/GamePlayState.h"
 #include "src/game/Wall.h"
 
-void GamePlayState::checkArenaBounds(std::shared_ptr<Collidable>& entity) {
+bool GamePlayState::checkArenaBounds(std::shared_ptr<Collidable>& entity) {
     const float r = entity->getRadius();
     const float x = entity->x;
     const float y = entity->y;
@@ -30,18 +31,46 @@ void GamePlayState::checkArenaBounds(std::shared_ptr<Collidable>& entity) {
         by = bottom + wallRadius;
         if (bx == 0.0f) bx = x;
     }
-    if (bx == 0.0f && by == 0.0f) return;
+    if (bx == 0.0f && by == 0.0f) return false;
     borderWall->moveTo({bx, by});
     std::shared_ptr<Collidable> wall = borderWall;
     entity->collide(wall, *this);
+    return true;
+}
+
+bool GamePlayState::visitPair(std::shared_ptr<Collidable>& a, std::shared_ptr<Collidable>& b, float ax, float ay,
+                              float ra, bool fastMode) {
+    const float dx = b->x - ax;
+    const float dy = b->y - ay;
+    const float d2 = dx * dx + dy * dy;
+    const float rb = b->getRadius();
+    // Both tests are free of side effects; the cheap distance test goes first.
+    const bool touching = fastMode ? ra * ra + rb * rb > d2 : ra + rb > std::sqrt(d2);
+    if (!touching || !a->canCollideWith(b->typeName)) return false;
+    // Both sides are judged as they were before the contact: an entity made intangible by its
+    // own reaction (a spent bullet, the breaking MAD button) still gets the other's reaction.
+    const bool aIntangible = a->isIntangible();
+    if (!b->isIntangible()) a->collide(b, *this);
+    if (!aIntangible && b->canCollideWith(a->typeName) && b->collide(a, *this)) {
+        collisionFlash({(a->x + b->x) * 0.5f, (a->y + b->y) * 0.5f});
+    }
+    return true;
 }
 
 void GamePlayState::resolveCollisions() {
+    if (fullCollisionPass) {
+        resolveCollisionsFullPass();
+    } else {
+        resolveCollisionsWithGrid();
+    }
+}
+
+void GamePlayState::resolveCollisionsFullPass() {
     const bool fastMode = collidables.size() >= static_cast<size_t>(game::kFastCollisionCount);
     // Each entry is locked once; entities added during the pass are locked as they appear, so
     // they take part in the same pass. Nothing leaves the typed lists while the pass runs.
-    std::vector<std::shared_ptr<Collidable>> live;
-    live.reserve(collidables.size() + 64);
+    std::vector<std::shared_ptr<Collidable>>& live = collisionEntries;
+    live.clear();
     auto lockUpTo = [&](size_t count) {
         while (live.size() < count) live.push_back(collidables[live.size()].lock());
     };
@@ -57,22 +86,64 @@ void GamePlayState::resolveCollisions() {
         checkArenaBounds(a);
         for (size_t j = i + 1; j < collidables.size(); ++j) {
             lockUpTo(collidables.size());
-            std::shared_ptr<Collidable>& b = live[j];
-            if (!b) continue;
-            const float dx = b->x - ax;
-            const float dy = b->y - ay;
-            const float d2 = dx * dx + dy * dy;
-            const float rb = b->getRadius();
-            // Both tests are free of side effects; the cheap distance test goes first.
-            const bool touching = fastMode ? ra * ra + rb * rb > d2 : ra + rb > std::sqrt(d2);
-            if (!touching || !a->canCollideWith(b->typeName)) continue;
-            // Both sides are judged as they were before the contact: an entity made intangible by its
-            // own reaction (a spent bullet, the breaking MAD button) still gets the other's reaction.
-            const bool aIntangible = a->isIntangible();
-            if (!b->isIntangible()) a->collide(b, *this);
-            if (!aIntangible && b->canCollideWith(a->typeName) && b->collide(a, *this)) {
-                collisionFlash({(a->x + b->x) * 0.5f, (a->y + b->y) * 0.5f});
+            if (live[j]) visitPair(a, live[j], ax, ay, ra, fastMode);
+        }
+    }
+    live.clear();
+}
+
+void GamePlayState::syncCollisionGrid(size_t first, size_t second) {
+    // Entities added by the last reaction join the pass (and the grid) at the end.
+    while (collisionEntries.size() < collidables.size()) {
+        collisionEntries.push_back(collidables[collisionEntries.size()].lock());
+        collisionGrid.add(collisionEntries.back().get());
+    }
+    // A reaction moves (or shrinks) only the two entities that met, unless something was
+    // placed from outside: then every entry is read again.
+    collisionGrid.refresh(first, collisionEntries[first].get());
+    if (second < collisionEntries.size()) collisionGrid.refresh(second, collisionEntries[second].get());
+    if (Collidable::repositions != gridRepositions) {
+        gridRepositions = Collidable::repositions;
+        for (size_t k = 0; k < collisionEntries.size(); ++k) collisionGrid.refresh(k, collisionEntries[k].get());
+    }
+    if (checkCollisionGrid) {
+        for (size_t k = 0; k < collisionEntries.size(); ++k) {
+            if (!collisionGrid.matches(k, collisionEntries[k].get())) {
+                ++collisionGridMisses;
+                collisionGrid.refresh(k, collisionEntries[k].get());
             }
         }
     }
+}
+
+void GamePlayState::resolveCollisionsWithGrid() {
+    // Visits exactly the pairs of the full pass that touch, in the same order: for each A the
+    // grid lists the later entries touching it; after any reaction the grid is brought up to
+    // date and asked again for the entries after the one just met.
+    const bool fastMode = collidables.size() >= static_cast<size_t>(game::kFastCollisionCount);
+    collisionEntries.clear();
+    collisionGrid.reset(areaSize.x, areaSize.y);
+    gridRepositions = Collidable::repositions;
+    syncCollisionGrid(0, static_cast<size_t>(-1));
+
+    for (size_t i = 0; i < collisionEntries.size(); ++i) {
+        std::shared_ptr<Collidable> a = collisionEntries[i];
+        if (!a) continue;
+        // A's place is read once; its own pushes during the pass show from the next pass on.
+        const float ax = a->x;
+        const float ay = a->y;
+        const float ra = a->getRadius();
+        if (checkArenaBounds(a)) syncCollisionGrid(i, static_cast<size_t>(-1));
+        const std::vector<int>* found = &collisionGrid.touching(ax, ay, ra, i, fastMode);
+        for (size_t k = 0; k < found->size(); ++k) {
+            const auto j = static_cast<size_t>((*found)[k]);
+            std::shared_ptr<Collidable>& b = collisionEntries[j];
+            if (b && visitPair(a, b, ax, ay, ra, fastMode)) {
+                syncCollisionGrid(i, j);
+                found = &collisionGrid.touching(ax, ay, ra, j, fastMode);
+                k = static_cast<size_t>(-1); // the new list starts after j
+            }
+        }
+    }
+    collisionEntries.clear();
 }

@@ -5,6 +5,7 @@
 #include "src/game/GamePlayState.h"
 #include "src/game/MADButton.h"
 #include "src/game/Mine.h"
+#include "src/game/PlayerMarks.h"
 #include "src/game/Puddle.h"
 #include "src/RumblorGlobalData.h"
 #include "src/game/ShockwaveEntity.h"
@@ -91,6 +92,8 @@ void GamePlayState::drawHud(Drawer& drawer) {
     static const float kLabelX[4] = {46.0f, 362.0f, 683.0f, 1002.0f};
     for (int k = 0; k < 4; ++k) {
         drawer.drawImage(kPlayerLabels[k], {kLabelX[k], 14.0f}, {1.0f, 1.0f}, game::kWhite, 1.0f);
+        drawer.drawImage(game::kPlayerMarks[k], {kLabelX[k] - 15.0f, 28.0f}, {1.0f, 1.0f}, game::kPlayerColours[k],
+                         1.0f);
     }
     for (int k = 0; k < 4; ++k) {
         drawer.drawImage(L"ArmourSecondaryBars", {kHudFrameX[k], 10.0f}, {1.0f, 1.0f}, game::kPlayerColours[k], 1.0f);

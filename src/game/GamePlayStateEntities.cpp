@@ -37,7 +37,7 @@ void GamePlayState::firePrimary(TwoFloats position, TwoFloats direction, const T
     auto bullet = bulletFactory.makeBullet(position, direction, colour, ownerName);
     bullets.push_back(bullet);
     collidables.push_back(bullet);
-    sendOscEvent(L"/primaryFire", 0.25f);
+    announce(GameEvent::PrimaryFire, position);
 }
 
 void GamePlayState::addBullet(TwoFloats position, TwoFloats direction, const ThreeFloats& colour,
@@ -58,7 +58,7 @@ void GamePlayState::addMine(TwoFloats position, const std::wstring& ownerName, c
     if (camouflageMines) mine->camouflage(isDecember());
     mines.push_back(mine);
     collidables.push_back(mine);
-    sendOscEvent(L"/mine", 0.5f);
+    announce(GameEvent::MineLaid, position);
 }
 
 void GamePlayState::addShockwave(TwoFloats position, const ThreeFloats& colour) {
@@ -67,6 +67,7 @@ void GamePlayState::addShockwave(TwoFloats position, const ThreeFloats& colour) 
     auto shockwave = std::make_shared<ShockwaveEntity>(position, colour);
     shockwaves.push_back(shockwave);
     collidables.push_back(shockwave);
+    announce(GameEvent::ShockwaveStarted, position);
 }
 
 void GamePlayState::addNPC(std::shared_ptr<NPC> creature) {
@@ -146,6 +147,12 @@ bool GamePlayState::findFreePlace(TwoFloats& place) {
         if (free) return true;
     }
     return false;
+}
+
+void GamePlayState::announce(GameEvent event, TwoFloats at) {
+    const GameEventSound& sound = soundOf(event);
+    if (sound.effect != sfx::Effect::Count) soundEffects.request(sound.effect, at.x);
+    if (sound.oscAddress) sendOscEvent(sound.oscAddress, sound.oscSeconds);
 }
 
 void GamePlayState::sendOscEvent(const wchar_t* address, float seconds) {

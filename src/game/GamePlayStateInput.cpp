@@ -1,5 +1,8 @@
+#include <cmath>
+
 #include "src/game/GamePlayState.h"
 #include "src/game/Tank.h"
+#include "src/RumblorGlobalData.h"
 #include "src/ai/ComputerPlayer.h"
 #include "sound/GenericFileSounder.h"
 
@@ -30,7 +33,10 @@ void GamePlayState::keyPressed(const std::wstring& action, const std::wstring& k
         latchedKey = keyName;
         return;
     }
-    if (isPauseKey(action, keyName) && !gameOver) {
+    // A pad's start button ("Joy<n>Button7") pauses a running match; after the end it is "Restart".
+    const bool padStart =
+        keyName.rfind(L"Joy", 0) == 0 && keyName.size() > 10 && keyName.compare(keyName.size() - 7, 7, L"Button7") == 0;
+    if ((isPauseKey(action, keyName) || padStart) && !gameOver && !playback && !console.isOpen()) {
         pause();
         latchedKey = keyName;
         return;
@@ -43,21 +49,32 @@ void GamePlayState::keyPressed(const std::wstring& action, const std::wstring& k
         changeState(L"GamePlayState");
         return;
     }
-    if (console.isOpen()) {
-        handleConsoleKey(keyName, modifier);
-        return;
+    if (playback) return; // a replay plays itself
+    Replay::Event event;
+    event.action = action;
+    event.keyName = keyName;
+    event.modifier = modifier;
+    if (!console.isOpen() && playerOfAction(action) >= 0) {
+        const bool fromPad = keyName.rfind(L"Joy", 0) == 0;
+        const int tank = routeAction(action, fromPad);
+        if (tank < 0) return;
+        event.action = L"P" + std::to_wstring(tank + 1) + action.substr(2);
+        if (matchSeats[static_cast<size_t>(tank)].computer) dropIn(tank, fromPad);
     }
-    if (action == L"Console") {
-        console.open();
-        return;
-    }
-    routeTankAction(action, true);
+    applyInput(event);
 }
 
 void GamePlayState::keyReleased(const std::wstring& action, const std::wstring& keyName, int) {
     if (keyName == latchedKey) latchedKey.clear();
-    // Releases still reach the tanks while paused, so no key stays held down through the pause.
-    routeTankAction(action, false);
+    if (playback || playerOfAction(action) < 0) return;
+    const int tank = routeAction(action, keyName.rfind(L"Joy", 0) == 0);
+    // The computer holds its own controls: a stray release must not let go of them.
+    if (tank < 0 || matchSeats[static_cast<size_t>(tank)].computer) return;
+    Replay::Event event;
+    event.kind = Replay::Event::Kind::Release;
+    event.action = L"P" + std::to_wstring(tank + 1) + action.substr(2);
+    event.keyName = keyName;
+    applyInput(event);
 }
 
 void GamePlayState::routeTankAction(const std::wstring& action, bool pressed) {
@@ -113,7 +130,19 @@ void GamePlayState::runComputerPlayers() {
 }
 
 void GamePlayState::joystickAxis(const std::wstring& action, float value, int, int) {
-    if (Tank* tank = tankForAction(action)) tank->axis(action.substr(2), value);
+    if (playback || playerOfAction(action) < 0) return;
+    const int tank = routeAction(action, true);
+    if (tank < 0) return;
+    if (matchSeats[static_cast<size_t>(tank)].computer) {
+        // A resting or drifting stick does not take a seat; a firm push does.
+        if (std::fabs(value) < 0.5f) return;
+        dropIn(tank, true);
+    }
+    Replay::Event event;
+    event.kind = Replay::Event::Kind::Axis;
+    event.action = L"P" + std::to_wstring(tank + 1) + action.substr(2);
+    event.value = value;
+    applyInput(event);
 }
 
 void GamePlayState::handleConsoleKey(const std::wstring& keyName, int modifier) {
@@ -155,4 +184,11 @@ void GamePlayState::resume() {
     paused = false;
     pauseReason.clear();
     if (sounder) sounder->setMusicLevel(1.0f);
+    // A seat whose pad went and did not come back is the computer's from now on.
+    if (seatLostPad >= 0) {
+        const int seat = seatLostPad;
+        seatLostPad = -1;
+        if (!globalData->seats.seat(seat).padConnected)
+            setMatchSeat(seat, true, matchSeats[static_cast<size_t>(seat)].level);
+    }
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "src/game/GamePlayState.h"
 #include "src/game/Vector2.h"
 #include "drawing/Drawer.h"
 #include "helper/Random.h"
@@ -30,10 +31,13 @@ bool MADButton::canCollideWith(const std::wstring& otherTypeName) const {
     return otherTypeName == EntityName::Tank || (bulletsCanPress && otherTypeName == EntityName::Bullet);
 }
 
-bool MADButton::collide(std::shared_ptr<Collidable>& other, GamePlayState&) {
+bool MADButton::collide(std::shared_ptr<Collidable>& other, GamePlayState& state) {
     const std::wstring& kind = other->typeName;
     if (hits < kHitsToBreak) {
-        if (kind == EntityName::Bullet) hits += 1;
+        if (kind == EntityName::Bullet) {
+            hits += 1;
+            state.announce(GameEvent::GlassCracked, getPosition());
+        }
     } else if (kind == EntityName::Tank || (kind == EntityName::Bullet && bulletsCanPress)) {
         presserColour = other->getColour();
         pressed = true;

@@ -20,17 +20,20 @@ void shoot(Tank& tank, GamePlayState& state, float phi) {
 } // namespace
 
 bool SingleShotDispenser::fire(Tank& tank, GamePlayState& state) {
+    state.announce(GameEvent::SingleShot, tank.getPosition());
     shoot(tank, state, tank.angle);
     return true;
 }
 
 bool ThreeWayDispenser::fire(Tank& tank, GamePlayState& state) {
+    state.announce(GameEvent::ThreeWayShot, tank.getPosition());
     shoot(tank, state, tank.angle - 0.2f);
     shoot(tank, state, tank.angle + 0.2f);
     return true;
 }
 
 bool CardinalDispenser::fire(Tank& tank, GamePlayState& state) {
+    state.announce(GameEvent::CardinalShot, tank.getPosition());
     float phi = tank.angle;
     for (int k = 0; k < 3; ++k) {
         phi += kHalfPi;
@@ -40,6 +43,7 @@ bool CardinalDispenser::fire(Tank& tank, GamePlayState& state) {
 }
 
 bool EightWayDispenser::fire(Tank& tank, GamePlayState& state) {
+    state.announce(GameEvent::EightWayShot, tank.getPosition());
     float phi = tank.angle + kEighthPi;
     for (int k = 0; k < 8; ++k) {
         shoot(tank, state, phi);

@@ -7,6 +7,7 @@
 #include "src/game/GameConstants.h"
 #include "src/game/GamePlayState.h"
 #include "src/game/Mine.h"
+#include "src/game/PlayerMarks.h"
 #include "src/game/PrimaryDispensers.h"
 #include "src/game/Puddle.h"
 #include "src/game/Vector2.h"
@@ -236,11 +237,13 @@ void Tank::die() {
     dead = true;
     x = -512.0f;
     y = -512.0f;
+    ++repositions;
 }
 
 void Tank::takeDamage(float amount, const std::wstring& killedBy, const ThreeFloats& killerColour,
                       GamePlayState& state) {
     armour -= amount;
+    state.announce(GameEvent::TankHit, getPosition());
     if (armour < 0.0f) {
         armour = 0.0f;
         state.setHudText(playerIndex, killedBy, killerColour);
@@ -330,6 +333,7 @@ void Tank::addKnockback(TwoFloats v) {
 void Tank::setPosition(TwoFloats p, bool resetTrail) {
     x = p.x;
     y = p.y;
+    ++repositions;
     if (resetTrail) trailPoints.assign(kTrailLength, p);
 }
 
@@ -371,5 +375,12 @@ void Tank::drawBody(Drawer& drawer, float) {
     drawer.drawRotatedImage(backImage, {x - r, y - r}, angle, {r, r}, {1.0f, 1.0f}, game::kWhite, 1.0f);
     const float q = 1.25f * r;
     drawer.drawRotatedImage(lineImage, {x - q, y - q}, angle, {q, q}, {1.0f, 1.0f}, colour, 1.0f);
+    if (const wchar_t* mark = game::playerMark(playerIndex)) {
+        // Upright on the turret, which sits a little behind the tank's centre.
+        const float back = 1.5f * r / 16.0f;
+        const float half = 0.5f * game::kPlayerMarkSize;
+        drawer.drawImage(mark, {x + back * std::sin(angle) - half, y - back * std::cos(angle) - half}, {1.0f, 1.0f},
+                         colour, 1.0f);
+    }
     exhaust.draw(drawer);
 }

@@ -4,8 +4,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 
 #include "helper/GameHooks.h"
 #include "helper/DebugLog.h"
@@ -68,6 +66,34 @@ bool readFraction(const std::wstring& value, RumblorGlobalData& data) {
     return true;
 }
 
+const wchar_t* const kLevelWords[] = {L"easy", L"normal", L"hard"};
+
+/// A seat is kept as who plays it and the computer's level ("computer normal", "keyboard easy").
+template <int seatIndex>
+std::wstring writeSeat(const RumblorGlobalData& data) {
+    const SeatTable::Seat& seat = data.seats.seat(seatIndex);
+    const wchar_t* who = seat.controller == SeatTable::Controller::Keyboard ? L"keyboard"
+                         : seat.controller == SeatTable::Controller::Pad    ? L"pad"
+                                                                            : L"computer";
+    return std::wstring(who) + L" " + kLevelWords[std::clamp(seat.level, SeatTable::kEasy, SeatTable::kHard)];
+}
+
+// Pads are not there yet when the options are read: a pad's seat waits with the computer until a pad
+// connects and takes it again, as at first start.
+template <int seatIndex>
+bool readSeat(const std::wstring& value, RumblorGlobalData& data) {
+    const size_t blank = value.find(L' ');
+    if (blank == std::wstring::npos) return false;
+    const std::wstring who = value.substr(0, blank);
+    const std::wstring levelWord = value.substr(blank + 1);
+    const auto level = std::find(std::begin(kLevelWords), std::end(kLevelWords), levelWord);
+    if (level == std::end(kLevelWords)) return false;
+    if (who != L"computer" && who != L"keyboard" && who != L"pad") return false;
+    data.seats.setComputer(seatIndex, static_cast<int>(level - std::begin(kLevelWords)));
+    if (who == L"keyboard") data.seats.dropIn(seatIndex, false);
+    return true;
+}
+
 // The kept options, in the order they are written. A new option is one more row.
 const OptionField kFields[] = {
     {L"screenShake", writeFraction<&RumblorGlobalData::screenShake>, readFraction<&RumblorGlobalData::screenShake>},
@@ -103,23 +129,17 @@ const OptionField kFields[] = {
          data.setMusicOn(value == L"on");
          return true;
      }},
+    {L"effects", [](const RumblorGlobalData& data) { return std::wstring(data.effectsOn ? L"on" : L"off"); },
+     [](const std::wstring& value, RumblorGlobalData& data) {
+         if (value != L"on" && value != L"off") return false;
+         data.setEffectsOn(value == L"on");
+         return true;
+     }},
+    {L"seat1", writeSeat<0>, readSeat<0>},
+    {L"seat2", writeSeat<1>, readSeat<1>},
+    {L"seat3", writeSeat<2>, readSeat<2>},
+    {L"seat4", writeSeat<3>, readSeat<3>},
 };
-
-// A sibling file renamed over the old one: a reader sees the old options or the new, never half.
-bool writeFileAtomically(const FilePath& path, const std::string& bytes) {
-    std::string target;
-    UTF8File::wstringToChar(path.getPath(), target);
-    std::filesystem::create_directories(std::filesystem::path(target).parent_path());
-    const std::string temporary = target + ".new";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!out.flush()) return false;
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, target, error);
-    return !error;
-}
 
 const OptionField* findField(const std::wstring& name) {
     for (const OptionField& field : kFields)
@@ -169,7 +189,7 @@ bool OptionsFile::parse(const std::wstring& text, RumblorGlobalData& data, std::
 }
 
 bool OptionsFile::load(const FilePath& path, RumblorGlobalData& data) {
-    if (!path.exists()) return false;
+    if (UTF8File::isMissingOrEmpty(path)) return false;
     UTF8File file(path);
     std::wstring text;
     std::wstring line;
@@ -182,16 +202,20 @@ bool OptionsFile::load(const FilePath& path, RumblorGlobalData& data) {
                                                   << L"); using the default options.");
         return false;
     }
+    // A seat kept for the keyboard whose keys reach no tank any more (bindings changed) goes back to the computer.
+    const auto routes = data.seats.keyboardRoutes(data.numPlayers);
+    for (int seat = 0; seat < SeatTable::kSeats; ++seat) {
+        if (data.seats.seat(seat).controller != SeatTable::Controller::Keyboard) continue;
+        if (std::find(routes.begin(), routes.end(), seat) == routes.end())
+            data.seats.setComputer(seat, data.seats.seat(seat).level);
+    }
     DEBUG_LOG(kSource, 143, L"OptionsFile: Options read from " << path.getPath());
     return true;
 }
 
 bool OptionsFile::save(const FilePath& path, const RumblorGlobalData& data) {
-    std::string bytes = "\xEF\xBB\xBF";
-    std::string body;
-    UTF8File::wstringToChar(format(data), body);
-    bytes += body;
-    if (!writeFileAtomically(path, bytes)) {
+    // Written whole through a sibling file renamed over the old one: a reader sees the old options or the new.
+    if (!UTF8File::writeWholeFile(path, format(data))) {
         DEBUG_LOG(kSource, 153, L"OptionsFile: Could not write " << path.getPath());
         return false;
     }

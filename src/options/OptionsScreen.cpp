@@ -10,6 +10,7 @@
 #include "src/options/OptionsFile.h"
 #include "src/options/OptionsLayout.h"
 #include "src/options/OscDestination.h"
+#include "src/game/GameConstants.h"
 #include "sound/GenericFileSounder.h"
 #include "widgets/Button.h"
 #include "widgets/HorizontalSlider.h"
@@ -43,6 +44,9 @@ OptionsScreen::OptionsScreen(Application* application, std::shared_ptr<Sounder> 
     if (snowflakes.isEnabled()) snowflakes.setDensity(globalData->snowflakeDensity);
     buildWidgets();
     takeOscDestination();
+    soundEffects.setMixer(std::dynamic_pointer_cast<GenericFileSounder>(sounder));
+    soundEffects.setEnabled(globalData->effectsOn);
+    soundEffects.setWidth(getDrawingSize().x);
 }
 
 OptionsScreen::~OptionsScreen() {
@@ -74,6 +78,7 @@ void OptionsScreen::buildWidgets() {
     maxPickupsButtons = radio(kMaxPickupsButtons, 4, data.maxPickups - 1);
     playersButtons = radio(kPlayersButtons, 3, data.numPlayers - 2);
     musicButtons = radio(kMusicButtons, 2, data.musicOn ? 1 : 0);
+    effectsButtons = radio(kEffectsButtons, 2, data.effectsOn ? 1 : 0);
 
     const float areaHeight = getDrawingSize().y;
     startButton = std::make_shared<Button>(kStartImage, kStartImage);
@@ -99,6 +104,9 @@ void OptionsScreen::update() {
     arena.updateColours();
     arena.updateShake();
     if (snowflakes.isEnabled()) snowflakes.update();
+    // "--replay": the recorded match starts at once.
+    if (globalData->pendingReplay) startRequested = true;
+    soundEffects.flush();
     if (startRequested) {
         // Cleared first: without a play state the request is refused and must not repeat every frame.
         startRequested = false;
@@ -118,6 +126,7 @@ void OptionsScreen::draw(Drawer& drawer, float interpolation) {
             drawer.drawImage(kSnowflakePanel.image, kSnowflakePanel.position, {1, 1}, {1, 1, 1}, 1.0f);
         }
     }
+    drawSeats(drawer);
     widgets.draw(drawer);
     arena.shakeOff(drawer, shake);
     // The snow and the pointer stay still: the pointer must be where the mouse is.
@@ -129,8 +138,57 @@ void OptionsScreen::keyPressed(const std::wstring& action, const std::wstring&, 
     if (action == L"Escape") quit();
 }
 
+int OptionsScreen::seatButtonAt(const TwoFloats& position) {
+    for (int seat = 0; seat < SeatTable::kSeats; ++seat) {
+        const float top = kFirstSeatButton.y + kSeatButtonStep * static_cast<float>(seat);
+        if (position.x >= kFirstSeatButton.x && position.x < kFirstSeatButton.x + kFirstSeatButton.width &&
+            position.y >= top && position.y < top + kFirstSeatButton.height)
+            return seat;
+    }
+    return -1;
+}
+
+void OptionsScreen::drawSeats(Drawer& drawer) {
+    drawer.drawImage(kSeatsPanel.image, kSeatsPanel.position, {1, 1}, {1, 1, 1}, 1.0f);
+    const SeatTable& seats = globalData->seats;
+    for (int seat = 0; seat < SeatTable::kSeats; ++seat) {
+        const auto index = static_cast<size_t>(seat);
+        const float top = kFirstSeatButton.y + kSeatButtonStep * static_cast<float>(seat);
+        // Seats without a tank in the chosen number of players are shown faded.
+        const float alpha = seat < globalData->numPlayers ? 1.0f : 0.4f;
+        if (seat == hoveredSeat) {
+            drawer.fillRect({kFirstSeatButton.x, top}, {kFirstSeatButton.width, kFirstSeatButton.height},
+                            game::kPlayerColours[index], 0.12f);
+        }
+        // Who plays the seat, in the player's colour; a computer's level under it.
+        const std::wstring lines[2] = {seats.controllerText(seat),
+                                       seats.isComputer(seat) ? SeatTable::levelText(seats.seat(seat).level) : L""};
+        for (size_t line = 0; line < 2; ++line) {
+            const size_t slot = index * 2 + line;
+            if (lines[line] != seatTextsShown[slot]) {
+                seatTextsShown[slot] = lines[line];
+                seatTexts[slot].clear();
+            }
+            if (lines[line].empty()) continue;
+            const ThreeFloats colour = line == 0 ? game::kPlayerColours[index] : ThreeFloats{0.85f, 0.85f, 0.85f};
+            drawer.drawTextWithLayout(lines[line], L"KilledByFont", seatTexts[slot].layout,
+                                      {kFirstSeatButton.x + 10.0f, top + 58.0f + 24.0f * static_cast<float>(line)},
+                                      kFirstSeatButton.width - 20.0f, 0, line == 0 ? 0.8f : 0.65f, colour, alpha);
+        }
+    }
+}
+
 void OptionsScreen::mouseButtonPressed(int, const TwoFloats& position) {
+    const int seat = seatButtonAt(position);
+    if (seat >= 0) {
+        globalData->seats.cycle(seat, globalData->numPlayers);
+        DEBUG_LOG(L"src/options/OptionsScreen.cpp", 158,
+                  L"OptionsScreen: Player " << seat + 1 << L" played by " << globalData->seats.controllerText(seat));
+        saveOptions();
+        return;
+    }
     MouseCursor::instance().setGrabbing(true);
+    if (widgetUnder(position) >= 0) soundEffects.request(sfx::Effect::Click, position.x);
     widgets.mouseButton(true, position);
 }
 
@@ -141,6 +199,10 @@ void OptionsScreen::mouseButtonReleased(int, const TwoFloats& position) {
 
 void OptionsScreen::mouseMoved(const TwoFloats& position) {
     MouseCursor::instance().setPosition(position);
+    hoveredSeat = seatButtonAt(position);
+    const int under = widgetUnder(position);
+    if (under >= 0 && under != hovered) soundEffects.request(sfx::Effect::Hover, position.x);
+    hovered = under;
     widgets.mouseOver(position);
 }
 
@@ -171,6 +233,11 @@ void OptionsScreen::onChange(Widget* sender, float value, const std::wstring&) {
         data.setMusicOn(index > 0);
         DEBUG_LOG(L"src/options/OptionsScreen.cpp", 194, L"OptionsScreen: Music " << (data.musicOn ? L"on" : L"off"));
         if (index == 0) stopMusic();
+    } else if (sender == effectsButtons.get()) {
+        data.setEffectsOn(index > 0);
+        soundEffects.setEnabled(data.effectsOn);
+        DEBUG_LOG(L"src/options/OptionsScreen.cpp", 233,
+                  L"OptionsScreen: Effects " << (data.effectsOn ? L"on" : L"off"));
     }
     // A slider reports every step of a drag and is kept when let go; a radio button is one choice.
     if (dynamic_cast<RadioButtons*>(sender)) saveOptions();
@@ -198,6 +265,19 @@ void OptionsScreen::onTrigger(Widget* sender, int, const std::wstring&) {
 void OptionsScreen::saveOptions() {
     optionsChanged = false;
     OptionsFile::save(OptionsFile::defaultPath(), *globalData);
+}
+
+int OptionsScreen::widgetUnder(const TwoFloats& position) const {
+    const auto& children = widgets.getChildren();
+    for (size_t i = 0; i < children.size(); ++i) {
+        const Widget& widget = *children[i];
+        if (!widget.contains(position)) continue;
+        // Each button of a radio group counts on its own: moving between them ticks too.
+        const bool radio = dynamic_cast<const RadioButtons*>(&widget) != nullptr;
+        const int row = radio ? static_cast<int>((position.y - widget.y) / 44.0f) : 0;
+        return static_cast<int>(i) * 16 + row;
+    }
+    return -1;
 }
 
 void OptionsScreen::stopMusic() {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 
 #include "src/ArenaFrame.h"
+#include "src/game/TextCache.h"
 #include "src/effects/Snowfall.h"
+#include "src/sfx/SoundEffects.h"
 #include "helper/GameState.h"
 #include "widgets/Callbacks.h"
 #include "widgets/WidgetContainer.h"
@@ -45,13 +48,21 @@ public:
     RadioButtons* getMaxPickupsButtons() const { return maxPickupsButtons.get(); }
     RadioButtons* getPlayersButtons() const { return playersButtons.get(); }
     RadioButtons* getMusicButtons() const { return musicButtons.get(); }
+    RadioButtons* getEffectsButtons() const { return effectsButtons.get(); }
+    const sfx::SoundEffects& getSoundEffects() const { return soundEffects; }
+
+    /// The seat button under a point, or -1.
+    static int seatButtonAt(const TwoFloats& position);
 
 private:
     void buildWidgets();
+    void drawSeats(Drawer& drawer);
     void takeOscDestination();
     void stopMusic();
     /// Keeps the options for the next run.
     void saveOptions();
+    /// The widget under the mouse (a radio group's buttons each count), or -1.
+    int widgetUnder(const TwoFloats& position) const;
 
     std::shared_ptr<Sounder> sounder;
     std::shared_ptr<RumblorGlobalData> globalData;
@@ -66,8 +77,14 @@ private:
     std::shared_ptr<RadioButtons> maxPickupsButtons;
     std::shared_ptr<RadioButtons> playersButtons;
     std::shared_ptr<RadioButtons> musicButtons;
+    std::shared_ptr<RadioButtons> effectsButtons;
     std::shared_ptr<Button> startButton;
     bool startRequested = false;
     /// A slider moved and its drag has not ended yet: the options are kept when it does.
     bool optionsChanged = false;
+    int hoveredSeat = -1;
+    std::array<TextCache, 8> seatTexts; ///< two lines per seat
+    std::array<std::wstring, 8> seatTextsShown;
+    sfx::SoundEffects soundEffects;
+    int hovered = -1; ///< the widget (and radio button) under the mouse, for the hover sound
 };

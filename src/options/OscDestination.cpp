@@ -17,7 +17,8 @@ std::string narrow(const std::wstring& text) {
 bool OscDestination::parse(const std::wstring& value, OscDestination& out) {
     if (value == L"-1") return false;
     const size_t colon = value.find(L':');
-    if (colon == std::wstring::npos) {
+    // ":9000" names no host: refused like a value without a port.
+    if (colon == std::wstring::npos || colon == 0) {
         DEBUG_LOG(L"src/options/OscDestination.cpp", 61,
                   L"OptionsScreen: Ignoring oscOutput without a port (expected host:port): " << value);
         return false;
@@ -25,7 +26,8 @@ bool OscDestination::parse(const std::wstring& value, OscDestination& out) {
     const std::wstring portText = value.substr(colon + 1);
     long port = 0;
     bool digitsOnly = !portText.empty() && portText.size() <= 5;
-    for (wchar_t c : portText) {
+    // Longer texts are refused before any arithmetic: their digits would overflow the number.
+    for (wchar_t c : digitsOnly ? portText : std::wstring()) {
         if (c < L'0' || c > L'9') {
             digitsOnly = false;
             break;

@@ -14,8 +14,15 @@ constexpr float releaseToleranceSeconds = 0.0005f;
 } // namespace
 
 OscOutput::~OscOutput() {
+    releaseAll();
+}
+
+void OscOutput::releaseAll() {
     for (const PendingNote& pending : pendingNotes)
         sendNote(pending.address, noteOffStatus, pending.note, noteOffVelocity);
+    pendingNotes.clear();
+    // The next match's first update must not count the time spent elsewhere.
+    lastUpdateMs = 0;
 }
 
 void OscOutput::setHost(const std::string& newHost) {

@@ -34,6 +34,8 @@ public:
     void playNote(const std::wstring& address, int note, float seconds);
     /// Switches off the notes whose time is up; called once per update with the clock in milliseconds.
     void update(unsigned int nowMs);
+    /// Switches off every pending note now and restarts the clock, as when a match is left.
+    void releaseAll();
 
     const std::string& getHost() const { return host; }
     std::uint16_t getPort() const { return port; }

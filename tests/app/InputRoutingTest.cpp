@@ -7,6 +7,7 @@
 #include "SDL2.0Backend/SDL2.0Application.h"
 #include "helper/GameState.h"
 #include "tests/support/TempFolder.h"
+#include "widgets/MouseCursor.h"
 
 namespace {
 struct Input {
@@ -16,6 +17,10 @@ struct Input {
     int modifier;
     bool operator==(const Input& o) const {
         return kind == o.kind && action == o.action && name == o.name && modifier == o.modifier;
+    }
+    friend void PrintTo(const Input& i, std::ostream* out) {
+        *out << i.kind << " " << std::string(i.action.begin(), i.action.end()) << " "
+             << std::string(i.name.begin(), i.name.end()) << " " << i.modifier;
     }
 };
 std::vector<Input> inputs;
@@ -32,9 +37,22 @@ struct RecordingState : GameState {
     void joystickAxis(const std::wstring& action, float, int, int) override {
         inputs.push_back({"axis", action, L"", 0});
     }
+    void mouseButtonPressed(int button, const TwoFloats&) override { inputs.push_back({"click", L"", L"", button}); }
     std::wstring getName() override { return L"RecordingState"; }
 };
 GameStateCreator<RecordingState> recordingCreator;
+
+/// Leaves for the recording state on "Leave", as a match leaves on "Escape".
+struct LeavingState : GameState {
+    LeavingState(Application* app, std::shared_ptr<Sounder>) : GameState(app) {}
+    void draw(Drawer&, float) override {}
+    void keyPressed(const std::wstring& action, const std::wstring& key, int modifier) override {
+        inputs.push_back({"left", action, key, modifier});
+        if (action == L"Leave") changeState(L"RecordingState");
+    }
+    std::wstring getName() override { return L"LeavingState"; }
+};
+GameStateCreator<LeavingState> leavingCreator;
 
 class Routing : public ::testing::Test {
 protected:
@@ -44,6 +62,7 @@ protected:
         params = new CmdLineParams({L"--window", L"--width", L"640", L"--height", L"360", L"--audio-api", L"none"});
         app->initialise(*params);
         app->addGameStateCreator(L"RecordingState", &recordingCreator, false);
+        app->addGameStateCreator(L"LeavingState", &leavingCreator, false);
         app->changeState(L"RecordingState");
         pump(10);
     }
@@ -107,14 +126,18 @@ TEST_F(Routing, HoldingAKeyGivesOnePressAndOneRelease) {
 }
 
 TEST_F(Routing, VirtualJoystickButtonsHatsAndAxesAreNamed) {
-    int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 8, 1);
+    // A device SDL does not know as a pad keeps the joystick names, numbered by the slot it took.
+    int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_UNKNOWN, 2, 8, 1);
     ASSERT_GE(index, 0) << SDL_GetError();
     SDL_Joystick* joystick = SDL_JoystickOpen(index);
     ASSERT_NE(joystick, nullptr);
     pump(3);
     inputs.clear();
     KeyManager& keys = app->getKeyManager();
-    keys.bind(L"HatUpRight", L"Joy" + std::to_wstring(SDL_JoystickInstanceID(joystick)) + L"Hat0UpRight", false);
+    ASSERT_EQ(app->getPads().count(), 1u);
+    ASSERT_EQ(app->getPads().all()[0].controller, nullptr);
+    const std::wstring joy = L"Joy" + std::to_wstring(app->getPads().all()[0].slot);
+    keys.bind(L"HatUpRight", joy + L"Hat0UpRight", false);
 
     SDL_JoystickSetVirtualButton(joystick, 7, 1);
     pump(2);
@@ -125,7 +148,6 @@ TEST_F(Routing, VirtualJoystickButtonsHatsAndAxesAreNamed) {
     SDL_JoystickSetVirtualAxis(joystick, 1, 0);
     pump(2);
 
-    std::wstring joy = L"Joy" + std::to_wstring(SDL_JoystickInstanceID(joystick));
     bool restart = false, hat = false, up = false;
     for (const Input& i : inputs) {
         restart |= i.kind == "press" && i.name == joy + L"Button7";
@@ -138,4 +160,89 @@ TEST_F(Routing, VirtualJoystickButtonsHatsAndAxesAreNamed) {
     EXPECT_TRUE(up);
     SDL_JoystickClose(joystick);
     SDL_JoystickDetachVirtual(index);
+}
+
+TEST_F(Routing, AReleaseEndsWhatThePressStartedWhateverTheModifiersAreNow) {
+    xdotool("keydown w keydown shift keyup w keyup shift");
+    std::vector<Input> expected = {
+        {"press", L"P3Up", L"w", 0},   {"press", L"P3Forward", L"w", 0},   {"press", L"", L"", 2},
+        {"release", L"P3Up", L"w", 2}, {"release", L"P3Forward", L"w", 2}, {"release", L"", L"", 0}};
+    EXPECT_EQ(inputs, expected);
+}
+
+TEST_F(Routing, LosingTheFocusReleasesHeldKeysOnce) {
+    // Alt+Tab with "w" held: another program's window takes the keyboard while Alt is down.
+    ASSERT_EQ(std::system("xmessage -name otherProgram -geometry 200x100+0+0 'Other program' & echo $! >"
+                          " /tmp/rumblor-routing-other.pid"),
+              0);
+    pump(10);
+    xdotool("keydown w keydown alt");
+    inputs.clear();
+    ASSERT_EQ(std::system("xdotool search --sync --classname '^otherProgram$' windowfocus --sync >/dev/null 2>&1"), 0);
+    auto settle = [] {
+        for (int i = 0; i < 30; ++i) {
+            pump(1);
+            SDL_Delay(10); // SDL reports a focus change a little after the X server
+        }
+    };
+    settle();
+    auto releases = [](const wchar_t* action) {
+        int n = 0;
+        for (const Input& i : inputs) n += i.kind == "release" && i.action == action && i.name == L"w";
+        return n;
+    };
+    EXPECT_EQ(releases(L"P3Up"), 1) << ::testing::PrintToString(inputs);
+    EXPECT_EQ(releases(L"P3Forward"), 1);
+    // Let go in the other window, then come back: nothing is released a second time.
+    ASSERT_EQ(std::system("xdotool keyup w keyup alt >/dev/null 2>&1"), 0);
+    xdotool("mousemove --window %1 100 100");
+    settle();
+    EXPECT_EQ(releases(L"P3Up"), 1) << ::testing::PrintToString(inputs);
+    EXPECT_EQ(releases(L"P3Forward"), 1);
+    std::system("kill $(cat /tmp/rumblor-routing-other.pid); rm -f /tmp/rumblor-routing-other.pid");
+    pump(5);
+}
+
+TEST_F(Routing, AnActionThatSwitchesTheStateEndsItsEvent) {
+    KeyManager& keys = app->getKeyManager();
+    keys.bind(L"Leave", L"x", false);
+    keys.bind(L"Quit", L"x", false);
+    app->changeState(L"LeavingState");
+    pump(3);
+    inputs.clear();
+    xdotool("key x");
+    app->changeState(L"RecordingState");
+    // The recording state hears only the release: "Quit" was meant for the state that has gone.
+    std::vector<Input> expected = {
+        {"left", L"Leave", L"x", 0}, {"release", L"Leave", L"x", 0}, {"release", L"Quit", L"x", 0}};
+    EXPECT_EQ(inputs, expected);
+}
+
+TEST_F(Routing, TheClickThatFocusesTheWindowReachesTheState) {
+    SDL_Window* other = SDL_CreateWindow("Other window", 0, 0, 100, 100, SDL_WINDOW_SHOWN);
+    ASSERT_NE(other, nullptr) << SDL_GetError();
+    ASSERT_EQ(std::system("xdotool search --sync --name '^Other window$' windowfocus --sync >/dev/null 2>&1"), 0);
+    for (int i = 0; i < 30; ++i) {
+        pump(1);
+        SDL_Delay(10);
+    }
+    inputs.clear();
+    // Focus and click arrive together, as when a person clicks into the window.
+    ASSERT_EQ(std::system("xdotool search --sync --name 'Rumblor!' windowfocus mousemove --window %1 200 200 "
+                          "click 1 >/dev/null 2>&1"),
+              0);
+    pump(10);
+    bool clicked = false;
+    for (const Input& i : inputs) clicked |= i.kind == "click" && i.modifier == 1;
+    EXPECT_TRUE(clicked);
+    SDL_DestroyWindow(other);
+    pump(5);
+}
+
+TEST_F(Routing, ANewStateStartsWithTheArrowCursor) {
+    MouseCursor::instance().setHand(true);
+    MouseCursor::instance().setGrabbing(true);
+    app->changeState(L"RecordingState");
+    EXPECT_FALSE(MouseCursor::instance().isHand());
+    EXPECT_FALSE(MouseCursor::instance().isGrabbing());
 }

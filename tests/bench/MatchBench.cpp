@@ -1,7 +1,7 @@
 // Figures for the match: one update and one frame of drawing, for a quiet arena (four
-// tanks, nothing else) and a saturated one (450 bullets, 256 mines, 200 shockwaves, every
-// tank firing). Drawing goes into a recording drawer, and, when a display is there (Xvfb),
-// into each real renderer too (BM_RendererFrame, finished with glFinish).
+// tanks, nothing else), a saturated one (450 bullets, 256 mines, 200 shockwaves, every
+// tank firing) and a chaos one (saturated plus 3,000 creatures). Drawing goes into a recording drawer, and, when a
+// display is there (Xvfb), into each real renderer too (BM_RendererFrame, finished with glFinish).
 #include <benchmark/benchmark.h>
 
 #include <GL/glew.h>
@@ -21,70 +21,41 @@
 #include "helper/ResourceStore.h"
 #include "tests/support/MatchFixture.h"
 #include "tests/support/RecordingDrawer.h"
+#include "tests/support/SaturatedArena.h"
 
 namespace {
 
-constexpr int kBulletCeiling = 450;
-constexpr int kMineCeiling = 256;
-constexpr int kShockwaveCeiling = 200;
+constexpr int kChaosCreatures = 3000;
 
-/// Tops the arena up to the saturated counts; the lists are filled directly, past the
-/// per-update budgets, so the counts stay at their ceilings from one update to the next.
-void saturate(GamePlayState& state, int& phase) {
-    const TwoFloats size = state.getAreaSize();
-    while (static_cast<int>(state.bullets.size()) < kBulletCeiling) {
-        const float a = 0.61803f * static_cast<float>(phase++);
-        const TwoFloats at{80.0f + std::fmod(37.0f * static_cast<float>(phase), size.x - 160.0f),
-                           110.0f + std::fmod(53.0f * static_cast<float>(phase), size.y - 180.0f)};
-        auto bullet =
-            std::make_shared<Bullet>(at, TwoFloats{std::sin(a), std::cos(a)}, ThreeFloats{1, 0.45f, 0.45f}, L"Player2");
-        state.bullets.push_back(bullet);
-        state.collidables.push_back(bullet);
-    }
-    while (static_cast<int>(state.mines.size()) < kMineCeiling) {
-        const int n = phase++;
-        const TwoFloats at{60.0f + std::fmod(71.0f * static_cast<float>(n), size.x - 120.0f),
-                           90.0f + std::fmod(29.0f * static_cast<float>(n), size.y - 150.0f)};
-        auto mine = std::make_shared<Mine>(at, L"Player3", ThreeFloats{0.53f, 0.45f, 1});
-        state.mines.push_back(mine);
-        state.collidables.push_back(mine);
-    }
-    while (static_cast<int>(state.shockwaves.size()) < kShockwaveCeiling) {
-        const int n = phase++;
-        const TwoFloats at{100.0f + std::fmod(97.0f * static_cast<float>(n), size.x - 200.0f),
-                           120.0f + std::fmod(43.0f * static_cast<float>(n), size.y - 200.0f)};
-        auto wave = std::make_shared<ShockwaveEntity>(at, ThreeFloats{0.45f, 0.97f, 1});
-        wave->growth = std::fmod(0.013f * static_cast<float>(n), 1.0f);
-        state.shockwaves.push_back(wave);
-        state.collidables.push_back(wave);
-    }
-}
-
-/// A four-player match; saturated, every tank turns and fires and the arena is topped up.
+/// The arena of each case: 0 quiet (four tanks), 1 saturated, 2 chaos (saturated plus 3,000
+/// zombies and bees, topped up as they die).
 struct Arena {
-    explicit Arena(bool saturated) : busy(saturated) {
-        if (!busy) return;
-        for (size_t i = 0; i < match.state->tanks.size(); ++i) {
-            const std::wstring player = L"P" + std::to_wstring(i + 1);
-            match.state->keyPressed(player + L"Primary", L"", 0);
-            match.state->keyPressed(player + (i % 2 ? L"Left" : L"Right"), L"", 0);
-        }
-        refill();
-    }
+    explicit Arena(int kind) : arena(kind != 0), chaos(kind == 2) { refill(); }
     void refill() {
-        if (!busy) return;
-        // Keep the tanks alive so the match never ends while it is measured.
-        for (const auto& tank : match.state->tanks) tank->armour = 1.0f;
-        saturate(*match.state, phase);
+        arena.refill();
+        if (!chaos) return;
+        GamePlayState& state = *arena.match.state;
+        const TwoFloats size = state.getAreaSize();
+        while (static_cast<int>(state.creatures.size()) < kChaosCreatures) {
+            const int n = next++;
+            const TwoFloats at{50.0f + std::fmod(89.0f * static_cast<float>(n), size.x - 100.0f),
+                               80.0f + std::fmod(61.0f * static_cast<float>(n), size.y - 130.0f)};
+            if (n % 3 == 0) {
+                state.addBee(at, ThreeFloats{1, 0.9f, 0.2f});
+            } else {
+                state.addZombie(at, ThreeFloats{0.4f, 0.9f, 0.4f});
+            }
+        }
     }
-
-    MatchFixture match{4, 11};
-    bool busy;
-    int phase = 0;
+    SaturatedArena arena;
+    MatchFixture& match = arena.match;
+    bool chaos;
+    int next = 0;
 };
 
 void BM_Update(benchmark::State& state) {
-    Arena arena(state.range(0) != 0);
+    Arena arena(static_cast<int>(state.range(0)));
+    arena.match.state->fullCollisionPass = state.range(1) != 0;
     for (auto _ : state) {
         state.PauseTiming();
         arena.refill();
@@ -94,15 +65,17 @@ void BM_Update(benchmark::State& state) {
     state.counters["collidables"] = static_cast<double>(arena.match.state->collidables.size());
 }
 BENCHMARK(BM_Update)
-    ->ArgName("saturated")
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgNames({"arena", "fullPass"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({2, 0})
+    ->Args({1, 1})
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 void BM_DrawRecording(benchmark::State& state) {
-    Arena arena(state.range(0) != 0);
+    Arena arena(static_cast<int>(state.range(0)));
     arena.match.state->update();
     arena.refill();
     RecordingDrawer drawer;
@@ -179,16 +152,90 @@ private:
     std::shared_ptr<Drawer> drawers[2];
 };
 
+/// The floor for the shader renderer: the frame's batches, recorded once, uploaded as one
+/// vertex buffer and drawn with one call per texture run, with no drawer in between.
+void replayFrame(benchmark::State& state, GLESDrawer& drawer, GamePlayState& match) {
+    std::vector<GLESDrawer::RecordedBatch> batches;
+    drawer.beginFrame();
+    drawer.recordBatches(&batches);
+    match.draw(drawer, 0.0f);
+    drawer.endFrame();
+    drawer.recordBatches(nullptr);
+
+    struct Run {
+        GLuint texture;
+        float textured;
+        GLsizei first;
+        GLsizei count;
+    };
+    std::vector<GLESVertex> vertices;
+    std::vector<GLuint> indices;
+    std::vector<Run> runs;
+    for (const auto& batch : batches) {
+        const auto quads = static_cast<GLsizei>(batch.vertices.size() / 4);
+        if (runs.empty() || runs.back().texture != batch.texture ||
+            runs.back().textured != (batch.textured ? 1.0f : 0.0f)) {
+            runs.push_back({batch.texture, batch.textured ? 1.0f : 0.0f, static_cast<GLsizei>(indices.size()), 0});
+        }
+        for (GLsizei q = 0; q < quads; ++q) {
+            const auto base = static_cast<GLuint>(vertices.size() + static_cast<size_t>(q) * 4);
+            for (GLuint corner : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(base + corner);
+        }
+        runs.back().count += quads * 6;
+        vertices.insert(vertices.end(), batch.vertices.begin(), batch.vertices.end());
+    }
+    GLint program = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+    const GLint textureExists = glGetUniformLocation(static_cast<GLuint>(program), "avlTextureExists");
+    GLuint array = 0, buffers[2] = {0, 0};
+    glGenVertexArrays(1, &array);
+    glBindVertexArray(array);
+    glGenBuffers(2, buffers);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(),
+                 GL_STATIC_DRAW);
+    const GLsizei stride = sizeof(GLESVertex);
+    glEnableVertexAttribArray(GLESAttribute::position);
+    glVertexAttribPointer(GLESAttribute::position, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(GLESAttribute::baseTexCoords);
+    glVertexAttribPointer(GLESAttribute::baseTexCoords, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(2 * sizeof(float)));
+    glEnableVertexAttribArray(GLESAttribute::vertexColour);
+    glVertexAttribPointer(GLESAttribute::vertexColour, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(4 * sizeof(float)));
+    for (auto _ : state) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GLESVertex)), vertices.data(),
+                     GL_STREAM_DRAW);
+        for (const Run& run : runs) {
+            glBindTexture(GL_TEXTURE_2D, run.texture);
+            glUniform1f(textureExists, run.textured);
+            glDrawElements(GL_TRIANGLES, run.count, GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(static_cast<size_t>(run.first) * sizeof(GLuint)));
+        }
+        glFinish();
+    }
+    state.counters["runs"] = static_cast<double>(runs.size());
+    glBindVertexArray(0);
+    glDeleteBuffers(2, buffers);
+    glDeleteVertexArrays(1, &array);
+}
+
 void BM_RendererFrame(benchmark::State& state) {
     static RendererWindow renderers;
-    Drawer* drawer = renderers.get(static_cast<int>(state.range(1)));
+    Drawer* drawer = renderers.get(static_cast<int>(std::min<int64_t>(state.range(1), 1)));
     if (!drawer) {
         state.SkipWithError("no display or renderer not supported: run under xvfb-run");
         return;
     }
-    Arena arena(state.range(0) != 0);
+    Arena arena(static_cast<int>(state.range(0)));
     arena.match.state->update();
     arena.refill();
+    if (state.range(1) == 2) {
+        replayFrame(state, *static_cast<GLESDrawer*>(drawer), *arena.match.state);
+        return;
+    }
     for (auto _ : state) {
         drawer->beginFrame();
         arena.match.state->draw(*drawer, 0.0f);
@@ -197,8 +244,8 @@ void BM_RendererFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RendererFrame)
-    ->ArgNames({"saturated", "shaders"})
-    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"saturated", "renderer"}) // renderer 0 immediate, 1 shader, 2 the shader renderer's batches replayed
+    ->ArgsProduct({{0, 1}, {0, 1, 2}})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);

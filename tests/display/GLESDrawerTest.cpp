@@ -104,6 +104,9 @@ void drawScene(Drawer& drawer, TextLayout& fixedLayout, TextLayout& changingLayo
     drawer.drawSubImage(L"TestPicture", {40, 160}, {0.25f, 0.25f}, {0.5f, 0.75f}, {6, 6}, kWhite, 1.0f);
     drawer.drawSubImage(L"TestAtlasB", {140, 160}, {0.5f, 0}, {0.5f, 1}, {3, 3}, {1, 1, 0.5f}, 0.8f);
     drawer.drawTiledImage(L"TestPicture", {620, 40}, {200, 100}, {0.1f, 0.2f}, {3, 2}, kWhite, 1.0f);
+    // Components above 1, as the bullet's head is drawn: both renderers clamp them.
+    drawer.drawImage(L"TestPicture", {860, 40}, {3, 3}, {1.33f, 1.33f, 0.6f}, 1.0f);
+    drawer.fillRect({1100, 60}, {60, 40}, {1.5f, 0.4f, 1.2f}, 0.8f);
 
     drawer.drawLine(L"no such image", {50, 300}, {400, 360}, {1, 0.3f, 0.3f}, 1.0f);
     drawer.drawLine(L"TestPicture", {60, 400}, {420, 330}, kWhite, 0.8f);

@@ -12,6 +12,8 @@
 namespace {
 
 const wchar_t* const kFontFile = L"/usr/share/fonts/opentype/bebas-neue/BebasNeue-Regular.otf";
+// A face with thousands of characters, enough to fill an atlas page.
+const wchar_t* const kLargeFontFile = L"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 const ThreeFloats kWhite{1, 1, 1};
 
 struct Box {
@@ -73,7 +75,7 @@ TEST_F(TextDrawing, CharactersOutsideTheAtlasAreAddedThenDrawn) {
     drawer.drawText(L"Caf\u00e9 \u03a9", L"KilledByFont", {100, 100}, 1280, 0, 1.0f, kWhite, 1.0f);
     FontEntry& entry = font(L"KilledByFont");
     ASSERT_TRUE(entry.glyphs.count(L'\u00e9'));
-    EXPECT_TRUE(entry.glyphs.count(L'\u03a9'));
+    EXPECT_FALSE(entry.glyphs.count(L'\u03a9')) << "the font has no Greek: the character is skipped, not boxed";
     const ImageInfo* accented = drawer.getImage(L"KilledByFont\u00e9");
     ASSERT_NE(accented, nullptr);
     EXPECT_EQ(accented->texture, entry.currentTexture);
@@ -89,17 +91,17 @@ TEST_F(TextDrawing, CharactersOutsideTheAtlasAreAddedThenDrawn) {
 }
 
 TEST_F(TextDrawing, AFullAtlasContinuesInANewTexture) {
-    drawer.loadFont(kFontFile, 32, L"Crowded");
+    drawer.loadFont(kLargeFontFile, 32, L"Crowded");
     FontEntry& entry = font(L"Crowded");
     ASSERT_EQ(entry.textures.size(), 1u);
     unsigned int firstPage = entry.currentTexture;
 
-    // Characters beyond the preloaded ones: those the face has first, then those it has
-    // not (they still take a cell each); one real character is kept for the new page.
+    // Characters beyond the preloaded ones that the face has (those it lacks take no cell);
+    // one is kept for the new page.
     FT_Library library;
     ASSERT_EQ(FT_Init_FreeType(&library), 0);
     FT_Face face;
-    ASSERT_EQ(FT_New_Face(library, "/usr/share/fonts/opentype/bebas-neue/BebasNeue-Regular.otf", 0, &face), 0);
+    ASSERT_EQ(FT_New_Face(library, "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 0, &face), 0);
     std::wstring present, absent;
     for (wchar_t c = 0xA0; c < 0x3000; ++c) {
         if (entry.glyphs.count(c)) continue;

@@ -2,6 +2,9 @@
 //   match_runner [--seed N] [--players N] [--updates N] [--script FILE] [--draw] [--trace N]
 // --trace prints every tank's place, heading and armour every N updates; --print-script
 // prints the input script (generated from the seed unless a file is given) and stops.
+//   match_runner --check-replay FILE
+// plays a recorded match ("last-match.replay") headless and compares the world hash at every 60th update;
+// exit status 0 when all agree, 1 when one differs, 2 when the file is refused.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +15,29 @@
 #include "src/game/Tank.h"
 #include "tests/support/MatchRunner.h"
 #include "tests/support/RecordingDrawer.h"
+#include "tests/support/ReplayCheck.h"
+
+namespace {
+int checkReplay(const char* file) {
+    auto replay = std::make_shared<Replay>();
+    std::wstring error;
+    std::wstring path;
+    for (const char* c = file; *c; ++c) path += static_cast<wchar_t>(static_cast<unsigned char>(*c));
+    if (!Replay::load(FilePath(path), *replay, error)) {
+        std::fprintf(stderr, "replay refused: %s: %ls\n", file, error.c_str());
+        return 2;
+    }
+    const ReplayCheck check = ReplayCheck::run(replay);
+    std::printf("updates %d\nhashes compared %d\nresult %ls\n", check.updatesRun, check.hashesCompared,
+                check.result.empty() ? L"(running)" : check.result.c_str());
+    if (check.firstMismatch >= 0) {
+        std::printf("MISMATCH at update %d\n", check.firstMismatch);
+        return 1;
+    }
+    std::printf("all hashes agree\n");
+    return 0;
+}
+} // namespace
 
 int main(int argc, char** argv) {
     int seed = 1;
@@ -23,7 +49,9 @@ int main(int argc, char** argv) {
     bool printScript = false;
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
-        if (std::strcmp(argv[i], "--seed") == 0 && hasValue) {
+        if (std::strcmp(argv[i], "--check-replay") == 0 && hasValue) {
+            return checkReplay(argv[i + 1]);
+        } else if (std::strcmp(argv[i], "--seed") == 0 && hasValue) {
             seed = std::atoi(argv[++i]);
         } else if (std::strcmp(argv[i], "--players") == 0 && hasValue) {
             players = std::atoi(argv[++i]);
@@ -40,7 +68,7 @@ int main(int argc, char** argv) {
         } else {
             std::fprintf(stderr,
                          "usage: %s [--seed N] [--players 2..4] [--updates N] [--script FILE] [--draw] [--trace N] "
-                         "[--print-script]\n",
+                         "[--print-script] | --check-replay FILE\n",
                          argv[0]);
             return 2;
         }

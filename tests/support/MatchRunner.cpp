@@ -12,26 +12,10 @@
 #include "src/game/ShockwaveEntity.h"
 #include "src/game/Tank.h"
 #include "helper/Random.h"
+#include "src/replay/WorldHash.h"
 #include "tests/support/RecordingDrawer.h"
 
 namespace {
-class Fnv {
-public:
-    void bytes(const void* data, size_t size) {
-        const auto* p = static_cast<const unsigned char*>(data);
-        for (size_t i = 0; i < size; ++i) {
-            value ^= p[i];
-            value *= 1099511628211ull;
-        }
-    }
-    void f(float v) { bytes(&v, sizeof v); }
-    void i(int64_t v) { bytes(&v, sizeof v); }
-    void two(const TwoFloats& v) { f(v.x), f(v.y); }
-    void three(const ThreeFloats& v) { f(v.x), f(v.y), f(v.z); }
-    void text(const std::wstring& s) { bytes(s.data(), s.size() * sizeof(wchar_t)); }
-    uint64_t value = 1469598103934665603ull;
-};
-
 const wchar_t* const kControls[6] = {L"Forward", L"Backward", L"Left", L"Right", L"Primary", L"Secondary"};
 } // namespace
 
@@ -39,6 +23,8 @@ MatchRunner::MatchRunner(int32_t seed, int players) {
     data = std::make_shared<RumblorGlobalData>();
     data->setNumPlayers(players);
     data->setMusicOn(false);
+    // Scripted players only: no seat is left to the computer.
+    for (int seat = 0; seat < SeatTable::kSeats; ++seat) data->seats.dropIn(seat, false);
     application = std::make_unique<FakeApplication>(data);
     // The snow is on only in December and draws random numbers, so the calendar is fixed.
     Snowfall::setMonthSource(+[] { return 1; });
@@ -117,26 +103,5 @@ void MatchRunner::run(int updates, RecordingDrawer* drawer) {
 }
 
 uint64_t MatchRunner::worldHash() const {
-    Fnv h;
-    const GamePlayState& s = *playState;
-    for (const auto& tank : s.tanks) {
-        h.f(tank->x), h.f(tank->y), h.f(tank->angle), h.f(tank->speed), h.f(tank->armour);
-        h.two(tank->knockback), h.two(tank->push);
-        h.f(tank->primaryTimer), h.f(tank->secondaryTimer), h.i(tank->dead);
-    }
-    h.i(static_cast<int64_t>(s.bullets.size()));
-    for (const auto& bullet : s.bullets) h.f(bullet->x), h.f(bullet->y), h.i(bullet->spent);
-    h.i(static_cast<int64_t>(s.mines.size()));
-    for (const auto& mine : s.mines) h.f(mine->x), h.f(mine->y), h.i(mine->armingTimer);
-    h.i(static_cast<int64_t>(s.shockwaves.size()));
-    for (const auto& shockwave : s.shockwaves) h.two(shockwave->getPosition()), h.f(shockwave->growth);
-    h.i(static_cast<int64_t>(s.collidables.size()));
-    h.three(s.arena.backgroundColour), h.three(s.arena.borderColour), h.three(s.arena.accentColourA),
-        h.three(s.arena.accentColourB);
-    h.f(s.arena.shakeAmount), h.f(s.arena.shakePhase);
-    h.i(static_cast<int64_t>(s.sparks.sparks.size()));
-    for (const auto& entry : s.hudEntries) h.text(entry.text);
-    h.text(s.getResultText());
-    h.i(getRandomCounter());
-    return h.value;
+    return ::worldHash(*playState);
 }

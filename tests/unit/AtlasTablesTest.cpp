@@ -16,8 +16,8 @@ struct AtlasCase {
 };
 
 std::vector<AtlasCase> atlases() {
-    return {{std::make_shared<MainAtlas>(), L"MainAtlas", 1024, 256, 48},
-            {std::make_shared<OptionsAtlas>(), L"OptionsAtlas", 1024, 1024, 12}};
+    return {{std::make_shared<MainAtlas>(), L"MainAtlas", 1024, 256, 52},
+            {std::make_shared<OptionsAtlas>(), L"OptionsAtlas", 1024, 1024, 14}};
 }
 
 /// A fraction back in whole pixels; fails the test when it is no whole number.

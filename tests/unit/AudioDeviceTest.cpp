@@ -96,6 +96,27 @@ TEST(SDL2_0AudioDevice, WritesTheMixerOutputThroughSdlAndRefusesASecondStart) {
     EXPECT_GE(loud, 3u * 4096);
 }
 
+// A device that runs at 48000 Hz only, as SDL presents it: it reports that rate when a change
+// is allowed, and otherwise converts, so the caller keeps the rate it asked for. No real device
+// opens (SDL ignores the made-up id when the device is paused and closed).
+SDL_AudioDeviceID open48kOnly(const char*, int, const SDL_AudioSpec* desired, SDL_AudioSpec* obtained, int allowed) {
+    *obtained = *desired;
+    if (allowed & SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) obtained->freq = 48000;
+    return 4242;
+}
+
+TEST(SDL2_0AudioDevice, KeepsTheMixersRateOnADeviceThatRunsAt48kHz) {
+    SDL2_0AudioDevice::setOpenFunction(&open48kOnly);
+    {
+        SDL2_0AudioDevice device;
+        EXPECT_TRUE(device.start());
+        // The music is decoded at 44100 Hz: a device rate of 48000 would play it 9 % fast.
+        EXPECT_EQ(device.getSampleRate(), 44100.0);
+        device.stop();
+    }
+    SDL2_0AudioDevice::setOpenFunction(nullptr);
+}
+
 TEST(PortAudioDevice, MapsApiNamesToHostApisAndLogsWhatItChose) {
     PortAudioDevice device;
     const std::pair<const wchar_t*, const wchar_t*> cases[] = {
@@ -123,4 +144,17 @@ TEST(PortAudioDevice, MapsApiNamesToHostApisAndLogsWhatItChose) {
     ASSERT_EQ(loggedEntries.size(), 2u);
     EXPECT_EQ(loggedEntries[0].find(L"PortAudioDevice: API set to MME\n"), 0u);
     EXPECT_EQ(loggedEntries[1].find(L"PortAudioDevice: Unable to set\tAPI to MME\n"), 0u);
+}
+
+TEST(PortAudioDevice, AnUnknownNameIsLoggedAsGivenWithTheHostApisThatExist) {
+    PortAudioDevice device;
+    loggedEntries.clear();
+    DebugLog::instance().setListener(collectEntry);
+    device.setApi(L"alsa");
+    DebugLog::instance().setListener(nullptr);
+    ASSERT_FALSE(loggedEntries.empty());
+    EXPECT_EQ(loggedEntries[0].find(L"PortAudioDevice: Unknown audio API \"alsa\"; host APIs here: "), 0u)
+        << std::string(loggedEntries[0].begin(), loggedEntries[0].end());
+    for (const std::wstring& api : device.getApiNames())
+        EXPECT_NE(loggedEntries[0].find(api), std::wstring::npos) << std::string(api.begin(), api.end());
 }

@@ -131,3 +131,35 @@ TEST(FilePath, FoldersComeFromTheEnvironment) {
     EXPECT_TRUE(FilePath::getExecutableDirectory().isDirectory());
     EXPECT_GE(FilePath::getFontDirectories().size(), 2u);
 }
+
+TEST(UTF8File, MalformedInputGivesOneReplacementPerMaximalBadSequence) {
+    const std::wstring R(1, wchar_t(0xFFFD));
+    const std::pair<std::string, std::wstring> cases[] = {
+        {"a\xC3\xA9z", L"a\u00E9z"},
+        {"\xF0\x9F\x98\x80", std::wstring(1, wchar_t(0x1F600))},
+        {"\xC0\xAF", R + R},                 // overlong "/": two bytes that start nothing
+        {"\xE0\x80\xAF", R + R + R},         // overlong three-byte form
+        {"\xED\xA0\x80", R + R + R},         // a surrogate
+        {"\xF4\x90\x80\x80", R + R + R + R}, // above U+10FFFF
+        {"\xF5\x80", R + R},                 // a lead byte that never starts a sequence
+        {"\xE2\x82", R},                     // cut short at the end: one for the whole stub
+        {"\xE2\x82x", R + L"x"},             // the byte that breaks a sequence is kept
+        {"\xF0\x9F\x98"
+         "A\xE2\x82\xAC",
+         R + L"A\u20AC"},
+        {"\x80\xBF", R + R},                 // lone continuation bytes
+        {std::string("ok\0more", 7), L"ok"}, // up to the first zero byte
+    };
+    for (const auto& [bytes, expected] : cases) {
+        std::wstring decoded;
+        UTF8File::charToWstring(bytes, decoded);
+        EXPECT_EQ(decoded, expected) << ::testing::PrintToString(bytes);
+    }
+}
+
+TEST(DebugLog, AnEmptyStringInsideAnEntryLeavesItWhole) {
+    LogCapture capture;
+    DEBUG_LOG(L"src/osc/OscOutput.cpp", 12, L"OscOutput: host \"" << std::string() << L"\"");
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0], L"OscOutput: host \"\"\n\t\t\t\t\t\t\t\t\t\t(src/osc/OscOutput.cpp  line:12)\n\n");
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -14,6 +15,7 @@ namespace {
 
 // Debian's fonts-bebas-neue, which the build also installs beside the program.
 const wchar_t* const kFontFile = L"/usr/share/fonts/opentype/bebas-neue/BebasNeue-Regular.otf";
+const wchar_t* const kLargeFontFile = L"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 TEST(FontAtlasSize, TenCellsASideRoundedUpToAPowerOfTwo) {
     const int cases[][2] = {{30, 512}, {51, 512}, {52, 1024}, {1, 16}, {145, 2048}};
@@ -131,8 +133,9 @@ TEST(FreetypeFontAtlas, PreloadsTheNinetySevenCharactersIntoOneSquarePicture) {
 }
 
 TEST(FreetypeFontAtlas, MissingGlyphsFillThePageThenStartANewOne) {
+    // A face with thousands of characters: the game's own font has too few to fill a page.
     GlyphMap glyphs;
-    FreetypeFontAtlas atlas(kFontFile, 32.0f, glyphs, L"Small");
+    FreetypeFontAtlas atlas(kLargeFontFile, 32.0f, glyphs, L"Small");
     int side = atlas.getAtlasSize();
     MissingGlyph first = atlas.loadMissingGlyph(L'\u00e9', glyphs);
     ASSERT_NE(first.entry, nullptr);
@@ -144,9 +147,9 @@ TEST(FreetypeFontAtlas, MissingGlyphsFillThePageThenStartANewOne) {
 
     bool sawNewPage = false;
     std::set<std::pair<float, float>> cells;
-    for (wchar_t c = 0x0100; c < 0x0600 && !sawNewPage; ++c) {
+    for (wchar_t c = 0x0100; c < 0x3000 && !sawNewPage; ++c) {
         MissingGlyph glyph = atlas.loadMissingGlyph(c, glyphs);
-        ASSERT_NE(glyph.entry, nullptr);
+        if (!glyph.entry) continue; // the font lacks it
         EXPECT_TRUE(cells.insert({glyph.entry->x, glyph.entry->y}).second) << "cell used twice";
         EXPECT_LE(glyph.entry->y + glyph.entry->height, 1.0f);
         if (glyph.newTexture) {
@@ -158,6 +161,31 @@ TEST(FreetypeFontAtlas, MissingGlyphsFillThePageThenStartANewOne) {
         }
     }
     EXPECT_TRUE(sawNewPage);
+}
+
+TEST(FreetypeFontAtlas, ACharacterTheFontLacksIsSkippedNotDrawnAsABox) {
+    GlyphMap glyphs;
+    FreetypeFontAtlas atlas(kFontFile, 32.0f, glyphs, L"Small");
+    const size_t before = glyphs.size();
+    MissingGlyph box = atlas.loadMissingGlyph(L'\u4E2D', glyphs); // no CJK in the game's font
+    EXPECT_EQ(box.entry, nullptr);
+    EXPECT_EQ(box.pixels, nullptr);
+    EXPECT_EQ(glyphs.size(), before);
+    EXPECT_EQ(glyphs.count(L'\u4E2D'), 0u);
+}
+
+TEST(FreetypeFontAtlas, AnAtlasThatOutlivesTheLibrarysOwnerEndsCleanly) {
+    // As a benchmark's static renderer does: the atlas's holder exists before FreeType starts,
+    // so at exit the library's owner goes first and the face is done after it.
+    GTEST_FLAG_SET(death_test_style, "threadsafe"); // a fresh process, where FreeType has not started
+    EXPECT_EXIT(
+        {
+            static std::unique_ptr<FreetypeFontAtlas> holder;
+            static GlyphMap glyphs;
+            holder = std::make_unique<FreetypeFontAtlas>(kFontFile, 16.0f, glyphs, L"Static");
+            std::exit(glyphs.empty() ? 3 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(FreetypeFontAtlas, UnreadableFilesLeaveTheGlyphMapEmpty) {

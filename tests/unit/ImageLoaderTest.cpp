@@ -99,8 +99,45 @@ TEST_F(ImageLoaderTest, RefusesBytesThatAreNoPicture) {
             loader.loadImageFromMemory(bytes.empty() ? nullptr : bytes.data(), static_cast<int>(bytes.size()));
         EXPECT_EQ(result.pixels, nullptr);
         EXPECT_EQ(result.width, 0);
-        EXPECT_EQ(logged, (std::vector<std::wstring>{loadingFromMemory, failedFromMemory}));
+        ASSERT_GE(logged.size(), 2u);
+        EXPECT_EQ(logged.front(), loadingFromMemory);
+        EXPECT_EQ(logged.back(), failedFromMemory);
     }
+}
+
+TEST_F(ImageLoaderTest, HugeOrCutShortPicturesAreRefusedBeforeDecoding) {
+    auto withSides = [](std::vector<uint8_t> png, uint32_t width, uint32_t height) {
+        for (int i = 0; i < 4; ++i) {
+            png[16 + i] = uint8_t(width >> (24 - 8 * i));
+            png[20 + i] = uint8_t(height >> (24 - 8 * i));
+        }
+        return png;
+    };
+    const std::vector<uint8_t> small = TinyPng::encode(64, 64, TinyPng::Rgba, std::vector<uint8_t>(64 * 64 * 4, 9));
+    struct Case {
+        std::vector<uint8_t> bytes;
+        const wchar_t* reason;
+    };
+    const Case cases[] = {
+        {withSides(small, 50000, 50000), L"the picture is 50000x50000, more than 8192 on a side"},
+        {withSides(small, 8193, 1), L"the picture is 8193x1, more than 8192 on a side"},
+        // 87 bytes of a 2000 x 2000 picture: decoding would read far past the end.
+        {std::vector<uint8_t>(small.begin(), small.begin() + 87), L""},
+        {withSides(small, 8000, 8000), L"the PNG data is cut short or damaged"},
+    };
+    for (Case c : cases) {
+        if (!*c.reason) {
+            c.bytes = withSides(c.bytes, 2000, 2000);
+            c.reason = L"the PNG data is cut short or damaged";
+        }
+        logged.clear();
+        ImageData result = load(c.bytes);
+        EXPECT_EQ(result.pixels, nullptr);
+        EXPECT_EQ(count(std::wstring(L"SDL2.0ImageLoader: Refused before decoding: ") + c.reason), 1)
+            << ::testing::PrintToString(logged);
+    }
+    Owned whole(load(small));
+    EXPECT_EQ(whole.image.width, 64) << "a whole picture still loads";
 }
 
 TEST_F(ImageLoaderTest, WarnsOnceAboutPicturesWiderThan1024ButLoadsThem) {

@@ -11,6 +11,7 @@
 #include "src/effects/Snowfall.h"
 #include "src/options/OptionsFile.h"
 #include "src/options/OptionsScreen.h"
+#include "src/seats/SeatTable.h"
 #include "tests/support/FakeApplication.h"
 #include "tests/support/RecordingDrawer.h"
 #include "tests/support/TempFolder.h"
@@ -35,6 +36,11 @@ void chooseEverything(RumblorGlobalData& data) {
     data.setMaxPickups(4);
     data.setNumPlayers(3);
     data.setMusicOn(false);
+    data.setEffectsOn(false);
+    data.seats.setComputer(0, SeatTable::kHard);
+    data.seats.setComputer(1, SeatTable::kEasy);
+    data.seats.setComputer(2, SeatTable::kEasy);
+    data.seats.dropIn(2, false); // a person on the letters' layout
 }
 
 void expectDefaults(const RumblorGlobalData& data) {
@@ -64,6 +70,54 @@ TEST(OptionsFile, KeepsEveryOptionExactlyWithAByteOrderMarkAndOneLineEach) {
     EXPECT_EQ(restored.maxPickups, 4);
     EXPECT_EQ(restored.numPlayers, 3);
     EXPECT_FALSE(restored.musicOn);
+    EXPECT_FALSE(restored.effectsOn);
+    EXPECT_EQ(restored.seats.seat(0).level, SeatTable::kHard);
+    EXPECT_TRUE(restored.seats.isComputer(0));
+    EXPECT_EQ(restored.seats.seat(1).level, SeatTable::kEasy);
+    EXPECT_EQ(restored.seats.seat(2).controller, SeatTable::Controller::Keyboard);
+    EXPECT_EQ(restored.seats.seat(2).level, SeatTable::kEasy);
+    EXPECT_TRUE(restored.seats.isComputer(3));
+    EXPECT_EQ(restored.seats.seat(3).level, SeatTable::kNormal);
+    EXPECT_EQ(OptionsFile::format(restored), OptionsFile::format(chosen));
+}
+
+TEST(OptionsFile, SeatsComeBackOnlyAsSomeoneCanPlayThem) {
+    struct Case {
+        const char* line;
+        SeatTable::Controller controller;
+        int level;
+    };
+    // Seat 3 owns the letters' layout by default; seat 1's keys are on pads only.
+    const Case cases[] = {
+        {"seat3 keyboard hard\n", SeatTable::Controller::Keyboard, SeatTable::kHard},
+        {"seat3 computer easy\n", SeatTable::Controller::Computer, SeatTable::kEasy},
+        // No pad is there when the options are read: the computer keeps the seat until one connects.
+        {"seat3 pad normal\n", SeatTable::Controller::Computer, SeatTable::kNormal},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        TempFolder folder;
+        TempFolder::write(optionsFile(folder), c.line);
+        RumblorGlobalData data;
+        ASSERT_TRUE(OptionsFile::load(OptionsFile::defaultPath(), data));
+        EXPECT_EQ(data.seats.seat(2).controller, c.controller);
+        EXPECT_EQ(data.seats.seat(2).level, c.level);
+    }
+    // With four tanks the letters drive tank 3, so nothing reaches tank 1 from the keyboard: a seat kept for
+    // the keyboard there would leave a tank standing, and the computer plays it. With two, the letters drive it.
+    const struct {
+        const char* text;
+        bool keyboard;
+    } routes[] = {{"seat1 keyboard hard\nnumPlayers 4\n", false}, {"seat1 keyboard hard\nnumPlayers 2\n", true}};
+    for (const auto& route : routes) {
+        SCOPED_TRACE(route.text);
+        TempFolder folder;
+        TempFolder::write(optionsFile(folder), route.text);
+        RumblorGlobalData data;
+        ASSERT_TRUE(OptionsFile::load(OptionsFile::defaultPath(), data));
+        EXPECT_EQ(data.seats.seat(0).controller == SeatTable::Controller::Keyboard, route.keyboard);
+        EXPECT_EQ(data.seats.seat(0).level, SeatTable::kHard);
+    }
 }
 
 TEST(OptionsFile, AFileThatCannotBeUnderstoodGivesTheDefaultsAndALogEntry) {
@@ -77,6 +131,11 @@ TEST(OptionsFile, AFileThatCannotBeUnderstoodGivesTheDefaultsAndALogEntry) {
         "pickupGenerator ../../etc\n",      // not a generator
         "numPlayers 3\nsomething else 1\n", // one bad line spoils the good ones
         "numPlayers\n",                     // no value
+        "effects loud\n",                   // neither on nor off
+        "seat1 computer\n",                 // no level
+        "seat2 robot normal\n",             // nobody of that kind
+        "seat5 computer easy\n",            // no such seat
+        "seat1 keyboard medium\n",          // no such level
     };
     DebugLog::instance().setListener(&collectEntry);
     for (const std::string& content : junk) {
@@ -142,11 +201,16 @@ TEST(OptionsFile, OptionsChosenOnTheScreenSurviveARestartAndLeaveConfigAlone) {
         EXPECT_EQ(TempFolder::read(optionsFile(folder)).find("screenShake 1\n"), std::string::npos);
         screen.mouseButtonReleased(1, {700, 110});
         EXPECT_NE(TempFolder::read(optionsFile(folder)).find("screenShake 1\n"), std::string::npos);
+        screen.mouseMoved({1100, 400});
+        screen.mouseButtonPressed(1, {1100, 400}); // player 3's seat: the computer plays it harder
+        screen.mouseButtonReleased(1, {1100, 400});
+        EXPECT_NE(TempFolder::read(optionsFile(folder)).find("seat3 computer hard\n"), std::string::npos);
     }
     Snowfall::setMonthSource(nullptr);
 
     auto restarted = RumblorGlobalData::from(settings.createGlobalData());
     EXPECT_EQ(restarted->numPlayers, 2);
     EXPECT_EQ(restarted->screenShake, 1.0f);
+    EXPECT_EQ(restarted->seats.seat(2).level, SeatTable::kHard);
     EXPECT_EQ(TempFolder::read(config), configBytes);
 }

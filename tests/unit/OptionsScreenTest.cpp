@@ -4,6 +4,7 @@
 
 #include "src/RumblorGlobalData.h"
 #include "src/effects/Snowfall.h"
+#include "src/game/GameConstants.h"
 #include "src/options/OptionsScreen.h"
 #include "tests/support/FakeApplication.h"
 #include "sound/GenericFileSounder.h"
@@ -63,11 +64,13 @@ TEST_F(OptionsScreenTest, ShowsTheDefaultSettingsSelected) {
     EXPECT_EQ(screen.getMaxPickupsButtons()->getSelected(), 1);
     EXPECT_EQ(screen.getPlayersButtons()->getSelected(), 2);
     EXPECT_EQ(screen.getMusicButtons()->getSelected(), 1);
-    // Generator row 1, max pickups row 1, players row 2, music row 1.
-    std::vector<float> expected{128 + 44, 372 + 44, 128 + 88, 320 + 44};
+    EXPECT_EQ(screen.getEffectsButtons()->getSelected(), 1);
+    // Generator row 1, max pickups row 1, players row 2, music row 1, effects row 1.
+    std::vector<float> expected{128 + 44, 372 + 44, 128 + 88, 320 + 44, 320 + 44};
     EXPECT_EQ(selectedRows(), expected);
-    for (const wchar_t* panel : {L"OptionsTitle", L"OptionsSlidersBack", L"OptionsPickupGenBack",
-                                 L"OptionsMaxPickupsBack", L"OptionsNumPlayersBack", L"OptionsMusicBack"})
+    for (const wchar_t* panel :
+         {L"OptionsTitle", L"OptionsSlidersBack", L"OptionsPickupGenBack", L"OptionsMaxPickupsBack",
+          L"OptionsNumPlayersBack", L"OptionsMusicBack", L"OptionsEffectsBack"})
         EXPECT_EQ(drawer.count("drawImage", panel), 1) << panel;
     // The cursor comes last so nothing covers it.
     EXPECT_EQ(drawer.calls.back().name, L"guiDefaultCursor");
@@ -124,6 +127,16 @@ TEST_F(OptionsScreenTest, DraggingTheShakeSliderPastItsEndGivesOneAndShakes) {
     ASSERT_GE(drawer.count("translate"), 2);
     EXPECT_EQ(drawer.calls[1].op, "translate"); // moved right after the background
     EXPECT_NE(drawer.calls[1].size.x, 0.0f);
+}
+
+TEST_F(OptionsScreenTest, AClickWithoutDraggingSetsTheValueTheKnobShows) {
+    OptionsScreen screen(&app, nullptr);
+    screen.draw(drawer, 0.0f);
+    data->setBackgroundFlash(0.0f);
+    click(screen, {300, 215}); // near the right end of "Background flash"
+    const float shown = (300.0f - 65.0f) / 254.0f;
+    EXPECT_FLOAT_EQ(data->backgroundFlash, shown);
+    EXPECT_GT(data->backgroundFlash, 0.9f);
 }
 
 TEST_F(OptionsScreenTest, StartButtonAsksForTheMatchOnce) {
@@ -194,7 +207,9 @@ TEST_F(OptionsScreenTest, OscDestinationFromTheCommandLine) {
                           {L"127.0.0.1:0", false, 0},
                           {L"127.0.0.1:65536", false, 0},
                           {L"127.0.0.1:9x", false, 0},
-                          {L"127.0.0.1:", false, 0}};
+                          {L"127.0.0.1:", false, 0},
+                          {L":9000", false, 0},
+                          {L"127.0.0.1:98888888888888888888888", false, 0}};
     for (const Case& c : cases) {
         auto fresh = std::make_shared<RumblorGlobalData>();
         FakeApplication application(fresh);
@@ -206,4 +221,39 @@ TEST_F(OptionsScreenTest, OscDestinationFromTheCommandLine) {
             EXPECT_EQ(fresh->oscOutput.getHost(), "127.0.0.1");
         }
     }
+}
+
+TEST_F(OptionsScreenTest, TheSeatsShowWhoPlaysEachPlayerInItsColourAndAClickChangesIt) {
+    data->seats.connectPad(L"Test Pad");
+    data->setNumPlayers(3);
+    OptionsScreen screen(&app, nullptr);
+    auto texts = [this]() {
+        std::vector<std::pair<std::wstring, ThreeFloats>> shown;
+        for (const auto& call : drawer.calls)
+            if (call.op == "drawTextWithLayout") shown.push_back({call.name, call.colour});
+        drawer.calls.clear();
+        return shown;
+    };
+    screen.draw(drawer, 0.0f);
+    auto shown = texts();
+    ASSERT_EQ(shown.size(), 7u) << "four controllers and three computers' levels";
+    EXPECT_EQ(shown[0].first, L"Test Pad");
+    EXPECT_EQ(shown[1].first, L"Computer");
+    EXPECT_EQ(shown[2].first, L"Normal");
+    EXPECT_EQ(shown[1].second.y, game::kPlayerColours[1].y) << "in player 2's colour";
+
+    // Player 3's button: normal → hard → the keyboard (the letters belong to player 3).
+    const TwoFloats seat3{1100, 88 + 44 + 2 * 98 + 40};
+    EXPECT_EQ(OptionsScreen::seatButtonAt(seat3), 2);
+    click(screen, seat3);
+    EXPECT_EQ(data->seats.seat(2).level, SeatTable::kHard);
+    click(screen, seat3);
+    EXPECT_EQ(data->seats.seat(2).controller, SeatTable::Controller::Keyboard);
+    screen.draw(drawer, 0.0f);
+    shown = texts();
+    EXPECT_EQ(shown[3].first, L"Keyboard");
+    // The pad's seat goes to the computer at the easy level with one click.
+    click(screen, {1100, 88 + 44 + 40});
+    EXPECT_TRUE(data->seats.isComputer(0));
+    EXPECT_EQ(data->seats.seat(0).level, SeatTable::kEasy);
 }

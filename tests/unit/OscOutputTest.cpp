@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "src/osc/OscOutput.h"
+#include "tests/support/MatchFixture.h"
 
 namespace {
 using namespace std::chrono_literals;
@@ -188,4 +189,17 @@ TEST_F(OscOutputTest, NothingIsSentWithoutAUsableDestination) {
         EXPECT_EQ(message.find("/lost"), std::string::npos);
         EXPECT_EQ(message.find("/badPort"), std::string::npos);
     }
+}
+
+TEST_F(OscOutputTest, LeavingAMatchSwitchesItsNotesOffAtOnce) {
+    MatchFixture match;
+    OscOutput& out = match.data->oscOutput;
+    aimAtDump(out);
+    match.data->oscEnabled = true;
+    out.update(tick(0));
+    out.playNote(L"/mine", 56, 0.5f);
+    ASSERT_TRUE(dump->waitFor("/mine iii 144 56 96"));
+    match.state.reset(); // back to the options screen, where nothing updates the notes
+    EXPECT_TRUE(out.getPendingNotes().empty());
+    EXPECT_TRUE(dump->waitFor("/mine iii 128 56 0"));
 }

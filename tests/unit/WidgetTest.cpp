@@ -82,14 +82,16 @@ TEST_F(Widgets, ButtonTakesItsSizeFromItsPictureAtTheFirstDraw) {
     EXPECT_EQ(drawer.calls.back().name, L"Down");
 }
 
-TEST_F(Widgets, ClickingASliderMovesTheKnobQuietlyAndTheReleaseFinishes) {
+TEST_F(Widgets, ClickingASliderSetsTheValueItShowsAndTheReleaseFinishes) {
     auto slider = place(std::make_shared<HorizontalSlider>(L"Knob"), 100, 0, 200, 32);
     container.mouseButton(true, {150, 10});
     EXPECT_FLOAT_EQ(slider->getValue(), 0.25f);
-    EXPECT_TRUE(listener.events.empty());
-    container.mouseButton(false, {150, 10});
     ASSERT_EQ(listener.events.size(), 1u);
-    EXPECT_EQ(listener.events[0].kind, "finished");
+    EXPECT_EQ(listener.events[0].kind, "change");
+    EXPECT_FLOAT_EQ(listener.events[0].value, 0.25f);
+    container.mouseButton(false, {150, 10});
+    ASSERT_EQ(listener.events.size(), 2u);
+    EXPECT_EQ(listener.events[1].kind, "finished");
     EXPECT_FALSE(slider->isDragging());
 }
 
@@ -106,9 +108,9 @@ TEST_F(Widgets, DraggingPastEitherEndGivesExactlyTheLimit) {
         container.mouseOver({250, 110});
         container.mouseOver({c.toX, c.toY});
         EXPECT_EQ(slider->getValue(), c.expected) << c.toX;
-        ASSERT_EQ(listener.events.size(), 2u);
-        EXPECT_EQ(listener.events[1].kind, "change");
-        EXPECT_EQ(listener.events[1].value, c.expected);
+        ASSERT_EQ(listener.events.size(), 3u); // the click, then each step of the drag
+        EXPECT_EQ(listener.events[2].kind, "change");
+        EXPECT_EQ(listener.events[2].value, c.expected);
         container.mouseButton(false, {c.toX, c.toY});
         EXPECT_EQ(listener.events.back().kind, "finished");
         // Once released the knob no longer follows the mouse.
@@ -161,7 +163,8 @@ TEST_F(Widgets, AReleaseInsideEndsThePressForLaterReleasesElsewhere) {
     container.mouseButton(true, {50, 5});
     container.mouseButton(false, {50, 5});
     container.mouseButton(false, {500, 500});
-    ASSERT_EQ(listener.events.size(), 1u);
+    ASSERT_EQ(listener.events.size(), 2u); // the click's change and one finish
+    EXPECT_EQ(listener.events[1].kind, "finished");
 }
 
 TEST(MouseCursor, DrawsTheLookAtItsHotspot) {

@@ -19,7 +19,7 @@ void writePage(std::ofstream& out, const ogg_page& page) {
 
 } // namespace
 
-bool writeOggVorbis(const StereoLoop& audio, const std::string& path, float quality) {
+bool writeOggVorbis(const StereoLoop& audio, const std::string& path, float quality, const char* title) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out) return false;
 
@@ -31,7 +31,7 @@ bool writeOggVorbis(const StereoLoop& audio, const std::string& path, float qual
     }
     vorbis_comment comment;
     vorbis_comment_init(&comment);
-    vorbis_comment_add_tag(&comment, "TITLE", "Rumblor! theme");
+    vorbis_comment_add_tag(&comment, "TITLE", title);
     vorbis_dsp_state dsp;
     vorbis_block block;
     vorbis_analysis_init(&dsp, &info);

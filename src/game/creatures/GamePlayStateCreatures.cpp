@@ -10,12 +10,14 @@
 std::shared_ptr<Bee> GamePlayState::addBee(TwoFloats home, const ThreeFloats& colour) {
     auto bee = std::make_shared<Bee>(home, colour);
     addNPC(bee);
+    announce(GameEvent::BeeAppeared, home);
     return bee;
 }
 
 std::shared_ptr<Zombie> GamePlayState::addZombie(TwoFloats position, const ThreeFloats& colour) {
     auto zombie = std::make_shared<Zombie>(position, colour);
     addNPC(zombie);
+    announce(GameEvent::ZombieAppeared, position);
     return zombie;
 }
 

@@ -103,6 +103,7 @@ void Turret::update(GamePlayState& state) {
     if (hasTarget && fireTimer == 0) {
         const TwoFloats d{std::sin(aim), std::cos(aim)};
         state.addBullet({x + kTurretMuzzle * d.x, y + kTurretMuzzle * d.y}, d, colour, kTurretOwnerName);
+        state.announce(GameEvent::TurretFired, getPosition());
     }
     if (fireTimer <= 0) fireTimer = kTurretFireUpdates;
 }

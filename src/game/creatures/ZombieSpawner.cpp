@@ -39,6 +39,7 @@ void ZombieSpawner::update(GamePlayState& state) {
     const float u = randomUnit();
     state.addNPC(std::make_shared<Zombie>(
         TwoFloats{x + std::sin(u) * kSpawnerDistance, y + std::cos(u) * kSpawnerDistance}, colour));
+    state.announce(GameEvent::ZombieAppeared, getPosition());
     spawnTimer = randomInt(kSpawnerSpread) + kSpawnerBase;
 }
 

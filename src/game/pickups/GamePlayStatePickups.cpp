@@ -20,6 +20,7 @@ void GamePlayState::spawnPickup(const std::wstring& effectName) {
     pickup->present = Snowfall::currentMonth() == 12;
     pickups.push_back(pickup);
     collidables.push_back(pickup);
+    announce(GameEvent::PickupAppeared, place);
 }
 
 void GamePlayState::collectPickups() {
@@ -31,12 +32,13 @@ void GamePlayState::collectPickups() {
         // Effects and replacements only append, so the pickup is still at index i.
         pickups.erase(pickups.begin() + static_cast<long>(i));
         pickupBanner.addLine(applied, pickup->collectorColour);
-        sendOscEvent(L"/pickupCollected", 0.5f);
+        announce(GameEvent::PickupCollected, pickup->getPosition());
     }
 }
 
 void GamePlayState::pressMADButton() {
     pickupGenerator->madButtonPressed(*this);
     pickupBanner.addLine(L"Chaos Pickups Enabled!", madButton->colour);
+    announce(GameEvent::MADButtonPressed, madButton->getPosition());
     madButton.reset();
 }

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# A new player's first match on a machine with a keyboard and no pad: without any input the computer
+# tanks drive, fire and lay mines (the OSC notes come from the match), pressing player 3's fire key
+# gives player 3 to the keyboard, and the match ends within 3 minutes with a winner or a draw.
+set -euo pipefail
+game="$1"
+scratch=$(mktemp -d)
+trap 'kill $dump 2>/dev/null || true; rm -rf "$scratch"' EXIT
+export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" SDL_AUDIODRIVER=dummy
+mkdir -p "$HOME"
+[ -n "${DISPLAY:-}" ] || { echo "needs a display (run under xvfb-run)"; exit 1; }
+port=$(( 20000 + RANDOM % 20000 ))
+
+log=""
+wait_for() {  # wait_for <text> [seconds]: until the log holds the text
+  for _ in $(seq 1 $(( ${2:-10} * 10 ))); do
+    log=$(ls "$HOME"/ZelkinDebugFile-*.txt 2>/dev/null | tail -1 || true)
+    [ -n "$log" ] && grep -qF -- "$1" "$log" && return 0
+    sleep 0.1
+  done
+  echo "the log never showed: $1"
+  [ -n "$log" ] && grep -v $'^\t' "$log" | grep -v '^$' | tail -15
+  kill $pid 2>/dev/null || true
+  exit 1
+}
+
+oscdump -L "$port" > "$scratch/osc.txt" &
+dump=$!
+"$game" --window --width 1280 --height 720 --debug --oscOutput "127.0.0.1:$port" &
+pid=$!
+wait_for "New state created: OptionsScreen"
+xdotool mousemove 640 615; sleep 0.1; xdotool click 1
+wait_for "New state created: GamePlayState"
+start=$(date +%s)
+sleep 12
+for note in /primaryFire /mine; do
+  n=$(grep -c " $note " "$scratch/osc.txt" || true)
+  echo "$note: $n notes in 12 s without input"
+  [ "$n" -gt 0 ] || { echo "the computer players never sent $note"; kill $pid; exit 1; }
+done
+grep -qF "taken over" "$log" && { echo "a seat was taken without input"; kill $pid; exit 1; }
+
+xdotool search --sync --name 'Rumblor!' windowfocus --sync key c
+wait_for "GamePlayState: Player 3 taken over by the keyboard"
+
+wait_for "GamePlayState: Match over after" 180
+grep -v $'^\t' "$log" | grep -F "Match over after"
+echo "the match ended $(( $(date +%s) - start )) s after it started"
+xdotool search --sync --name 'Rumblor!' windowfocus --sync key Escape
+sleep 0.5
+xdotool search --sync --name 'Rumblor!' windowfocus --sync key Escape
+for _ in $(seq 1 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+kill $pid 2>/dev/null || true
+wait $pid || true

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Replays end to end: a match left with "Escape" writes "last-match.replay" in the settings folder;
+# "--replay" plays it back in the window with the same world at every check; a damaged file is
+# refused with a message and the game goes on to the options screen.
+set -euo pipefail
+game="$1"
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" SDL_AUDIODRIVER=dummy
+mkdir -p "$HOME"
+[ -n "${DISPLAY:-}" ] || { echo "needs a display (run under xvfb-run)"; exit 1; }
+replay="$XDG_CONFIG_HOME/Rumblor!/last-match.replay"
+
+log=""
+wait_for() {  # wait_for <text> [seconds]: until the log holds the text
+  for _ in $(seq 1 $(( ${2:-10} * 10 ))); do
+    log=$(ls "$HOME"/ZelkinDebugFile-*.txt 2>/dev/null | tail -1 || true)
+    [ -n "$log" ] && grep -qF -- "$1" "$log" && return 0
+    sleep 0.1
+  done
+  echo "the log never showed: $1"
+  [ -n "$log" ] && grep -v $'^\t' "$log" | grep -v '^$' | tail -15
+  exit 1
+}
+key() { xdotool search --sync --name 'Rumblor!' windowfocus --sync key "$@"; }
+stop() {
+  for _ in $(seq 1 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+  if kill -0 $pid 2>/dev/null; then kill $pid; fi
+  wait $pid || true
+}
+
+# A match with a few inputs, left before its end.
+"$game" --window --width 1280 --height 720 --debug &
+pid=$!
+wait_for "New state created: OptionsScreen"
+xdotool mousemove 640 615; sleep 0.1; xdotool click 1
+wait_for "New state created: GamePlayState"
+key --delay 150 c w w a c v d s
+sleep 3
+key Escape
+wait_for "Replay written to"
+key Escape
+stop
+[ -s "$replay" ] || { echo "no replay written"; exit 1; }
+head -1 "$replay" | grep -q "^Rumblor! replay 1$" || { echo "not a replay: $(head -c 60 "$replay")"; exit 1; }
+updates=$(sed -n 's/^updates //p' "$replay")
+echo "recorded $updates updates"
+
+# Played back in the window: the same world at every 60th update.
+rm -f "$HOME"/ZelkinDebugFile-*.txt
+"$game" --window --width 1280 --height 720 --debug --replay "$replay" &
+pid=$!
+wait_for "Playing back a replay of $updates updates"
+wait_for "Replay finished; the world matched the recording at every check." 30
+key Escape
+wait_for "New state created: OptionsScreen"
+key Escape
+stop
+# The request is not remembered: "config.txt" has no replay in it.
+! grep -q -- "-rp" "$XDG_CONFIG_HOME/Rumblor!/config.txt" || { echo "--replay was remembered"; exit 1; }
+
+# A damaged file: refused with a message, and the game goes on.
+head -c 200 "$replay" > "$scratch/cut.replay"
+rm -f "$HOME"/ZelkinDebugFile-*.txt
+"$game" --window --width 1280 --height 720 --debug --replay "$scratch/cut.replay" 2> "$scratch/err.txt" &
+pid=$!
+wait_for "New state created: OptionsScreen"
+grep -q "cannot play the replay" "$scratch/err.txt" || { echo "no message: $(cat "$scratch/err.txt")"; exit 1; }
+cat "$scratch/err.txt"
+sleep 1
+grep -qF "New state created: GamePlayState" "$log" && { echo "a cut replay was played"; exit 1; }
+key Escape
+stop
+echo "replays: recorded, played back, damaged file refused"
