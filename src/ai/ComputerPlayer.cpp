@@ -5,6 +5,7 @@
 
 #include "helper/Random.h"
 #include "src/ai/Aiming.h"
+#include "src/ai/PathField.h"
 #include "src/game/Bullet.h"
 #include "src/game/GamePlayState.h"
 #include "src/game/MADButton.h"
@@ -29,6 +30,8 @@ constexpr float kHazardReach = kFarLook + 72.0f;
 /// Updates between checks whether the tank has got anywhere.
 constexpr int kStuckWindow = 45;
 constexpr int kEscapeUpdates = 40;
+/// Updates between fresh maps of the ways round obstacles.
+constexpr int kPathRefresh = 30;
 
 float dot(TwoFloats a, TwoFloats b) {
     return a.x * b.x + a.y * b.y;
@@ -48,9 +51,10 @@ bool hasLine(const PickupTextBanner& banner, const wchar_t* text) {
 
 ComputerPlayer::Tuning ComputerPlayer::tuningFor(ComputerLevel level) {
     switch (level) {
-    case ComputerLevel::Easy: return {0.16f, false, 0.12f, 0.0f, 6.0f, false, 160.0f, false, false, 12};
-    case ComputerLevel::Normal: return {0.05f, true, 0.03f, 0.0f, 14.0f, false, 320.0f, false, true, 4};
-    case ComputerLevel::Hard: return {0.0f, true, 0.0f, 45.0f, 20.0f, true, 480.0f, true, true, 1};
+    case ComputerLevel::Easy: return {0.2f, false, 0.1f, 0.0f, 10.0f, false, 140.0f, false, false, 20, 160.0f, 260.0f};
+    case ComputerLevel::Normal:
+        return {0.16f, true, 0.04f, 0.0f, 14.0f, false, 450.0f, false, false, 8, 180.0f, 300.0f};
+    case ComputerLevel::Hard: return {0.0f, true, 0.0f, 0.0f, 20.0f, true, 2000.0f, true, true, 1, 180.0f, 300.0f};
     }
     return tuningFor(ComputerLevel::Normal);
 }
@@ -74,7 +78,10 @@ void ComputerPlayer::observeTanks(const GamePlayState& state) {
         seenAt[i] = now;
         seen[i] = true;
         // Slower players take in the target's movement less often.
-        if (updates % tuning.reaction == 0) aimVelocity[i] = seenVelocity[i];
+        if (updates % tuning.reaction == 1 || tuning.reaction == 1) {
+            aimVelocity[i] = seenVelocity[i];
+            aimAt[i] = now;
+        }
     }
 }
 
@@ -191,6 +198,19 @@ ComputerPlayer::Threat ComputerPlayer::findThreat(const GamePlayState& state, co
     return threat;
 }
 
+TwoFloats ComputerPlayer::routeTo(const GamePlayState& state, const Tank& me, TwoFloats goal) {
+    const TwoFloats at = me.getPosition();
+    if (clearLine(state, at, goal, me.radius - 2.0f)) return goal;
+    // The map is redrawn now and then, or at once when the goal has moved away.
+    ++pathAge;
+    const bool goalMoved = distance(path.getGoal(), goal) > 2.0f * PathField::kCell;
+    if (!path.isBuilt() || pathAge >= kPathRefresh || (goalMoved && pathAge >= kPathRefresh / 3)) {
+        path.build(state, goal, me.radius);
+        pathAge = 0;
+    }
+    return path.waypoint(at);
+}
+
 TwoFloats ComputerPlayer::steer(const Tank& me, TwoFloats goal) {
     const TwoFloats at = me.getPosition();
     const TwoFloats toGoal = vec::unit(vec::sub(goal, at));
@@ -273,7 +293,11 @@ HeldControls ComputerPlayer::decide(const GamePlayState& state) {
         const TwoFloats velocity = tuning.lead ? aimVelocity[static_cast<size_t>(target)] : TwoFloats{0.0f, 0.0f};
         const TwoFloats muzzle = at;
         if (clearLine(state, at, enemyAt, game::kBulletRadius)) {
-            aimPoint = aiming::leadPoint(muzzle, enemyAt, velocity, kBulletSpeed, me.radius + 6.0f);
+            // What it took in at its last look, moved on as far as it then seemed to be going.
+            const auto k = static_cast<size_t>(target);
+            const float since = static_cast<float>((updates - 1) % tuning.reaction);
+            const TwoFloats judged = vec::add(aimAt[k], vec::scale(velocity, since));
+            aimPoint = aiming::leadPoint(muzzle, judged, velocity, kBulletSpeed, me.radius + 6.0f);
             haveAim = true;
             fighting = targetDistance < 700.0f;
         } else if (tuning.bankShots && bouncing) {
@@ -329,15 +353,15 @@ HeldControls ComputerPlayer::decide(const GamePlayState& state) {
         out[escapeBackwards ? Control::Backward : Control::Forward] = true;
         out[escapeLeft ? Control::Left : Control::Right] = true;
     } else if (pickupWanted && !pressMAD && (!fighting || distance(at, pickupWanted->getPosition()) < 200.0f)) {
-        driveAlong(me, steer(me, pickupWanted->getPosition()), out);
+        driveAlong(me, steer(me, routeTo(state, me, pickupWanted->getPosition())), out);
         wantedToMove = true;
     } else if (fighting && !pressMAD) {
         const float aimAngle = aiming::angleOf(vec::sub(aimPoint, at)) + aimWobble;
         turnTowards(me, aimAngle, out);
         // Keep to a comfortable range along the line of fire, if the way is clear.
         const TwoFloats facing = aiming::facing(me.angle);
-        const float nearRange = level == ComputerLevel::Hard ? 300.0f : 180.0f;
-        const float farRange = level == ComputerLevel::Hard ? 420.0f : 300.0f;
+        const float nearRange = tuning.nearRange;
+        const float farRange = tuning.farRange;
         int drive = 0;
         if (targetDistance > farRange) drive = 1;
         if (targetDistance < nearRange) drive = -1;
@@ -353,7 +377,7 @@ HeldControls ComputerPlayer::decide(const GamePlayState& state) {
             }
         }
     } else {
-        TwoFloats u = steer(me, goal);
+        TwoFloats u = steer(me, routeTo(state, me, goal));
         if (threat.time < tuning.threatHorizon) u = vec::unit(vec::add(u, vec::scale(threat.away, 2.0f)));
         driveAlong(me, u, out);
         wantedToMove = true;
@@ -368,8 +392,9 @@ HeldControls ComputerPlayer::decide(const GamePlayState& state) {
         if (error < tolerance) out[Control::Primary] = true;
     }
 
-    // A mine pays where an enemy is about to drive.
-    if (tuning.layMines && target >= 0 && me.secondaryTimer <= 0.0f) {
+    // A mine pays where an enemy is about to drive; not where this tank stands and fights, as its own
+    // recoil would push it back onto it.
+    if (tuning.layMines && !fighting && target >= 0 && me.secondaryTimer <= 0.0f) {
         const Tank& enemy = *state.tanks[static_cast<size_t>(target)];
         const TwoFloats v = seenVelocity[static_cast<size_t>(target)];
         const float speed = vec::length(v);
@@ -378,9 +403,6 @@ HeldControls ComputerPlayer::decide(const GamePlayState& state) {
             dot(vec::scale(v, 1.0f / speed), vec::unit(toMe)) > 0.85f) {
             out[Control::Secondary] = true;
         }
-    } else if (!tuning.layMines && target >= 0 && me.secondaryTimer <= 0.0f && targetDistance < 300.0f &&
-               updates % 60 == 0 && randomUnit() < 0.25f) {
-        out[Control::Secondary] = true;
     }
 
     // A tank that wants to move but has not got anywhere backs out and turns.

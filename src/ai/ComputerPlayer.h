@@ -5,6 +5,7 @@
 
 #include "helper/Types.h"
 #include "src/ai/ComputerLevel.h"
+#include "src/ai/PathField.h"
 
 class GamePlayState;
 class Tank;
@@ -46,7 +47,9 @@ private:
         float pickupRange;   ///< goes for pickups closer than this
         bool useMADButton;
         bool layMines;
-        int reaction; ///< updates between fresh looks at the target's movement
+        int reaction;    ///< updates between fresh looks at the target's movement
+        float nearRange; ///< backs off from a target closer than this
+        float farRange;  ///< closes in on a target further than this
     };
     static Tuning tuningFor(ComputerLevel level);
 
@@ -56,6 +59,8 @@ private:
     Threat findThreat(const GamePlayState& state, const Tank& me) const;
     /// Whether a shot from a to b passes no wall (nor other solid block).
     bool clearLine(const GamePlayState& state, TwoFloats a, TwoFloats b, float width) const;
+    /// The goal itself when the way is clear, else the next point on the way round what is in between.
+    TwoFloats routeTo(const GamePlayState& state, const Tank& me, TwoFloats goal);
     /// A direction of travel towards goal that keeps clear of the nearby hazards.
     TwoFloats steer(const Tank& me, TwoFloats goal);
     /// How bad it is for the tank to be at p (0: fine).
@@ -74,6 +79,7 @@ private:
     std::array<TwoFloats, 4> seenVelocity{};
     std::array<bool, 4> seen{};
     std::array<TwoFloats, 4> aimVelocity{};
+    std::array<TwoFloats, 4> aimAt{};
     std::vector<Hazard> hazards;
     float aimWobble = 0.0f;
     TwoFloats stuckCheckAt{0.0f, 0.0f};
@@ -84,4 +90,6 @@ private:
     bool bouncing = false; ///< "Bouncing bullets!" has been announced
     bool wantedToMove = false;
     TwoFloats lastHeading{0.0f, 0.0f};
+    PathField path;
+    int pathAge = 0;
 };

@@ -81,6 +81,19 @@ TEST(ComputerSeat, TheMatchSetUpNamesTheComputerSeats) {
     EXPECT_EQ(state.getComputerPlayer(1), nullptr);
 }
 
+TEST(ComputerPlayer, GetsRoundAWallToHitATargetBehindIt) {
+    for (ComputerLevel level : kLevels) {
+        SCOPED_TRACE(computerLevelName(level));
+        MatchFixture match(2);
+        // Below the left half of the middle row, the target straight above it.
+        match.tank(0).setPosition({400.0f, 440.0f}, true);
+        match.tank(1).setPosition({400.0f, 300.0f}, true);
+        match.state->setComputerPlayer(0, level);
+        match.updates(1200);
+        EXPECT_LT(match.tank(1).armour, 1.0f);
+    }
+}
+
 TEST(ComputerPlayer, LeadsATankCrossingItsView) {
     for (ComputerLevel level : {ComputerLevel::Normal, ComputerLevel::Hard}) {
         SCOPED_TRACE(computerLevelName(level));

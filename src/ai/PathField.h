@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "helper/Types.h"
+
+class GamePlayState;
+
+/// Shortest ways to one goal across the arena on a coarse grid, round walls, solid creatures, the
+/// intact MAD button and armed mines: the computer players' map for getting round things.
+class PathField {
+public:
+    static constexpr float kCell = 24.0f;
+
+    /// Rebuilds the distances to goal for a tank of that radius.
+    void build(const GamePlayState& state, TwoFloats goal, float tankRadius);
+    /// A point a few cells along the shortest way from p towards the goal; the goal when p is next to
+    /// it or has no way there.
+    TwoFloats waypoint(TwoFloats p) const;
+    /// The goal the distances were built for.
+    TwoFloats getGoal() const { return goal; }
+    bool isBuilt() const { return columns > 0; }
+
+private:
+    int cellOf(TwoFloats p) const;
+    TwoFloats centreOf(int cell) const;
+    void block(TwoFloats centre, float radius);
+
+    static constexpr uint16_t kUnreached = 0xFFFF;
+    TwoFloats origin{0.0f, 0.0f};
+    TwoFloats goal{0.0f, 0.0f};
+    int columns = 0;
+    int rows = 0;
+    std::vector<uint8_t> blocked;
+    std::vector<uint16_t> distance;
+    std::vector<int> queue;
+};
