@@ -62,8 +62,9 @@ private:
 class GameStateCreatorBase {
 public:
     virtual ~GameStateCreatorBase() = default;
-    virtual std::shared_ptr<GameState> create(Application* application, std::shared_ptr<Sounder> sounder) {
-        (void)application, (void)sounder;
+    // The sounder goes by value: a state keeps its own share of it.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
+    virtual std::shared_ptr<GameState> create(Application* /*application*/, std::shared_ptr<Sounder> /*sounder*/) {
         return nullptr;
     }
 };

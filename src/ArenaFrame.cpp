@@ -5,9 +5,9 @@
 
 #include "drawing/Drawer.h"
 #include "helper/Random.h"
+#include "src/game/GameConstants.h"
 
 namespace {
-const float kTwoPi = 6.2831855f;
 const float kShakeDecay = 0.05f;
 const float kShakePhaseStep = 0.1f;
 const float kMaxShake = 2.0f;
@@ -97,7 +97,7 @@ void ArenaFrame::drawBackground(Drawer& drawer) const {
 
 float ArenaFrame::shakeOn(Drawer& drawer, float screenShake) const {
     if (shakeAmount <= 0.0f) return 0.0f;
-    const float offset = screenShake * std::sin(kTwoPi * shakePhase) * kShakePixels * shakeAmount;
+    const float offset = screenShake * std::sin(game::kTwoPi * shakePhase) * kShakePixels * shakeAmount;
     drawer.translate({offset, 0});
     drawer.rotate(offset * kShakeTurn, kShakeCentre);
     return offset;

@@ -2,9 +2,9 @@
 #include "src/AppSettings.h"
 #include "src/atlases/MainAtlas.h"
 #include "src/atlases/OptionsAtlas.h"
-#include "src/effects/RadialSpokes.h"
-#include "src/effects/Shockwave.h"
-#include "src/effects/TankTrail.h"
+#include "src/images/RadialSpokes.h"
+#include "src/images/Shockwave.h"
+#include "src/images/TankTrail.h"
 #include "src/sfx/EffectNames.h"
 
 void declareGameResources(ResourceStore& store) {

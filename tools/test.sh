@@ -10,4 +10,5 @@ mkdir -p "$scratch/home" "$scratch/config"
 export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config"
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 cd build
-xvfb-run -a -s "-screen 0 1280x720x24" ctest --output-on-failure -j2 "$@"
+# -noreset: the server stays up between the games a test starts one after another.
+xvfb-run -a -s "-screen 0 1280x720x24 -noreset" ctest --output-on-failure -j2 "$@"

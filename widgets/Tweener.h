@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <numbers>
 
 #include "helper/Types.h"
 
@@ -10,9 +11,6 @@
 // All tweens in the game advance by a step of 1 per frame, so `rate` is progress per frame.
 
 namespace tween {
-/// Single-precision pi, as the easing curves use it.
-constexpr float kPi = 3.1415927f;
-
 /// (1 - s) * a + s * b per component, in single precision.
 inline float mix(float a, float b, float s) {
     return (1.0f - s) * a + s * b;
@@ -74,7 +72,7 @@ public:
     using Tweener<T>::Tweener;
     void update(float step) override {
         this->advance(step, [](float p) {
-            const float angle = tween::kPi * p;
+            const float angle = std::numbers::pi_v<float> * p;
             // Mixed in double and rounded once, so the half-way point is exactly 0.5.
             return static_cast<float>(1.0 - (0.5 * std::cos(static_cast<double>(angle)) + 0.5));
         });
@@ -91,7 +89,7 @@ public:
             const float x = 2.0f * p - 1.0f;
             // The angle is rounded to single precision so that acos(-1) / pi is exactly 1 at the start.
             const float angle = static_cast<float>(std::acos(static_cast<double>(x)));
-            return 1.0f - angle / tween::kPi;
+            return 1.0f - angle / std::numbers::pi_v<float>;
         });
     }
 };

@@ -5,10 +5,10 @@
 
 #include "drawing/Drawer.h"
 #include "helper/Random.h"
+#include "src/game/GameConstants.h"
 
 namespace {
 const int kDecember = 12;
-const float kTwoPi = 6.2831855f;
 const float kFlakeAlpha = 0.75f;
 /// Flakes start and end a little outside the area so they never pop in at its edges.
 const float kEdgeMargin = 10.0f;
@@ -82,9 +82,9 @@ void Snowfall::draw(Drawer& drawer) {
         const int image = static_cast<int>(flake.image);
         const TwoFloats centre = kCentres[image];
         const float px =
-            width * flake.x - kEdgeMargin + std::sin(kTwoPi * flake.swayPhase) * flake.swayAmplitude - centre.x;
+            width * flake.x - kEdgeMargin + std::sin(game::kTwoPi * flake.swayPhase) * flake.swayAmplitude - centre.x;
         const float py = height * flake.y - kEdgeMargin - centre.y;
-        drawer.drawRotatedImage(kImages[image], {px, py}, kTwoPi * flake.rotation, centre, {1, 1}, {1, 1, 1},
+        drawer.drawRotatedImage(kImages[image], {px, py}, game::kTwoPi * flake.rotation, centre, {1, 1}, {1, 1, 1},
                                 kFlakeAlpha);
     }
 }

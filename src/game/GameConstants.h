@@ -1,5 +1,7 @@
 #pragma once
 
+#include <numbers>
+
 #include "helper/Types.h"
 
 // Every number of the match that more than one file needs, in one place.
@@ -11,8 +13,8 @@ constexpr float kArenaTop = 64.0f;
 constexpr float kArenaRightMargin = 32.0f;
 constexpr float kArenaBottomMargin = 32.0f;
 
-constexpr float kPi = 3.1415927f;
-constexpr float kTwoPi = 6.2831855f;
+constexpr float kPi = std::numbers::pi_v<float>;
+constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 
 // Collision pass: above 610 collidables the square root is dropped.
 constexpr int kFastCollisionCount = 611;

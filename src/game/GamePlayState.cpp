@@ -1,6 +1,9 @@
 #include "src/game/GamePlayState.h"
 
+#include <numbers>
+
 #include "src/ai/ComputerPlayer.h"
+#include "src/game/ArenaLayout.h"
 #include "src/game/Bullet.h"
 #include "src/game/MADButton.h"
 #include "src/game/Mine.h"
@@ -93,43 +96,55 @@ void GamePlayState::takeReplay() {
 }
 
 void GamePlayState::buildWalls() {
+    using namespace arenaLayout;
     const float w = areaSize.x;
     const float h = areaSize.y;
-    const float x1 = 192.0f;
-    const float dx = (w - 384.0f) / 3.0f;
+    const float x1 = kColumnInset;
+    const float dx = (w - 2.0f * kColumnInset) / 3.0f;
+    const float hangingTop = kHangingColumnTop;
+    const float standingTop = h - kStandingColumnRise;
     // Two columns hang from the top, two stand on the bottom, and a row crosses the middle.
-    for (int i = 0; i < 6; ++i) addWallToList({x1, 64.0f + 32.0f * static_cast<float>(i)});
-    for (int i = 0; i < 6; ++i) addWallToList({x1 + dx, h - 192.0f + 32.0f * static_cast<float>(i)});
-    for (int i = 0; i < 6; ++i) addWallToList({x1 + 2.0f * dx, 64.0f + 32.0f * static_cast<float>(i)});
-    for (int i = 0; i < 6; ++i) addWallToList({x1 + 3.0f * dx, h - 192.0f + 32.0f * static_cast<float>(i)});
-    const float rowY = (h - 96.0f) / 2.0f + 64.0f;
-    for (int i = 0; i < 6; ++i) addWallToList({320.0f + 32.0f * static_cast<float>(i), rowY});
-    for (int i = 0; i < 6; ++i) addWallToList({w - 320.0f - 32.0f * static_cast<float>(i), rowY});
+    for (int i = 0; i < kWallsPerLine; ++i) addWallToList({x1, hangingTop + kWallStep * static_cast<float>(i)});
+    for (int i = 0; i < kWallsPerLine; ++i) addWallToList({x1 + dx, standingTop + kWallStep * static_cast<float>(i)});
+    for (int i = 0; i < kWallsPerLine; ++i)
+        addWallToList({x1 + 2.0f * dx, hangingTop + kWallStep * static_cast<float>(i)});
+    for (int i = 0; i < kWallsPerLine; ++i)
+        addWallToList({x1 + 3.0f * dx, standingTop + kWallStep * static_cast<float>(i)});
+    const float rowY = (h - kRowCentreInset) / 2.0f + kRowCentreOffset;
+    for (int i = 0; i < kWallsPerLine; ++i) addWallToList({kRowInset + kWallStep * static_cast<float>(i), rowY});
+    for (int i = 0; i < kWallsPerLine; ++i) addWallToList({w - kRowInset - kWallStep * static_cast<float>(i), rowY});
     for (const auto& wall : walls) collidables.push_back(wall);
 }
 
 void GamePlayState::buildTanks(int players) {
+    using namespace arenaLayout;
     const float w = areaSize.x;
     const float h = areaSize.y;
+    const float bottom = h - kStartInset;
+    const float top = kTopStartY;
     struct Start {
-        TwoFloats centre;
-        float hudX;
+        float x;
+        bool onBottomRow;
     };
-    std::vector<Start> starts{{{96.0f, h - 96.0f}, 46.0f}};
+    // Players take turns between the bottom row and the top row, from left to right.
+    std::vector<Start> starts{{kStartInset, true}};
     if (players <= 2) {
-        starts.push_back({{w - 96.0f, 128.0f}, 362.0f});
+        starts.push_back({w - kStartInset, false});
     } else if (players == 3) {
-        starts.push_back({{w / 2.0f, 128.0f}, 362.0f});
-        starts.push_back({{w - 96.0f, h - 96.0f}, 683.0f});
+        starts.push_back({w / 2.0f, false});
+        starts.push_back({w - kStartInset, true});
     } else {
-        const float s = (w - 192.0f) / 3.0f;
-        starts.push_back({{96.0f + s, 128.0f}, 362.0f});
-        starts.push_back({{96.0f + 2.0f * s, h - 96.0f}, 683.0f});
-        starts.push_back({{96.0f + 3.0f * s, 128.0f}, 1002.0f});
+        const float s = (w - 2.0f * kStartInset) / 3.0f;
+        starts.push_back({kStartInset + s, false});
+        starts.push_back({kStartInset + 2.0f * s, true});
+        starts.push_back({kStartInset + 3.0f * s, false});
     }
     for (size_t i = 0; i < starts.size(); ++i) {
-        tanks.push_back(std::make_shared<Tank>(starts[i].centre, game::kPlayerColours[i], static_cast<int>(i)));
-        hudEntries.push_back(HudEntry{L"", TextCache{}, {starts[i].hudX, 96.0f}, game::kWhite});
+        const TwoFloats centre{starts[i].x, starts[i].onBottomRow ? bottom : top};
+        // Tanks on the bottom row face up the arena.
+        const float facing = starts[i].onBottomRow ? std::numbers::pi_v<float> : 0.0f;
+        tanks.push_back(std::make_shared<Tank>(centre, game::kPlayerColours[i], static_cast<int>(i), facing));
+        hudEntries.push_back(HudEntry{L"", TextCache{}, {kHudLabelX[i], kHudMessageY}, game::kWhite});
     }
     for (const auto& tank : tanks) collidables.push_back(tank);
     tankForgotten.assign(tanks.size(), false);
@@ -183,16 +198,19 @@ void GamePlayState::updateWorld() {
 }
 
 void GamePlayState::updateBudgets() {
-    const size_t liveBullets = bullets.size();
-    bulletBudget = liveBullets < 200 ? 32 : liveBullets < 400 ? 16 : liveBullets < 450 ? 8 : 1;
-    const size_t liveShockwaves = shockwaves.size();
-    // Beyond 200 shockwaves the budget stays where the last update left it.
-    if (liveShockwaves < 50) {
-        shockwaveBudget = 16;
-    } else if (liveShockwaves < 100) {
-        shockwaveBudget = 8;
-    } else if (liveShockwaves < 200) {
-        shockwaveBudget = 1;
+    bulletBudget = arenaLayout::kCrowdedBulletBudget;
+    for (const arenaLayout::Budget& step : arenaLayout::kBulletBudgets) {
+        if (bullets.size() < step.below) {
+            bulletBudget = step.budget;
+            break;
+        }
+    }
+    // Beyond the last step the shockwave budget stays where the last update left it.
+    for (const arenaLayout::Budget& step : arenaLayout::kShockwaveBudgets) {
+        if (shockwaves.size() < step.below) {
+            shockwaveBudget = step.budget;
+            break;
+        }
     }
     flashesLeft = 1;
 }

@@ -106,9 +106,12 @@ public:
     /// Something players hear about happened at `at`: its sound effect plays after this update, its OSC note now.
     void announce(GameEvent event, TwoFloats at);
 
+    // The play-state features effects switch on; each also updates what already exists.
     void enableShotsCollectPickups();
     void enableBulletsTriggerMines();
     void enableCamouflageMines();
+    /// Bullets an effect adds (explosions, fields) carry the primary shot's effects too.
+    void enableRecursiveShots() { recursiveShots = true; }
     void startTurnBasedMode();
 
     /// The first living tank at or after index `start` in list order, wrapping, other than

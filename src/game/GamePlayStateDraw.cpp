@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "src/game/ArenaLayout.h"
 #include "src/game/Bullet.h"
 #include "src/game/GamePlayState.h"
 #include "src/game/MADButton.h"
@@ -16,10 +17,8 @@
 
 namespace {
 const wchar_t* const kPlayerLabels[4] = {L"Player1Text", L"Player2Text", L"Player3Text", L"Player4Text"};
-constexpr float kHudFrameX[4] = {134.0f, 454.0f, 773.0f, 1092.0f};
 constexpr ThreeFloats kArmourColour{1.0f, 0.45f, 0.45f};
 constexpr ThreeFloats kMineBarColour{0.43f, 0.76f, 0.41f};
-constexpr float kBarLength = 108.0f;
 } // namespace
 
 void GamePlayState::draw(Drawer& drawer, float drawnInterpolation) {
@@ -66,7 +65,8 @@ void GamePlayState::draw(Drawer& drawer, float drawnInterpolation) {
     arena.shakeOff(drawer, shake);
 
     if (console.isOpen()) {
-        drawer.drawText(console.getText(), L"KilledByFont", {64.0f, 128.0f}, 512.0f, 0, 1.0f, game::kWhite, 1.0f);
+        drawer.drawText(console.getText(), L"KilledByFont", arenaLayout::kConsolePosition, arenaLayout::kConsoleWidth,
+                        0, 1.0f, game::kWhite, 1.0f);
     }
     if (snowflakes.isEnabled()) snowflakes.draw(drawer);
     if (paused) drawPause(drawer);
@@ -89,22 +89,23 @@ void GamePlayState::drawPause(Drawer& drawer) {
 }
 
 void GamePlayState::drawHud(Drawer& drawer) {
-    static const float kLabelX[4] = {46.0f, 362.0f, 683.0f, 1002.0f};
-    for (int k = 0; k < 4; ++k) {
-        drawer.drawImage(kPlayerLabels[k], {kLabelX[k], 14.0f}, {1.0f, 1.0f}, game::kWhite, 1.0f);
-        drawer.drawImage(game::kPlayerMarks[k], {kLabelX[k] - 15.0f, 28.0f}, {1.0f, 1.0f}, game::kPlayerColours[k],
-                         1.0f);
+    using namespace arenaLayout;
+    for (size_t k = 0; k < 4; ++k) {
+        drawer.drawImage(kPlayerLabels[k], {kHudLabelX[k], kHudLabelY}, {1.0f, 1.0f}, game::kWhite, 1.0f);
+        drawer.drawImage(game::kPlayerMarks[k], {kHudLabelX[k] - kHudMarkInset, kHudMarkY}, {1.0f, 1.0f},
+                         game::kPlayerColours[k], 1.0f);
     }
-    for (int k = 0; k < 4; ++k) {
-        drawer.drawImage(L"ArmourSecondaryBars", {kHudFrameX[k], 10.0f}, {1.0f, 1.0f}, game::kPlayerColours[k], 1.0f);
+    for (size_t k = 0; k < 4; ++k) {
+        drawer.drawImage(L"ArmourSecondaryBars", {kHudFrameX[k], kHudFrameY}, {1.0f, 1.0f}, game::kPlayerColours[k],
+                         1.0f);
     }
     for (size_t k = 0; k < tanks.size() && k < 4; ++k) {
         const Tank& tank = *tanks[k];
-        const float x = kHudFrameX[k];
-        drawer.fillRect({x + 29.0f, 16.0f}, {tank.armour * kBarLength, 8.0f}, kArmourColour, 1.0f);
+        const float x = kHudFrameX[k] + kBarOffsetX;
+        drawer.fillRect({x, kArmourBarY}, {tank.armour * kBarLength, kBarHeight}, kArmourColour, 1.0f);
         // A rate raised during a reload leaves the timer above the new interval: the bar stays empty, not negative.
         const float loaded = std::clamp(1.0f - tank.secondaryTimer / tank.secondaryInterval, 0.0f, 1.0f);
-        drawer.fillRect({x + 29.0f, 38.0f}, {loaded * kBarLength, 8.0f}, kMineBarColour, 1.0f);
+        drawer.fillRect({x, kMineBarY}, {loaded * kBarLength, kBarHeight}, kMineBarColour, 1.0f);
     }
 
     if (turnBased && currentTurn >= 0 && currentTurn < static_cast<int>(tanks.size())) {
@@ -118,7 +119,8 @@ void GamePlayState::drawHud(Drawer& drawer) {
     for (HudEntry& entry : hudEntries) {
         if (entry.text.empty()) continue;
         drawCachedText(drawer, entry.text, L"KilledByFont", entry.layout,
-                       {entry.position.x + 2.0f, entry.position.y + 2.0f}, 240.0f, 1, game::kBlack);
-        drawCachedText(drawer, entry.text, L"KilledByFont", entry.layout, entry.position, 240.0f, 1, entry.colour);
+                       {entry.position.x + 2.0f, entry.position.y + 2.0f}, kHudMessageWidth, 1, game::kBlack);
+        drawCachedText(drawer, entry.text, L"KilledByFont", entry.layout, entry.position, kHudMessageWidth, 1,
+                       entry.colour);
     }
 }

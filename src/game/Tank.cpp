@@ -46,8 +46,8 @@ bool sameColour(const ThreeFloats& a, const ThreeFloats& b) {
 }
 } // namespace
 
-Tank::Tank(TwoFloats centre, const ThreeFloats& playerColour, int index)
-    : Collidable(EntityName::Tank, centre), colour(playerColour), angle(centre.y > 360.0f ? game::kPi : 0.0f),
+Tank::Tank(TwoFloats centre, const ThreeFloats& playerColour, int index, float facing)
+    : Collidable(EntityName::Tank, centre), colour(playerColour), angle(facing),
       playerName(L"Player" + std::to_wstring(index + 1)), playerIndex(index) {
     dispensers.push_back(std::make_shared<SingleShotDispenser>());
     exhaust.minSpeed = 0.5f;
@@ -161,7 +161,7 @@ void Tank::updateWeapons(GamePlayState& state, TwoFloats topLeft, TwoFloats bott
     if (turboTimer > 0) {
         const int n = turboTimer;
         turboTimer -= 1;
-        const float dash = speedMultiplier * (static_cast<float>(n) / 30.0f * 13.0f + 1.0f);
+        const float dash = speedMultiplier * (static_cast<float>(n) / static_cast<float>(kTurboLength) * 13.0f + 1.0f);
         x += dash * -std::sin(angle);
         y += dash * std::cos(angle);
     }

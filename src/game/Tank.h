@@ -16,8 +16,11 @@ class PrimaryDispenser;
 class Tank : public Collidable {
 public:
     static constexpr int kTrailLength = 64;
+    /// A turbo dash lasts this many updates, slowing from its start to nothing.
+    static constexpr int kTurboLength = 30;
 
-    Tank(TwoFloats centre, const ThreeFloats& playerColour, int index);
+    /// facing is the start angle: 0 points down the arena, π up.
+    Tank(TwoFloats centre, const ThreeFloats& playerColour, int index, float facing = 0.0f);
 
     bool canCollideWith(const std::wstring&) const override { return true; }
     bool collide(std::shared_ptr<Collidable>& other, GamePlayState& state) override;
@@ -47,7 +50,7 @@ public:
     // For the effects that change tanks.
     void changeArmour(float delta);
     void multiplySpeed(float k) { speedMultiplier *= k; }
-    void startTurbo() { turboTimer = 30; }
+    void startTurbo() { turboTimer = kTurboLength; }
     void addKnockback(TwoFloats v);
     void setPosition(TwoFloats p, bool resetTrail);
     void raisePrimaryRate();

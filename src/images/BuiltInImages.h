@@ -9,7 +9,7 @@ extern const int mainAtlasPngSize;
 extern const unsigned char optionsAtlasPng[];
 extern const int optionsAtlasPngSize;
 
-// The single images of the effects (src/effects).
+// The single images the effects draw (their records beside this file).
 extern const unsigned char radialSpokesPng[]; // 512 × 512
 extern const int radialSpokesPngSize;
 extern const unsigned char shockwavePng[]; // 128 × 128

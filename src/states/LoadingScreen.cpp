@@ -5,12 +5,12 @@
 
 #include "drawing/Drawer.h"
 #include "helper/ResourceStore.h"
+#include "src/game/GameConstants.h"
 
 namespace {
 const float kFadeStep = 0.02f;
 const float kSpiralStep = 0.02f;
 const float kCellDim = 0.02f;
-const float kTwoPi = 6.2831855f;
 
 ThreeFloats colourAt(const std::array<float, 12>& colours, int index) {
     size_t i = static_cast<size_t>(index) * 3;
@@ -69,7 +69,7 @@ void LoadingScreen::draw(Drawer& drawer, float interpolation) {
     ThreeFloats unlit = colourAt(colours, 2);
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
-            float& b = cells[static_cast<size_t>(row * kColumns + column)];
+            float& b = cells[cellIndex(column, row)];
             ThreeFloats colour{b * lit.x + (1 - b) * unlit.x, b * lit.y + (1 - b) * unlit.y,
                                b * lit.z + (1 - b) * unlit.z};
             TwoFloats size{cellSize.x * b, cellSize.y * b};
@@ -97,12 +97,12 @@ void LoadingScreen::draw(Drawer& drawer, float interpolation) {
 void LoadingScreen::growSpiral(float target) {
     while (shownFraction < target) {
         shownFraction = std::min(shownFraction + kSpiralStep, target);
-        float angle = shownFraction * kTwoPi * 4.0f;
+        float angle = shownFraction * game::kTwoPi * 4.0f;
         int column = static_cast<int>(std::sin(angle) * shownFraction * 4.41f + 8.0f);
         int row = static_cast<int>(std::cos(angle) * shownFraction * 4.41f + 4.5f);
         auto light = [this](int c, int r, float amount, bool set) {
             if (c < 0 || c >= kColumns || r < 0 || r >= kRows) return;
-            float& b = cells[static_cast<size_t>(r * kColumns + c)];
+            float& b = cells[cellIndex(c, r)];
             b = set ? amount : std::min(1.0f, b + amount);
         };
         light(column, row, 1.0f, true);

@@ -26,9 +26,14 @@ public:
     int getLoadedCount() const { return loadedCount; }
     float getShownFraction() const { return shownFraction; }
     float getExitFade() const { return exitFade; }
-    float getCell(int column, int row) const { return cells[static_cast<size_t>(row * kColumns + column)]; }
+    float getCell(int column, int row) const { return cells[cellIndex(column, row)]; }
 
 private:
+    /// Cells are stored row after row.
+    static size_t cellIndex(int column, int row) {
+        return static_cast<size_t>(row) * kColumns + static_cast<size_t>(column);
+    }
+
     enum Stage { Atlases, Effects, ImageFolders, Shaders, Fonts, SoundFiles, Done };
 
     void countItems();

@@ -10,9 +10,9 @@
 #include "helper/AppSettings.h"
 #include "src/atlases/MainAtlas.h"
 #include "src/atlases/OptionsAtlas.h"
-#include "src/effects/RadialSpokes.h"
-#include "src/effects/Shockwave.h"
-#include "src/effects/TankTrail.h"
+#include "src/images/RadialSpokes.h"
+#include "src/images/Shockwave.h"
+#include "src/images/TankTrail.h"
 #include "tests/support/DrawerCapture.h"
 #include "tests/support/GLTestWindow.h"
 

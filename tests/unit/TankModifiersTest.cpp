@@ -8,7 +8,7 @@
 #include "src/game/ShockwaveEntity.h"
 #include "src/game/Wall.h"
 #include "src/game/creatures/Bee.h"
-#include "src/game/modifiers/tanks/SwapTankPositionsTrigger.h"
+#include "src/game/modifiers/tanks/SwapTankPositions.h"
 #include "tests/support/MatchFixture.h"
 
 namespace {

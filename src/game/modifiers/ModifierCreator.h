@@ -18,7 +18,9 @@ struct ModifierInfo {
 /// in the running match and keeps no pointer to it.
 ///
 /// An effect is a short class that overrides `apply` only; its name, grade, uses and
-/// prerequisite come from its line in the modifier table (ModifierTable.cpp).
+/// prerequisite come from its line in the modifier table (ModifierTable.cpp). The effect and the
+/// hook it installs (bullet behaviour, mine trigger, field, tank reaction) share one file pair
+/// named after the effect, under bullets/, mines/ or tanks/.
 class ModifierCreator {
 public:
     explicit ModifierCreator(ModifierInfo info)

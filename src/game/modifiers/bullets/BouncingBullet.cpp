@@ -1,6 +1,7 @@
 #include "src/game/modifiers/bullets/BouncingBullet.h"
 
 #include "src/game/Bullet.h"
+#include "src/game/GamePlayState.h"
 #include "src/game/Vector2.h"
 
 namespace {
@@ -21,4 +22,13 @@ void BouncingBullet::onWallHit(Bullet& bullet, GamePlayState&, std::shared_ptr<C
     bullet.silent = false;
     bullet.noCollideTimer = kBounceImmunity;
     bullet.direction = vec::unit(reflected);
+}
+
+namespace {
+/// The one maker of BouncingBullet modifiers; the bullet factory keeps a plain pointer to it.
+BulletCollisionCreator<BouncingBullet> bouncingBullets;
+} // namespace
+
+void BouncingBulletCreator::apply(GamePlayState& state) {
+    state.bulletFactory.addCollisionCreator(&bouncingBullets);
 }

@@ -26,3 +26,12 @@ void BulletExplodeDeath::onDeath(Bullet& bullet, GamePlayState& state) {
         a += kFanStep;
     }
 }
+
+namespace {
+/// The one maker of BulletExplodeDeath modifiers; the bullet factory keeps a plain pointer to it.
+BulletDeathCreator<BulletExplodeDeath> bulletExplodeDeaths;
+} // namespace
+
+void BulletExplodeDeathCreator::apply(GamePlayState& state) {
+    state.bulletFactory.addDeathCreator(&bulletExplodeDeaths);
+}

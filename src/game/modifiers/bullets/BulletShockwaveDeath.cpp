@@ -6,3 +6,12 @@
 void BulletShockwaveDeath::onDeath(Bullet& bullet, GamePlayState& state) {
     state.addShockwave(bullet.getPosition(), bullet.colour);
 }
+
+namespace {
+/// The one maker of BulletShockwaveDeath modifiers; the bullet factory keeps a plain pointer to it.
+BulletDeathCreator<BulletShockwaveDeath> bulletShockwaveDeaths;
+} // namespace
+
+void BulletShockwaveDeathCreator::apply(GamePlayState& state) {
+    state.bulletFactory.addDeathCreator(&bulletShockwaveDeaths);
+}

@@ -8,3 +8,12 @@ void BulletZombieDeath::onDeath(Bullet& bullet, GamePlayState& state) {
     if (bullet.killedByZombie) return;
     state.addZombie(bullet.getPosition(), bullet.colour);
 }
+
+namespace {
+/// The one maker of BulletZombieDeath modifiers; the bullet factory keeps a plain pointer to it.
+BulletDeathCreator<BulletZombieDeath> bulletZombieDeaths;
+} // namespace
+
+void BulletZombieDeathCreator::apply(GamePlayState& state) {
+    state.bulletFactory.addDeathCreator(&bulletZombieDeaths);
+}

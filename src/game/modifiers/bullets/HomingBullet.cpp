@@ -40,3 +40,12 @@ void HomingBullet::steer(TwoFloats& heading, Bullet& bullet, GamePlayState& stat
     }
     if (strengthRamp < kMaxRamp) strengthRamp += kRampStep;
 }
+
+namespace {
+/// The one maker of HomingBullet modifiers; the bullet factory keeps a plain pointer to it.
+BulletDirectionCreator<HomingBullet> homingBullets;
+} // namespace
+
+void HomingBulletCreator::apply(GamePlayState& state) {
+    state.bulletFactory.addDirectionCreator(&homingBullets);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/game/hooks/ModifierHooks.h"
+#include "src/game/modifiers/ModifierCreator.h"
 
 /// Blends a bullet's course with the direction to the nearest living enemy tank, the enemy's
 /// weight growing from nothing to at most 0.75.
@@ -10,4 +11,11 @@ public:
 
     float strength = 0.0f;
     float strengthRamp = 0.0f;
+};
+
+/// "Homing shots!" Bullets bend towards the nearest enemy tank.
+class HomingBulletCreator : public ModifierCreator {
+public:
+    using ModifierCreator::ModifierCreator;
+    void apply(GamePlayState& state) override;
 };

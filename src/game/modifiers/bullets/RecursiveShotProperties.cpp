@@ -3,5 +3,5 @@
 #include "src/game/GamePlayState.h"
 
 void RecursiveShotProperties::apply(GamePlayState& state) {
-    state.recursiveShots = true;
+    state.enableRecursiveShots();
 }

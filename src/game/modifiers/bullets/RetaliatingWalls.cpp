@@ -16,3 +16,12 @@ void RetaliatingWalls::onWallHit(Bullet& bullet, GamePlayState& state, std::shar
     const ThreeFloats colour = vec::mix(state.arena.accentColourA, state.arena.accentColourB, across);
     state.addBullet(vec::add(bullet.getPosition(), vec::scale(n, kAnswerOffset)), n, colour, L"Wall");
 }
+
+namespace {
+/// The one maker of RetaliatingWalls modifiers; the bullet factory keeps a plain pointer to it.
+BulletCollisionCreator<RetaliatingWalls> retaliatingWallss;
+} // namespace
+
+void RetaliatingWallsCreator::apply(GamePlayState& state) {
+    state.bulletFactory.addCollisionCreator(&retaliatingWallss);
+}

@@ -3,12 +3,13 @@
 #include <array>
 #include <cmath>
 
-#include "src/game/Vector2.h"
 #include "helper/Random.h"
+#include "src/game/GameConstants.h"
+#include "src/game/GamePlayState.h"
+#include "src/game/Vector2.h"
 
 namespace {
 constexpr int kTableSize = 256;
-constexpr float kPi = 3.14159265f;
 /// How far, as a share of the course, the bullet swings sideways at most.
 constexpr float kSwing = 0.66f;
 /// Phase advance per update: one wiggle every 15.15 updates.
@@ -18,7 +19,7 @@ constexpr float kPhaseStep = 0.066f;
 const std::array<float, kTableSize>& sineTable() {
     static const std::array<float, kTableSize> table = [] {
         std::array<float, kTableSize> values{};
-        const float twoPi = 2.0f * kPi;
+        const float twoPi = game::kTwoPi;
         for (int i = 0; i < kTableSize; ++i) {
             values[i] = std::sin(static_cast<float>(i) / static_cast<float>(kTableSize) * twoPi);
         }
@@ -42,4 +43,13 @@ void SineBullet::steer(TwoFloats& heading, Bullet&, GamePlayState&) {
     heading = vec::unit({heading.x + kSwing * v * heading.y, heading.y - kSwing * v * heading.x});
     phase += kPhaseStep;
     if (phase >= 1.0f) phase -= 1.0f;
+}
+
+namespace {
+/// The one maker of SineBullet modifiers; the bullet factory keeps a plain pointer to it.
+BulletDirectionCreator<SineBullet> sineBullets;
+} // namespace
+
+void SineBulletCreator::apply(GamePlayState& state) {
+    state.bulletFactory.addDirectionCreator(&sineBullets);
 }

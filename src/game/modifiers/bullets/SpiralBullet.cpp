@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "src/game/GamePlayState.h"
+
 namespace {
 constexpr float kMaxStep = 0.04f;
 constexpr float kStepGrowth = 0.001f;
@@ -12,4 +14,13 @@ void SpiralBullet::steer(TwoFloats& heading, Bullet&, GamePlayState&) {
     heading = {std::sin(a), std::cos(a)};
     angleOffset += angleStep;
     if (angleStep < kMaxStep) angleStep += kStepGrowth;
+}
+
+namespace {
+/// The one maker of SpiralBullet modifiers; the bullet factory keeps a plain pointer to it.
+BulletDirectionCreator<SpiralBullet> spiralBullets;
+} // namespace
+
+void SpiralBulletCreator::apply(GamePlayState& state) {
+    state.bulletFactory.addDirectionCreator(&spiralBullets);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/game/hooks/ModifierHooks.h"
+#include "src/game/modifiers/ModifierCreator.h"
 
 /// Turns a bullet's course by an ever larger angle, so it curls into a widening spiral.
 class SpiralBullet : public BulletDirectionModifier {
@@ -9,4 +10,11 @@ public:
 
     float angleOffset = 0.0f;
     float angleStep = 0.0f;
+};
+
+/// "Spiral shots!" Bullets curl into a widening spiral.
+class SpiralBulletCreator : public ModifierCreator {
+public:
+    using ModifierCreator::ModifierCreator;
+    void apply(GamePlayState& state) override;
 };

@@ -1,7 +1,21 @@
 #include "src/game/modifiers/mines/BeeMines.h"
 
-#include "src/game/modifiers/mines/BeeMinesTrigger.h"
+#include "helper/Random.h"
 #include "src/game/GamePlayState.h"
+#include "src/game/Mine.h"
+
+namespace {
+// A bee mine releases 8 to 11 bees.
+constexpr int kFewestBees = 8;
+constexpr double kBeeSpread = 3.9999;
+} // namespace
+
+void BeeMinesTrigger::trigger(std::shared_ptr<Mine> mine, GamePlayState& state) {
+    // The draw is in (0, 1], so the truncated product is 0..-3 and the swarm 8..11 strong.
+    const double v = -static_cast<double>(randomUnit()) * kBeeSpread;
+    const int count = kFewestBees - static_cast<int>(v);
+    for (int i = 0; i < count; ++i) state.addBee(mine->getPosition(), mine->getColour());
+}
 
 void BeeMines::apply(GamePlayState& state) {
     state.mineTriggers.push_back(std::make_shared<BeeMinesTrigger>());

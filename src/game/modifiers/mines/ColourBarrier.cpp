@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "src/game/Bullet.h"
+#include "src/game/GamePlayState.h"
 #include "src/game/Puddle.h"
 #include "src/game/Tank.h"
+#include "src/game/modifiers/mines/PuddleCollisionCreator.h"
 
 namespace {
 bool sameColour(const ThreeFloats& a, const ThreeFloats& b) {
@@ -35,4 +37,13 @@ void ColourBarrier::onBullet(Puddle&, Bullet& bullet, GamePlayState&) {
 void ColourBarrier::onZombie(Puddle& field, NPC& zombie, GamePlayState&) {
     if (sameColour(zombie.getColour(), barrierColour)) return;
     zombie.setPosition(outsideEdge(field, zombie.getPosition(), zombie.getRadius()));
+}
+
+namespace {
+// One creator for the whole run; play states keep plain pointers to it.
+PuddleCollisionCreator<ColourBarrier> creator;
+} // namespace
+
+void ColourBarrierCreator::apply(GamePlayState& state) {
+    state.fieldCreators.push_back(&creator);
 }

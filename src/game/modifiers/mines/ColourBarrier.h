@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/game/hooks/ModifierHooks.h"
+#include "src/game/modifiers/ModifierCreator.h"
 
 /// A field that only its own colour passes: other tanks and zombies are pushed out to its edge,
 /// other bullets stop there without any of their death effects.
@@ -14,4 +15,11 @@ public:
     ThreeFloats getColour() override { return barrierColour; }
 
     ThreeFloats barrierColour;
+};
+
+/// "Colour barrier mines!" Exploding mines leave a barrier only their own colour passes.
+class ColourBarrierCreator : public ModifierCreator {
+public:
+    using ModifierCreator::ModifierCreator;
+    void apply(GamePlayState& state) override;
 };

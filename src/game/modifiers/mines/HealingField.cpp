@@ -1,10 +1,16 @@
 #include "src/game/modifiers/mines/HealingField.h"
 
-#include "src/game/modifiers/mines/MineModifierConstants.h"
+#include "src/game/GamePlayState.h"
 #include "src/game/Tank.h"
+#include "src/game/modifiers/mines/PuddleCollisionCreator.h"
+
+namespace {
+constexpr float kHealPerUpdate = 0.001f;
+constexpr ThreeFloats kHealingColour{0.88f, 0.16f, 0.625f};
+} // namespace
 
 void HealingField::onTank(Puddle&, Tank& tank, GamePlayState&) {
-    tank.changeArmour(minemods::kHealPerUpdate);
+    tank.changeArmour(kHealPerUpdate);
 }
 
 void HealingField::onBullet(Puddle&, Bullet&, GamePlayState&) {}
@@ -12,5 +18,14 @@ void HealingField::onBullet(Puddle&, Bullet&, GamePlayState&) {}
 void HealingField::onZombie(Puddle&, NPC&, GamePlayState&) {}
 
 ThreeFloats HealingField::getColour() {
-    return minemods::kHealingColour;
+    return kHealingColour;
+}
+
+namespace {
+// One creator for the whole run; play states keep plain pointers to it.
+PuddleCollisionCreator<HealingField> creator;
+} // namespace
+
+void HealingFieldCreator::apply(GamePlayState& state) {
+    state.fieldCreators.push_back(&creator);
 }

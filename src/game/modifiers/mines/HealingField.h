@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/game/hooks/ModifierHooks.h"
+#include "src/game/modifiers/ModifierCreator.h"
 
 /// A field that slowly restores the armour of the tanks inside it.
 class HealingField : public PuddleCollisionModifier {
@@ -9,4 +10,11 @@ public:
     void onBullet(Puddle& field, Bullet& bullet, GamePlayState& state) override;
     void onZombie(Puddle& field, NPC& zombie, GamePlayState& state) override;
     ThreeFloats getColour() override;
+};
+
+/// "Healing field mines!" Exploding mines leave a field that heals tanks.
+class HealingFieldCreator : public ModifierCreator {
+public:
+    using ModifierCreator::ModifierCreator;
+    void apply(GamePlayState& state) override;
 };

@@ -2,20 +2,28 @@
 
 #include <cmath>
 
-#include "src/game/modifiers/mines/MineModifierConstants.h"
 #include "src/game/Bullet.h"
 #include "src/game/GameConstants.h"
 #include "src/game/GamePlayState.h"
+#include "src/game/modifiers/mines/PuddleCollisionCreator.h"
+
+namespace {
+// The incendiary burst: eight bullets 45 degrees apart, owned by the field so that they pass
+// through incendiary fields instead of bursting again.
+constexpr int kBurstBullets = 8;
+constexpr float kBurstStep = 0.125f;
+const wchar_t* const kIncendiaryOwner = L"Incendiary field";
+constexpr ThreeFloats kIncendiaryColour{0.65f, 0.32f, 0.1f};
+} // namespace
 
 void IncendiaryField::onTank(Puddle&, Tank&, GamePlayState&) {}
 
 void IncendiaryField::onBullet(Puddle&, Bullet& bullet, GamePlayState& state) {
     // The field's own bullets fly on, or every burst would set off the next one.
-    if (bullet.ownerName == minemods::kIncendiaryOwner) return;
-    for (int k = 0; k < minemods::kBurstBullets; ++k) {
-        const float theta = static_cast<float>(k) * minemods::kBurstStep * game::kTwoPi;
-        state.addBullet(bullet.getPosition(), {std::sin(theta), std::cos(theta)}, minemods::kIncendiaryColour,
-                        minemods::kIncendiaryOwner);
+    if (bullet.ownerName == kIncendiaryOwner) return;
+    for (int k = 0; k < kBurstBullets; ++k) {
+        const float theta = static_cast<float>(k) * kBurstStep * game::kTwoPi;
+        state.addBullet(bullet.getPosition(), {std::sin(theta), std::cos(theta)}, kIncendiaryColour, kIncendiaryOwner);
     }
     bullet.spendSilently();
 }
@@ -23,5 +31,14 @@ void IncendiaryField::onBullet(Puddle&, Bullet& bullet, GamePlayState& state) {
 void IncendiaryField::onZombie(Puddle&, NPC&, GamePlayState&) {}
 
 ThreeFloats IncendiaryField::getColour() {
-    return minemods::kIncendiaryColour;
+    return kIncendiaryColour;
+}
+
+namespace {
+// One creator for the whole run; play states keep plain pointers to it.
+PuddleCollisionCreator<IncendiaryField> creator;
+} // namespace
+
+void IncendiaryFieldCreator::apply(GamePlayState& state) {
+    state.fieldCreators.push_back(&creator);
 }

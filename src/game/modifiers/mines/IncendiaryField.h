@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/game/hooks/ModifierHooks.h"
+#include "src/game/modifiers/ModifierCreator.h"
 
 /// A field that bursts every foreign bullet entering it into eight of its own.
 class IncendiaryField : public PuddleCollisionModifier {
@@ -9,4 +10,11 @@ public:
     void onBullet(Puddle& field, Bullet& bullet, GamePlayState& state) override;
     void onZombie(Puddle& field, NPC& zombie, GamePlayState& state) override;
     ThreeFloats getColour() override;
+};
+
+/// "Incendiary field mines!" Exploding mines leave a field that bursts bullets into eight.
+class IncendiaryFieldCreator : public ModifierCreator {
+public:
+    using ModifierCreator::ModifierCreator;
+    void apply(GamePlayState& state) override;
 };

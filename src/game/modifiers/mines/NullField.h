@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/game/hooks/ModifierHooks.h"
+#include "src/game/modifiers/ModifierCreator.h"
 
 /// A field that stops bullets without any of their death effects.
 class NullField : public PuddleCollisionModifier {
@@ -9,4 +10,11 @@ public:
     void onBullet(Puddle& field, Bullet& bullet, GamePlayState& state) override;
     void onZombie(Puddle& field, NPC& zombie, GamePlayState& state) override;
     ThreeFloats getColour() override;
+};
+
+/// "Null field mines!" Exploding mines leave a field that stops bullets.
+class NullFieldCreator : public ModifierCreator {
+public:
+    using ModifierCreator::ModifierCreator;
+    void apply(GamePlayState& state) override;
 };

@@ -1,6 +1,13 @@
 #pragma once
 
+#include "src/game/hooks/ModifierHooks.h"
 #include "src/game/modifiers/ModifierCreator.h"
+
+/// Leaves a permanent wall where the mine exploded.
+class WallMinesTrigger : public MineTrigger {
+public:
+    void trigger(std::shared_ptr<Mine> mine, GamePlayState& state) override;
+};
 
 /// "Wall mines!" Exploding mines leave a wall.
 class WallMines : public ModifierCreator {

@@ -1,4 +1,4 @@
-#include "src/effects/TankTrail.h"
+#include "src/images/TankTrail.h"
 
 #include "src/images/BuiltInImages.h"
 

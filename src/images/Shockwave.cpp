@@ -1,4 +1,4 @@
-#include "src/effects/Shockwave.h"
+#include "src/images/Shockwave.h"
 
 #include "src/images/BuiltInImages.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/effects/SingleImage.h"
+#include "src/images/SingleImage.h"
 
 /// A white ring with a soft inner glow, scaled up as a shockwave grows.
 class Shockwave : public SingleImage {

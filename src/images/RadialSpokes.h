@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/effects/SingleImage.h"
+#include "src/images/SingleImage.h"
 
 /// White spokes radiating from the centre, fading outwards; turns behind the MAD button.
 class RadialSpokes : public SingleImage {

@@ -1,4 +1,4 @@
-#include "src/effects/RadialSpokes.h"
+#include "src/images/RadialSpokes.h"
 
 #include "src/images/BuiltInImages.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/effects/SingleImage.h"
+#include "src/images/SingleImage.h"
 
 /// Tread marks along a tank's path: columns run across the trail, rows along it.
 class TankTrail : public SingleImage {
