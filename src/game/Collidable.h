@@ -12,7 +12,9 @@ class GamePlayState;
 /// decided by circle overlap; what happens is decided by each side comparing the other's kind.
 class Collidable {
 public:
-    Collidable(const std::wstring& kind, TwoFloats position) : typeName(kind), x(position.x), y(position.y) {}
+    Collidable(const std::wstring& kind, TwoFloats position) : typeName(kind), x(position.x), y(position.y) {
+        ++created;
+    }
     virtual ~Collidable() = default;
 
     /// Whether this entity takes part in a contact with an entity of that kind.
@@ -42,6 +44,8 @@ public:
     /// Counts entities placed from outside their own movement and reaction (setPosition, a
     /// tank taken off the arena): the collision pass reads every entry again when it changes.
     static inline unsigned long repositions = 0;
+    /// Counts entities made: the benchmarks set the update's allocations beside it.
+    static inline unsigned long created = 0;
 
     const std::wstring typeName;
     float x;

@@ -240,13 +240,16 @@ void Tank::die() {
     ++repositions;
 }
 
-void Tank::takeDamage(float amount, const std::wstring& killedBy, const ThreeFloats& killerColour,
-                      GamePlayState& state) {
+void Tank::takeDamage(float amount, std::wstring_view killedBy, std::wstring_view killer,
+                      const ThreeFloats& killerColour, GamePlayState& state) {
     armour -= amount;
     state.announce(GameEvent::TankHit, getPosition());
     if (armour < 0.0f) {
         armour = 0.0f;
-        state.setHudText(playerIndex, killedBy, killerColour);
+        // The message is put together only for the hit that kills: most hits do not.
+        std::wstring text(killedBy);
+        text += killer;
+        state.setHudText(playerIndex, text, killerColour);
     }
 }
 
@@ -277,25 +280,25 @@ bool Tank::collide(std::shared_ptr<Collidable>& other, GamePlayState& state) {
         if (bulletsHeal) {
             armour = std::min(armour + kBulletHeal, 1.0f);
         } else {
-            takeDamage(kBulletDamage, L"Killed by " + bullet.ownerName, bullet.colour, state);
+            takeDamage(kBulletDamage, L"Killed by ", bullet.ownerName, bullet.colour, state);
         }
         if (!noRecoil) push = vec::scale(vec::unit(vec::sub(me, them)), 2.0f);
     } else if (kind == EntityName::Shockwave) {
-        takeDamage(kShockwaveDamage, L"Killed by Shockwave", other->getColour(), state);
+        takeDamage(kShockwaveDamage, L"Killed by Shockwave", {}, other->getColour(), state);
         if (!noRecoil) push = vec::scale(vec::unit(vec::sub(me, them)), 2.0f);
     } else if (kind == EntityName::Mine) {
         const auto& mine = static_cast<const Mine&>(*other);
-        takeDamage(kMineDamage, L"Killed by " + mine.ownerName, mine.colour, state);
+        takeDamage(kMineDamage, L"Killed by ", mine.ownerName, mine.colour, state);
         // A mine pulls the tank towards itself.
         if (!noRecoil) push = vec::scale(vec::unit(vec::sub(them, me)), 2.0f);
     } else if (kind == EntityName::Puddle) {
         static_cast<Puddle&>(*other).onTank(*this, state);
     } else if (kind == EntityName::Bee) {
         if (!sameColour(other->getColour(), colour)) {
-            takeDamage(kBeeDamage, L"Killed by bee", other->getColour(), state);
+            takeDamage(kBeeDamage, L"Killed by bee", {}, other->getColour(), state);
         }
     } else if (kind == EntityName::Zombie) {
-        takeDamage(kZombieDamage, L"Killed by zombie", other->getColour(), state);
+        takeDamage(kZombieDamage, L"Killed by zombie", {}, other->getColour(), state);
     }
 
     if (kind == EntityName::Tank && kamikaze && kamikazeCooldown == 0) {
@@ -308,7 +311,9 @@ bool Tank::collide(std::shared_ptr<Collidable>& other, GamePlayState& state) {
         kamikazeCooldown = kKamikazeCooldown;
     }
 
-    for (const auto& modifier : std::vector<std::shared_ptr<TankCollisionModifier>>(collisionModifiers)) {
+    // Modifiers added by a reaction wait for the next contact; each is held while it runs.
+    for (size_t i = 0, n = collisionModifiers.size(); i < n; ++i) {
+        const std::shared_ptr<TankCollisionModifier> modifier = collisionModifiers[i];
         modifier->onCollision(*this, state, other);
     }
 

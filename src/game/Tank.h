@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "src/game/Collidable.h"
@@ -112,5 +113,6 @@ public:
 private:
     void recordTrailPoint();
     /// Takes armour off; below 0 it stops at 0 and the HUD says who did it.
-    void takeDamage(float amount, const std::wstring& killedBy, const ThreeFloats& killerColour, GamePlayState& state);
+    void takeDamage(float amount, std::wstring_view killedBy, std::wstring_view killer, const ThreeFloats& killerColour,
+                    GamePlayState& state);
 };

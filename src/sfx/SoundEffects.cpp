@@ -44,9 +44,17 @@ constexpr std::array<Effect, kEffectCount> kPriority = {
     Effect::MineArmed,     Effect::PickupAppears, Effect::ZombieGroan,     Effect::BeeBuzz,
     Effect::WallHit,       Effect::Hover};
 
-std::wstring wideName(Effect effect) {
-    const char* name = kEffectNames[static_cast<size_t>(effect)];
-    return std::wstring(name, name + std::char_traits<char>::length(name));
+// The mixer's names for the effects, made once: a sound started in a match allocates nothing.
+const std::wstring& wideName(Effect effect) {
+    static const std::array<std::wstring, kEffectCount> names = [] {
+        std::array<std::wstring, kEffectCount> made;
+        for (size_t i = 0; i < made.size(); ++i) {
+            const char* name = kEffectNames[i];
+            made[i].assign(name, name + std::char_traits<char>::length(name));
+        }
+        return made;
+    }();
+    return names[static_cast<size_t>(effect)];
 }
 
 } // namespace

@@ -2,13 +2,18 @@
 // tanks, nothing else), a saturated one (450 bullets, 256 mines, 200 shockwaves, every
 // tank firing) and a chaos one (saturated plus 3,000 creatures). Drawing goes into a recording drawer, and, when a
 // display is there (Xvfb), into each real renderer too (BM_RendererFrame, finished with glFinish).
+// BM_Update also counts the heap allocations an update makes (allocs/update) beside the
+// entities it creates (created/update): in a steady state only new entities allocate.
 #include <benchmark/benchmark.h>
 
 #include <GL/glew.h>
 #include <SDL.h>
 
+#include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
+#include <new>
 
 #include "SDL2.0Backend/SDL2.0ImageLoader.h"
 #include "drawing/GLESDrawer.h"
@@ -22,6 +27,38 @@
 #include "tests/support/MatchFixture.h"
 #include "tests/support/RecordingDrawer.h"
 #include "tests/support/SaturatedArena.h"
+
+namespace {
+// Heap allocations counted while `countingAllocations` is set (the program's own new, which every
+// container and shared pointer goes through).
+std::atomic<bool> countingAllocations{false};
+std::atomic<long> allocationCount{0};
+
+void* allocate(std::size_t size) {
+    if (countingAllocations.load(std::memory_order_relaxed)) allocationCount.fetch_add(1, std::memory_order_relaxed);
+    if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
+    throw std::bad_alloc();
+}
+} // namespace
+
+void* operator new(std::size_t size) {
+    return allocate(size);
+}
+void* operator new[](std::size_t size) {
+    return allocate(size);
+}
+void operator delete(void* block) noexcept {
+    std::free(block);
+}
+void operator delete[](void* block) noexcept {
+    std::free(block);
+}
+void operator delete(void* block, std::size_t) noexcept {
+    std::free(block);
+}
+void operator delete[](void* block, std::size_t) noexcept {
+    std::free(block);
+}
 
 namespace {
 
@@ -55,14 +92,33 @@ struct Arena {
 
 void BM_Update(benchmark::State& state) {
     Arena arena(static_cast<int>(state.range(0)));
-    arena.match.state->fullCollisionPass = state.range(1) != 0;
+    GamePlayState& match = *arena.match.state;
+    match.fullCollisionPass = state.range(1) != 0;
+    // A few updates first, so the lists have grown to their working size.
+    for (int i = 0; i < 10; ++i) {
+        arena.refill();
+        match.update();
+    }
+    long allocations = 0;
+    long created = 0;
     for (auto _ : state) {
         state.PauseTiming();
         arena.refill();
+        const long before = allocationCount.load();
+        const unsigned long entitiesBefore = Collidable::created;
         state.ResumeTiming();
-        arena.match.state->update();
+        countingAllocations = true;
+        match.update();
+        countingAllocations = false;
+        state.PauseTiming();
+        allocations += allocationCount.load() - before;
+        created += static_cast<long>(Collidable::created - entitiesBefore);
+        state.ResumeTiming();
     }
-    state.counters["collidables"] = static_cast<double>(arena.match.state->collidables.size());
+    const auto updates = static_cast<double>(state.iterations());
+    state.counters["collidables"] = static_cast<double>(match.collidables.size());
+    state.counters["allocs/update"] = static_cast<double>(allocations) / updates;
+    state.counters["created/update"] = static_cast<double>(created) / updates;
 }
 BENCHMARK(BM_Update)
     ->ArgNames({"arena", "fullPass"})

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "src/game/Bullet.h"
+#include "src/game/Mine.h"
 #include "src/game/PrimaryDispensers.h"
+#include "src/game/ShockwaveEntity.h"
+#include "src/game/creatures/Bee.h"
+#include "src/game/creatures/Zombie.h"
 #include "tests/support/MatchFixture.h"
 
 namespace {
@@ -94,6 +98,34 @@ TEST(Tank, ArmourReachingExactlyZeroWritesNoKilledByLine) {
     tank.collide(bullet, *match.state);
     EXPECT_EQ(match.state->hudEntries[0].text, L"Killed by Player2");
     EXPECT_FLOAT_EQ(match.state->hudEntries[0].colour.y, 0.45f);
+}
+
+TEST(Tank, TheKillingHitNamesItsMakerAndEarlierHitsWriteNothing) {
+    const ThreeFloats green{0.4f, 0.9f, 0.4f};
+    const struct {
+        std::shared_ptr<Collidable> killer;
+        const wchar_t* line;
+    } cases[] = {
+        {std::make_shared<Bullet>(TwoFloats{0, 0}, TwoFloats{1, 0}, green, L"Player2"), L"Killed by Player2"},
+        {std::make_shared<Mine>(TwoFloats{0, 0}, L"Player3", green), L"Killed by Player3"},
+        {std::make_shared<ShockwaveEntity>(TwoFloats{0, 0}, green), L"Killed by Shockwave"},
+        {std::make_shared<Bee>(TwoFloats{0, 0}, green), L"Killed by bee"},
+        {std::make_shared<Zombie>(TwoFloats{0, 0}, green), L"Killed by zombie"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(c.line)));
+        MatchFixture match;
+        Tank& tank = match.tank(0);
+        std::shared_ptr<Collidable> killer = c.killer;
+        tank.armour = 1.0f;
+        tank.collide(killer, *match.state);
+        EXPECT_LT(tank.armour, 1.0f);
+        EXPECT_TRUE(match.state->hudEntries[0].text.empty());
+        tank.armour = 0.001f;
+        tank.collide(killer, *match.state);
+        EXPECT_EQ(match.state->hudEntries[0].text, c.line);
+        EXPECT_FLOAT_EQ(match.state->hudEntries[0].colour.y, 0.9f);
+    }
 }
 
 TEST(Tank, ControlsSteerAndTheJoystickHasADeadZone) {
