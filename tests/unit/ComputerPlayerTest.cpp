@@ -143,6 +143,26 @@ TEST(ComputerPlayer, StartsItsTurnInTurnBasedPlay) {
     EXPECT_GE(turns, 15);
 }
 
+TEST(ComputerPlayer, LetsGoAndPressesAgainWhileWaitingForItsTurn) {
+    // The hand-over forgets held controls, so a control held through it would never start the turn.
+    MatchFixture match(2);
+    match.state->startTurnBasedMode();
+    match.state->currentTurn = 0;
+    match.state->turnTime = 0;
+    ComputerPlayer player(0, ComputerLevel::Hard);
+    bool released = false;
+    bool pressed = false;
+    for (int i = 0; i < 4; ++i) {
+        const HeldControls held = player.decide(*match.state);
+        bool any = false;
+        for (bool down : held.down) any = any || down;
+        released = released || !any;
+        pressed = pressed || any;
+    }
+    EXPECT_TRUE(released);
+    EXPECT_TRUE(pressed);
+}
+
 TEST(ComputerPlayer, KeepsOffAPickupWhenAheadAndTakesItWhenBehind) {
     // A pickup is a gamble: worth it only for the tank that is losing.
     const struct {
