@@ -279,6 +279,8 @@ void SDL2_0Application::padRemoved(SDL_JoystickID instance) {
     SDL2_0Pads::Pad closed;
     if (!pads.close(instance, closed)) return;
     DEBUG_LOG(kSource, 271, L"SDL2.0Application: \"" << closed.name << L"\" (Joy" << closed.slot << L") removed");
+    // A pad that takes this slot later starts from a centred d-pad.
+    std::erase_if(hatValues, [&](const auto& entry) { return entry.first.first == closed.slot; });
     if (globalData) globalData->padDisconnected(closed.slot);
     if (currentState) currentState->padDisconnected(closed.slot, closed.name);
 }
@@ -546,6 +548,29 @@ void SDL2_0Application::routeHat(const SDL_JoyHatEvent& event) {
     forEachAction([&](const std::wstring& action) {
         if (currentState) currentState->keyReleased(action, name, 0);
     });
+    // The d-pad steers like the stick: its left/right and up/down also arrive as the stick's two axes,
+    // so the stick's bindings drive the tank from either.
+    Uint8& last = hatValues[{event.which, event.hat}];
+    const Uint8 before = last;
+    last = event.value;
+    auto stick = [](Uint8 value, Uint8 negative, Uint8 positive) -> Sint16 {
+        if (value & negative) return -32768;
+        return (value & positive) ? 32767 : 0;
+    };
+    for (Uint8 axis = 0; axis < 2; ++axis) {
+        const Uint8 negative = axis == 0 ? SDL_HAT_LEFT : SDL_HAT_UP;
+        const Uint8 positive = axis == 0 ? SDL_HAT_RIGHT : SDL_HAT_DOWN;
+        const Sint16 value = stick(event.value, negative, positive);
+        if (value == stick(before, negative, positive)) continue;
+        SDL_JoyAxisEvent motion{};
+        motion.type = SDL_JOYAXISMOTION;
+        motion.timestamp = event.timestamp;
+        motion.which = event.which;
+        motion.axis = axis;
+        motion.value = value;
+        routeAxis(motion);
+        if (!currentState) return;
+    }
 }
 
 void SDL2_0Application::routeButton(const SDL_JoyButtonEvent& event, bool down) {

@@ -130,4 +130,6 @@ private:
     bool vsyncRefused = false;
     Uint32 frameStartTicks = 0;
     std::string startUpError;
+    /// The last value of each hat, by device slot and hat: the d-pad's axes are sent only when they change.
+    std::map<std::pair<SDL_JoystickID, Uint8>, Uint8> hatValues;
 };

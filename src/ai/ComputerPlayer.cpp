@@ -137,6 +137,13 @@ void ComputerPlayer::gatherHazards(const GamePlayState& state, const Tank& me) {
     if (state.madButton && state.madButton->hits < MADButton::kHitsToBreak) {
         add(state.madButton->getPosition(), state.madButton->getRadius(), true);
     }
+    // A pickup is a gamble (it may bring turn-based play or armour for everyone): a tank that is
+    // not behind keeps off them rather than risk its lead.
+    if (avoidPickups) {
+        for (const auto& pickup : state.pickups) {
+            if (!pickup->collected) add(pickup->getPosition(), Pickup::kRadius, false);
+        }
+    }
 }
 
 float ComputerPlayer::danger(TwoFloats p, float radius) const {
@@ -205,7 +212,7 @@ TwoFloats ComputerPlayer::routeTo(const GamePlayState& state, const Tank& me, Tw
     ++pathAge;
     const bool goalMoved = distance(path.getGoal(), goal) > 2.0f * PathField::kCell;
     if (!path.isBuilt() || pathAge >= kPathRefresh || (goalMoved && pathAge >= kPathRefresh / 3)) {
-        path.build(state, goal, me.radius);
+        path.build(state, goal, me.radius, avoidPickups);
         pathAge = 0;
     }
     return path.waypoint(at);
@@ -274,6 +281,7 @@ HeldControls ComputerPlayer::decide(const GamePlayState& state) {
     if (hasLine(state.pickupBanner, L"Bouncing bullets!")) bouncing = true;
 
     target = chooseTarget(state, me);
+    avoidPickups = target >= 0 && me.armour >= state.tanks[static_cast<size_t>(target)]->armour;
     gatherHazards(state, me);
     const Threat threat = findThreat(state, me);
 
@@ -313,7 +321,7 @@ HeldControls ComputerPlayer::decide(const GamePlayState& state) {
 
     // Pickups restore armour and may bring something good; full armour would waste the armour.
     const Pickup* pickupWanted = nullptr;
-    if (me.armour < 0.95f) {
+    if (me.armour < 0.95f && !avoidPickups) {
         float bestDistance = tuning.pickupRange;
         for (const auto& pickup : state.pickups) {
             if (pickup->collected) continue;
@@ -349,6 +357,14 @@ HeldControls ComputerPlayer::decide(const GamePlayState& state) {
     // Movement.
     wantedToMove = false;
     if (escapeTimer > 0) {
+        // Backing out ends early rather than into a mine, a field or a pickup it keeps off.
+        const TwoFloats way = vec::scale(aiming::facing(me.angle), escapeBackwards ? -1.0f : 1.0f);
+        if (danger(vec::add(at, vec::scale(way, kNearLook * 0.5f)), me.radius) >= 1.0f ||
+            danger(vec::add(at, vec::scale(way, kNearLook)), me.radius) >= 1.0f) {
+            escapeTimer = 0;
+        }
+    }
+    if (escapeTimer > 0) {
         --escapeTimer;
         out[escapeBackwards ? Control::Backward : Control::Forward] = true;
         out[escapeLeft ? Control::Left : Control::Right] = true;
@@ -369,11 +385,13 @@ HeldControls ComputerPlayer::decide(const GamePlayState& state) {
             // Step whichever way along the axis takes the tank off the bullet's line.
             drive = dot(threat.away, facing) >= 0.0f ? 1 : -1;
         }
+        // Each shot's recoil pushes the tank backwards: lean forward when what lies behind is dangerous.
+        if (drive <= 0 && danger(vec::sub(at, vec::scale(facing, kNearLook * 0.5f)), me.radius) >= 1.0f) drive = 1;
         if (drive != 0) {
             const TwoFloats step = vec::scale(facing, static_cast<float>(drive));
             if (danger(vec::add(at, vec::scale(step, kNearLook)), me.radius) < 1.0f) {
+                // Holding a range is not getting somewhere: no stuck check while fighting.
                 out[drive > 0 ? Control::Forward : Control::Backward] = true;
-                wantedToMove = true;
             }
         }
     } else {
@@ -416,8 +434,10 @@ HeldControls ComputerPlayer::decide(const GamePlayState& state) {
         stuckCheckAt = at;
     }
 
-    // In turn-based play the turn starts only once this player does something.
+    // In turn-based play the turn starts only once this player does something, and the hand-over
+    // forgets controls held through it: let go every other update so the next press counts afresh.
     if (turnBasedWait) {
+        if (updates % 2 == 0) return HeldControls{};
         bool any = false;
         for (bool down : out.down) any = any || down;
         if (!any) out[Control::Primary] = true;

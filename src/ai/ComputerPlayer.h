@@ -89,6 +89,7 @@ private:
     bool escapeBackwards = false;
     bool bouncing = false; ///< "Bouncing bullets!" has been announced
     bool wantedToMove = false;
+    bool avoidPickups = false; ///< not behind the target, so nothing to gain from a gamble
     TwoFloats lastHeading{0.0f, 0.0f};
     PathField path;
     int pathAge = 0;

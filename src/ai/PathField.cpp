@@ -7,6 +7,7 @@
 #include "src/game/MADButton.h"
 #include "src/game/Mine.h"
 #include "src/game/Wall.h"
+#include "src/game/pickups/Pickup.h"
 
 namespace {
 /// Neighbours in the order they are tried: the four straight ones first.
@@ -41,7 +42,7 @@ void PathField::block(TwoFloats centre, float radius) {
     }
 }
 
-void PathField::build(const GamePlayState& state, TwoFloats target, float tankRadius) {
+void PathField::build(const GamePlayState& state, TwoFloats target, float tankRadius, bool avoidPickups) {
     goal = target;
     origin = state.getTopLeft();
     const TwoFloats end = state.getBottomRight();
@@ -64,6 +65,11 @@ void PathField::build(const GamePlayState& state, TwoFloats target, float tankRa
     }
     for (const auto& mine : state.mines) {
         if (!mine->camouflaged && mine->armingTimer == 0) block(mine->getPosition(), mine->radius + tankRadius);
+    }
+    if (avoidPickups) {
+        for (const auto& pickup : state.pickups) {
+            if (!pickup->collected) block(pickup->getPosition(), Pickup::kRadius + tankRadius);
+        }
     }
 
     const int start = cellOf(goal);

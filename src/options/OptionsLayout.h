@@ -49,6 +49,8 @@ inline constexpr Panel kSnowflakePanel{L"OptionsSnowflakesBack", {64, 428}};
 inline constexpr Panel kSeatsPanel{L"OptionsSeatsBack", {1030, 88}};
 inline constexpr Box kFirstSeatButton{1030 + 6, 88 + 44, 197, 89};
 inline constexpr float kSeatButtonStep = 98;
+/// Where a seat's player mark is centred (x on the screen, y below the seat button's top): after the "PLAYER n" label.
+inline constexpr TwoFloats kSeatMark{1030 + 130, 17};
 
 /// The pickup generators in the order of their radio buttons.
 inline constexpr std::array<const wchar_t*, 4> kGenerators = {L"NullGenerator", L"OriginalGenerator",

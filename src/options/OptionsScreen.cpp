@@ -10,6 +10,7 @@
 #include "src/options/OptionsLayout.h"
 #include "src/options/OscDestination.h"
 #include "src/game/GameConstants.h"
+#include "src/game/PlayerMarks.h"
 #include "sound/GenericFileSounder.h"
 #include "widgets/Button.h"
 #include "widgets/HorizontalSlider.h"
@@ -155,6 +156,10 @@ void OptionsScreen::drawSeats(Drawer& drawer) {
             drawer.fillRect({kFirstSeatButton.x, top}, {kFirstSeatButton.width, kFirstSeatButton.height},
                             game::kPlayerColours[index], 0.12f);
         }
+        // The player's shape mark beside the label, so seats are told apart without colour too.
+        const float half = 0.5f * game::kPlayerMarkSize;
+        drawer.drawImage(game::playerMark(seat), {kSeatMark.x - half, top + kSeatMark.y - half}, {1, 1},
+                         game::kPlayerColours[index], alpha);
         // Who plays the seat, in the player's colour; a computer's level under it.
         const std::wstring lines[2] = {seats.controllerText(seat),
                                        seats.isComputer(seat) ? SeatTable::levelText(seats.seat(seat).level) : L""};

@@ -2,6 +2,7 @@
 // joystick reach the current state through the key manager.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "SDL2.0Backend/SDL2.0Application.h"
@@ -24,6 +25,8 @@ struct Input {
     }
 };
 std::vector<Input> inputs;
+/// Each stick movement with its value, as the state received it.
+std::vector<std::pair<std::wstring, float>> axes;
 
 struct RecordingState : GameState {
     RecordingState(Application* app, std::shared_ptr<Sounder>) : GameState(app) {}
@@ -34,8 +37,9 @@ struct RecordingState : GameState {
     void keyReleased(const std::wstring& action, const std::wstring& key, int modifier) override {
         inputs.push_back({"release", action, key, modifier});
     }
-    void joystickAxis(const std::wstring& action, float, int, int) override {
+    void joystickAxis(const std::wstring& action, float value, int, int) override {
         inputs.push_back({"axis", action, L"", 0});
+        axes.emplace_back(action, value);
     }
     void mouseButtonPressed(int button, const TwoFloats&) override { inputs.push_back({"click", L"", L"", button}); }
     std::wstring getName() override { return L"RecordingState"; }
@@ -160,6 +164,67 @@ TEST_F(Routing, VirtualJoystickButtonsHatsAndAxesAreNamed) {
     EXPECT_TRUE(up);
     SDL_JoystickClose(joystick);
     SDL_JoystickDetachVirtual(index);
+}
+
+TEST_F(Routing, TheDPadSteersLikeTheStickOnJoysticksAndPads) {
+    // A plain joystick sends hat events; a pad SDL knows sends d-pad buttons. Both reach the stick's bindings.
+    for (const SDL_JoystickType type : {SDL_JOYSTICK_TYPE_UNKNOWN, SDL_JOYSTICK_TYPE_GAMECONTROLLER}) {
+        const bool pad = type == SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        const std::wstring tag = pad ? L"Pad" : L"Joystick";
+        SCOPED_TRACE(std::string(tag.begin(), tag.end()));
+        // The pad has the full set of buttons, its d-pad among them.
+        const int index = SDL_JoystickAttachVirtual(type, 6, pad ? SDL_CONTROLLER_BUTTON_MAX : 11, pad ? 0 : 1);
+        ASSERT_GE(index, 0) << SDL_GetError();
+        SDL_Joystick* joystick = SDL_JoystickOpen(index);
+        ASSERT_NE(joystick, nullptr);
+        pump(3);
+        ASSERT_EQ(app->getPads().count(), 1u);
+        const std::wstring joy = L"Joy" + std::to_wstring(app->getPads().all()[0].slot);
+        for (const wchar_t* way : {L"Left", L"Right", L"Up", L"Down"}) {
+            app->getKeyManager().bind(tag + way, joy + way, false);
+        }
+
+        // Each step, and the stick movements it must give: only the axes that changed, centred at 0.
+        const float full = 32767.0f / 32768.0f;
+        const struct {
+            Uint8 hat;
+            std::vector<std::pair<std::wstring, float>> expected;
+        } steps[] = {
+            {SDL_HAT_LEFT, {{tag + L"Left", -1.0f}}},
+            {SDL_HAT_CENTERED, {{tag + L"Left", 0.0f}}},
+            {SDL_HAT_RIGHT | SDL_HAT_DOWN, {{tag + L"Right", full}, {tag + L"Down", full}}},
+            {SDL_HAT_DOWN, {{tag + L"Left", 0.0f}}},
+            {SDL_HAT_UP, {{tag + L"Up", -1.0f}}},
+            {SDL_HAT_CENTERED, {{tag + L"Up", 0.0f}}},
+        };
+        for (const auto& step : steps) {
+            axes.clear();
+            if (pad) {
+                SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_DPAD_UP, step.hat & SDL_HAT_UP ? 1 : 0);
+                SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_DPAD_DOWN,
+                                             step.hat & SDL_HAT_DOWN ? 1 : 0);
+                SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_DPAD_LEFT,
+                                             step.hat & SDL_HAT_LEFT ? 1 : 0);
+                SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_DPAD_RIGHT,
+                                             step.hat & SDL_HAT_RIGHT ? 1 : 0);
+            } else {
+                SDL_JoystickSetVirtualHat(joystick, 0, step.hat);
+            }
+            pump(2);
+            std::vector<std::pair<std::wstring, float>> seen;
+            for (const auto& axis : axes) {
+                if (axis.first.rfind(tag, 0) == 0) seen.push_back(axis);
+            }
+            // A pad's two d-pad buttons arrive one after the other, in any order.
+            std::sort(seen.begin(), seen.end());
+            auto expected = step.expected;
+            std::sort(expected.begin(), expected.end());
+            EXPECT_EQ(seen, expected) << "hat " << static_cast<int>(step.hat);
+        }
+        SDL_JoystickClose(joystick);
+        SDL_JoystickDetachVirtual(index);
+        pump(3);
+    }
 }
 
 TEST_F(Routing, AReleaseEndsWhatThePressStartedWhateverTheModifiersAreNow) {

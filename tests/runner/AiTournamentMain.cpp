@@ -1,5 +1,5 @@
 // Plays seeded two-tank matches between computer levels (and an idle tank) and prints the win table:
-//   ai_tournament [--matches N] [--seed N] [--minutes N] [--pickups NAME] [--pairing A-B]
+//   ai_tournament [--matches N] [--seed N] [--minutes N] [--pickups NAME] [--pairing A-B] [--draws]
 // Levels are "easy", "normal", "hard" and "idle". Seats swap every match; a match still running after
 // the time limit counts as a draw.
 #include <algorithm>
@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
     int seed = 1;
     int minutes = 5;
     std::wstring pickups = L"OriginalGenerator";
+    bool listDraws = false;
     std::vector<std::pair<std::string, std::string>> pairings;
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
@@ -44,6 +45,8 @@ int main(int argc, char** argv) {
         } else if (std::strcmp(argv[i], "--pickups") == 0 && hasValue) {
             const std::string name = argv[++i];
             pickups.assign(name.begin(), name.end());
+        } else if (std::strcmp(argv[i], "--draws") == 0) {
+            listDraws = true;
         } else if (std::strcmp(argv[i], "--pairing") == 0 && hasValue) {
             const std::string text = argv[++i];
             const size_t dash = text.find('-');
@@ -53,9 +56,10 @@ int main(int argc, char** argv) {
             }
             pairings.emplace_back(text.substr(0, dash), text.substr(dash + 1));
         } else {
-            std::fprintf(stderr,
-                         "usage: %s [--matches N] [--seed N] [--minutes N] [--pickups NAME] [--pairing A-B]...\n",
-                         argv[0]);
+            std::fprintf(
+                stderr,
+                "usage: %s [--matches N] [--seed N] [--minutes N] [--pickups NAME] [--pairing A-B]... [--draws]\n",
+                argv[0]);
             return 2;
         }
     }
@@ -86,6 +90,11 @@ int main(int argc, char** argv) {
             if (result.winner < 0) {
                 ++draws;
                 if (result.timedOut) stalled = true;
+                // The seed of each draw, so it can be watched again on its own.
+                if (listDraws) {
+                    std::printf("  draw: %s-%s seed %d%s\n", firstName.c_str(), secondName.c_str(), seed + m,
+                                result.timedOut ? " (out of time)" : "");
+                }
             } else {
                 ++wins[(result.winner == 1) != swapped ? 1 : 0];
             }

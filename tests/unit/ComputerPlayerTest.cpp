@@ -6,6 +6,7 @@
 #include "src/ai/ComputerPlayer.h"
 #include "src/game/Mine.h"
 #include "src/game/Wall.h"
+#include "src/game/pickups/Pickup.h"
 #include "tests/support/AiMatch.h"
 #include "tests/support/MatchFixture.h"
 
@@ -140,6 +141,55 @@ TEST(ComputerPlayer, StartsItsTurnInTurnBasedPlay) {
     }
     // A turn takes 15 + 45 updates when the player starts at once.
     EXPECT_GE(turns, 15);
+}
+
+TEST(ComputerPlayer, LetsGoAndPressesAgainWhileWaitingForItsTurn) {
+    // The hand-over forgets held controls, so a control held through it would never start the turn.
+    MatchFixture match(2);
+    match.state->startTurnBasedMode();
+    match.state->currentTurn = 0;
+    match.state->turnTime = 0;
+    ComputerPlayer player(0, ComputerLevel::Hard);
+    bool released = false;
+    bool pressed = false;
+    for (int i = 0; i < 4; ++i) {
+        const HeldControls held = player.decide(*match.state);
+        bool any = false;
+        for (bool down : held.down) any = any || down;
+        released = released || !any;
+        pressed = pressed || any;
+    }
+    EXPECT_TRUE(released);
+    EXPECT_TRUE(pressed);
+}
+
+TEST(ComputerPlayer, KeepsOffAPickupWhenAheadAndTakesItWhenBehind) {
+    // A pickup is a gamble: worth it only for the tank that is losing.
+    const struct {
+        float mine;
+        float theirs;
+        bool collects;
+    } cases[] = {{1.0f, 0.5f, false}, {0.5f, 0.5f, false}, {0.5f, 1.0f, true}};
+    for (ComputerLevel level : kLevels) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::wstring(computerLevelName(level)) + L" " + std::to_wstring(c.mine) + L" vs " +
+                         std::to_wstring(c.theirs));
+            MatchFixture match(2);
+            match.state->walls.clear();
+            match.state->pickups.clear();
+            match.tank(0).setPosition({640.0f, 640.0f}, true);
+            match.tank(1).setPosition({640.0f, 120.0f}, true);
+            match.tank(0).armour = c.mine;
+            match.tank(1).armour = c.theirs;
+            // Straight on the way to the target, and an effect that changes nothing.
+            auto pickup = std::make_shared<Pickup>(TwoFloats{640.0f, 560.0f}, L"");
+            match.state->pickups.push_back(pickup);
+            match.state->collidables.push_back(pickup);
+            match.state->setComputerPlayer(0, level);
+            match.updates(600);
+            EXPECT_EQ(pickup->collected, c.collects);
+        }
+    }
 }
 
 TEST(ComputerPlayer, EveryLevelBeatsAnIdleTank) {
