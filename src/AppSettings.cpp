@@ -15,6 +15,7 @@
 #include "src/RumblorGlobalData.h"
 #include "src/game/GamePlayState.h"
 #include "src/images/BuiltInImages.h"
+#include "src/options/OptionsFile.h"
 #include "src/options/OptionsScreen.h"
 #include "src/states/LoadingScreen.h"
 
@@ -55,6 +56,8 @@ void initialise(AppSettings& settings, CmdLineParams& params, Application& appli
 std::shared_ptr<GlobalData> createGameData() {
     auto data = std::make_shared<RumblorGlobalData>();
     if (boundKeys) data->seats.learnKeyboardLayouts(*boundKeys);
+    // The options chosen last time; the defaults when there are none or they cannot be read.
+    OptionsFile::load(OptionsFile::defaultPath(), *data);
     data->replayPath = Replay::lastMatchPath();
     if (parsedSettings && parsedSettings->hasValue(L"replay")) {
         auto replay = std::make_shared<Replay>();

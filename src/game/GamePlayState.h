@@ -244,8 +244,9 @@ private:
     /// One pair of the pass: the contact test and both reactions; true when a reaction may have run.
     bool visitPair(std::shared_ptr<Collidable>& a, std::shared_ptr<Collidable>& b, float ax, float ay, float ra,
                    bool fastMode);
-    /// Brings the grid up to date after entries `first` and `second` (or none) reacted.
-    void syncCollisionGrid(size_t first, size_t second);
+    /// Brings the grid up to date after entries `first` and `second` (or none) reacted; true when
+    /// other entries changed too (added, or placed from outside).
+    bool syncCollisionGrid(size_t first, size_t second);
     /// True when the entity met the border wall.
     bool checkArenaBounds(std::shared_ptr<Collidable>& entity);
     /// The tank an action's player number names, or null.

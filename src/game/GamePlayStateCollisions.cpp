@@ -32,7 +32,9 @@ bool GamePlayState::checkArenaBounds(std::shared_ptr<Collidable>& entity) {
         if (bx == 0.0f) bx = x;
     }
     if (bx == 0.0f && by == 0.0f) return false;
-    borderWall->moveTo({bx, by});
+    // The border wall is in no list of the pass: placing it leaves the grid as it is.
+    borderWall->x = bx;
+    borderWall->y = by;
     std::shared_ptr<Collidable> wall = borderWall;
     entity->collide(wall, *this);
     return true;
@@ -92,9 +94,11 @@ void GamePlayState::resolveCollisionsFullPass() {
     live.clear();
 }
 
-void GamePlayState::syncCollisionGrid(size_t first, size_t second) {
+bool GamePlayState::syncCollisionGrid(size_t first, size_t second) {
+    bool othersChanged = false;
     // Entities added by the last reaction join the pass (and the grid) at the end.
     while (collisionEntries.size() < collidables.size()) {
+        othersChanged = true;
         collisionEntries.push_back(collidables[collisionEntries.size()].lock());
         collisionGrid.add(collisionEntries.back().get());
     }
@@ -104,16 +108,19 @@ void GamePlayState::syncCollisionGrid(size_t first, size_t second) {
     if (second < collisionEntries.size()) collisionGrid.refresh(second, collisionEntries[second].get());
     if (Collidable::repositions != gridRepositions) {
         gridRepositions = Collidable::repositions;
+        othersChanged = true;
         for (size_t k = 0; k < collisionEntries.size(); ++k) collisionGrid.refresh(k, collisionEntries[k].get());
     }
     if (checkCollisionGrid) {
         for (size_t k = 0; k < collisionEntries.size(); ++k) {
             if (!collisionGrid.matches(k, collisionEntries[k].get())) {
                 ++collisionGridMisses;
+                othersChanged = true;
                 collisionGrid.refresh(k, collisionEntries[k].get());
             }
         }
     }
+    return othersChanged;
 }
 
 void GamePlayState::resolveCollisionsWithGrid() {
@@ -138,8 +145,9 @@ void GamePlayState::resolveCollisionsWithGrid() {
         for (size_t k = 0; k < found->size(); ++k) {
             const auto j = static_cast<size_t>((*found)[k]);
             std::shared_ptr<Collidable>& b = collisionEntries[j];
-            if (b && visitPair(a, b, ax, ay, ra, fastMode)) {
-                syncCollisionGrid(i, j);
+            // The list holds while only A and B changed, since it goes on after B; anything
+            // else (new entries, outside placing) asks the grid again.
+            if (b && visitPair(a, b, ax, ay, ra, fastMode) && syncCollisionGrid(i, j)) {
                 found = &collisionGrid.touching(ax, ay, ra, j, fastMode);
                 k = static_cast<size_t>(-1); // the new list starts after j
             }

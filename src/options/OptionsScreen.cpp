@@ -7,6 +7,7 @@
 #include "helper/AppSettings.h"
 #include "helper/Application.h"
 #include "helper/DebugLog.h"
+#include "src/options/OptionsFile.h"
 #include "src/options/OptionsLayout.h"
 #include "src/options/OscDestination.h"
 #include "src/game/GameConstants.h"
@@ -47,6 +48,10 @@ OptionsScreen::OptionsScreen(Application* application, std::shared_ptr<Sounder> 
     soundEffects.setMixer(std::dynamic_pointer_cast<GenericFileSounder>(sounder));
     soundEffects.setEnabled(globalData->effectsOn);
     soundEffects.setWidth(getDrawingSize().x);
+}
+
+OptionsScreen::~OptionsScreen() {
+    if (optionsChanged) saveOptions();
 }
 
 void OptionsScreen::buildWidgets() {
@@ -184,6 +189,7 @@ void OptionsScreen::mouseButtonPressed(int, const TwoFloats& position) {
         globalData->seats.cycle(seat, globalData->numPlayers);
         DEBUG_LOG(L"src/options/OptionsScreen.cpp", 158,
                   L"OptionsScreen: Player " << seat + 1 << L" played by " << globalData->seats.controllerText(seat));
+        saveOptions();
         return;
     }
     MouseCursor::instance().setGrabbing(true);
@@ -208,6 +214,7 @@ void OptionsScreen::mouseMoved(const TwoFloats& position) {
 void OptionsScreen::onChange(Widget* sender, float value, const std::wstring&) {
     const int index = static_cast<int>(value);
     RumblorGlobalData& data = *globalData;
+    optionsChanged = true;
     if (sender == shakeSlider.get()) {
         data.setScreenShake(value);
     } else if (sender == backgroundSlider.get()) {
@@ -237,11 +244,14 @@ void OptionsScreen::onChange(Widget* sender, float value, const std::wstring&) {
         DEBUG_LOG(L"src/options/OptionsScreen.cpp", 233,
                   L"OptionsScreen: Effects " << (data.effectsOn ? L"on" : L"off"));
     }
+    // A slider reports every step of a drag and is kept when let go; a radio button is one choice.
+    if (dynamic_cast<RadioButtons*>(sender)) saveOptions();
 }
 
 void OptionsScreen::onChangeFinished(Widget* sender) {
     // Sliders report every step of a drag; the settings are logged once, when it ends.
     const RumblorGlobalData& data = *globalData;
+    if (optionsChanged) saveOptions();
     DEBUG_LOG(L"src/options/OptionsScreen.cpp", 203,
               L"OptionsScreen: Screen shake " << data.screenShake << L", background flash " << data.backgroundFlash
                                               << L", border flash " << data.borderFlash << L", snowflakes "
@@ -255,6 +265,11 @@ void OptionsScreen::onTrigger(Widget* sender, int, const std::wstring&) {
     startRequested = true;
     DEBUG_LOG(L"src/options/OptionsScreen.cpp", 214, L"OptionsScreen: Start requested.");
     MouseCursor::instance().setGrabbing(false);
+}
+
+void OptionsScreen::saveOptions() {
+    optionsChanged = false;
+    OptionsFile::save(OptionsFile::defaultPath(), *globalData);
 }
 
 int OptionsScreen::widgetUnder(const TwoFloats& position) const {

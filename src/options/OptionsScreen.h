@@ -24,6 +24,7 @@ class Sounder;
 class OptionsScreen : public GameState, public ChangeCallback, public TriggerCallback {
 public:
     OptionsScreen(Application* application, std::shared_ptr<Sounder> sounder);
+    ~OptionsScreen() override;
 
     void update() override;
     void draw(Drawer& drawer, float interpolation) override;
@@ -58,6 +59,8 @@ private:
     void drawSeats(Drawer& drawer);
     void takeOscDestination();
     void stopMusic();
+    /// Keeps the options for the next run.
+    void saveOptions();
     /// The widget under the mouse (a radio group's buttons each count), or -1.
     int widgetUnder(const TwoFloats& position) const;
 
@@ -77,6 +80,8 @@ private:
     std::shared_ptr<RadioButtons> effectsButtons;
     std::shared_ptr<Button> startButton;
     bool startRequested = false;
+    /// A slider moved and its drag has not ended yet: the options are kept when it does.
+    bool optionsChanged = false;
     int hoveredSeat = -1;
     std::array<TextCache, 8> seatTexts; ///< two lines per seat
     std::array<std::wstring, 8> seatTextsShown;

@@ -10,6 +10,7 @@
 #include "sound/GenericFileSounder.h"
 #include "tests/support/RecordingDrawer.h"
 #include "tests/support/SyntheticSoundLoader.h"
+#include "tests/support/TempFolder.h"
 #include "widgets/HorizontalSlider.h"
 #include "widgets/MouseCursor.h"
 #include "widgets/RadioButtons.h"
@@ -23,6 +24,7 @@ int december() {
 }
 
 struct OptionsScreenTest : ::testing::Test {
+    TempFolder settingsFolder; // the screen keeps its options there
     std::shared_ptr<RumblorGlobalData> data = std::make_shared<RumblorGlobalData>();
     FakeApplication app{data};
     RecordingDrawer drawer;

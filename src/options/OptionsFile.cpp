@@ -1,0 +1,223 @@
+#include "src/options/OptionsFile.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+
+#include "helper/GameHooks.h"
+#include "helper/DebugLog.h"
+#include "helper/UTF8File.h"
+#include "src/RumblorGlobalData.h"
+#include "src/options/OptionsLayout.h"
+
+namespace {
+const wchar_t* const kSource = L"src/options/OptionsFile.cpp";
+
+/// One kept option: its name in the file, how its value is written and how a value is taken back.
+struct OptionField {
+    const wchar_t* name;
+    std::wstring (*write)(const RumblorGlobalData& data);
+    /// False when the value is not one this option can have.
+    bool (*read)(const std::wstring& value, RumblorGlobalData& data);
+};
+
+std::string narrow(const std::wstring& text) {
+    std::string bytes;
+    for (wchar_t c : text) {
+        if (c < 0x21 || c > 0x7E) return {}; // values are plain ASCII words and numbers
+        bytes.push_back(static_cast<char>(c));
+    }
+    return bytes;
+}
+
+/// The shortest text that reads back as the same float.
+std::wstring formatFloat(float value) {
+    char buffer[32];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::wstring(buffer, result.ptr);
+}
+
+bool parseFraction(const std::wstring& text, float& value) {
+    const std::string bytes = narrow(text);
+    if (bytes.empty()) return false;
+    auto result = std::from_chars(bytes.data(), bytes.data() + bytes.size(), value);
+    return result.ec == std::errc() && result.ptr == bytes.data() + bytes.size() && std::isfinite(value) &&
+           value >= 0.0f && value <= 1.0f;
+}
+
+bool parseWhole(const std::wstring& text, int low, int high, int& value) {
+    const std::string bytes = narrow(text);
+    if (bytes.empty()) return false;
+    auto result = std::from_chars(bytes.data(), bytes.data() + bytes.size(), value);
+    return result.ec == std::errc() && result.ptr == bytes.data() + bytes.size() && value >= low && value <= high;
+}
+
+template <float RumblorGlobalData::*member>
+std::wstring writeFraction(const RumblorGlobalData& data) {
+    return formatFloat(data.*member);
+}
+
+template <float RumblorGlobalData::*member>
+bool readFraction(const std::wstring& value, RumblorGlobalData& data) {
+    float parsed = 0.0f;
+    if (!parseFraction(value, parsed)) return false;
+    data.*member = parsed;
+    return true;
+}
+
+const wchar_t* const kLevelWords[] = {L"easy", L"normal", L"hard"};
+
+/// A seat is kept as who plays it and the computer's level ("computer normal", "keyboard easy").
+template <int seatIndex>
+std::wstring writeSeat(const RumblorGlobalData& data) {
+    const SeatTable::Seat& seat = data.seats.seat(seatIndex);
+    const wchar_t* who = seat.controller == SeatTable::Controller::Keyboard ? L"keyboard"
+                         : seat.controller == SeatTable::Controller::Pad    ? L"pad"
+                                                                            : L"computer";
+    return std::wstring(who) + L" " + kLevelWords[std::clamp(seat.level, SeatTable::kEasy, SeatTable::kHard)];
+}
+
+// Pads are not there yet when the options are read: a pad's seat waits with the computer until a pad
+// connects and takes it again, as at first start.
+template <int seatIndex>
+bool readSeat(const std::wstring& value, RumblorGlobalData& data) {
+    const size_t blank = value.find(L' ');
+    if (blank == std::wstring::npos) return false;
+    const std::wstring who = value.substr(0, blank);
+    const std::wstring levelWord = value.substr(blank + 1);
+    const auto level = std::find(std::begin(kLevelWords), std::end(kLevelWords), levelWord);
+    if (level == std::end(kLevelWords)) return false;
+    if (who != L"computer" && who != L"keyboard" && who != L"pad") return false;
+    data.seats.setComputer(seatIndex, static_cast<int>(level - std::begin(kLevelWords)));
+    if (who == L"keyboard") data.seats.dropIn(seatIndex, false);
+    return true;
+}
+
+// The kept options, in the order they are written. A new option is one more row.
+const OptionField kFields[] = {
+    {L"screenShake", writeFraction<&RumblorGlobalData::screenShake>, readFraction<&RumblorGlobalData::screenShake>},
+    {L"backgroundFlash", writeFraction<&RumblorGlobalData::backgroundFlash>,
+     readFraction<&RumblorGlobalData::backgroundFlash>},
+    {L"borderFlash", writeFraction<&RumblorGlobalData::borderFlash>, readFraction<&RumblorGlobalData::borderFlash>},
+    {L"snowflakeDensity", writeFraction<&RumblorGlobalData::snowflakeDensity>,
+     readFraction<&RumblorGlobalData::snowflakeDensity>},
+    {L"pickupGenerator", [](const RumblorGlobalData& data) { return data.pickupGeneratorName; },
+     [](const std::wstring& value, RumblorGlobalData& data) {
+         const auto& names = optionsLayout::kGenerators;
+         if (std::find(names.begin(), names.end(), value) == names.end()) return false;
+         data.setPickupGeneratorName(value);
+         return true;
+     }},
+    {L"maxPickups", [](const RumblorGlobalData& data) { return std::to_wstring(data.maxPickups); },
+     [](const std::wstring& value, RumblorGlobalData& data) {
+         int parsed = 0;
+         if (!parseWhole(value, 1, 4, parsed)) return false;
+         data.setMaxPickups(parsed);
+         return true;
+     }},
+    {L"numPlayers", [](const RumblorGlobalData& data) { return std::to_wstring(data.numPlayers); },
+     [](const std::wstring& value, RumblorGlobalData& data) {
+         int parsed = 0;
+         if (!parseWhole(value, 2, 4, parsed)) return false;
+         data.setNumPlayers(parsed);
+         return true;
+     }},
+    {L"music", [](const RumblorGlobalData& data) { return std::wstring(data.musicOn ? L"on" : L"off"); },
+     [](const std::wstring& value, RumblorGlobalData& data) {
+         if (value != L"on" && value != L"off") return false;
+         data.setMusicOn(value == L"on");
+         return true;
+     }},
+    {L"effects", [](const RumblorGlobalData& data) { return std::wstring(data.effectsOn ? L"on" : L"off"); },
+     [](const std::wstring& value, RumblorGlobalData& data) {
+         if (value != L"on" && value != L"off") return false;
+         data.setEffectsOn(value == L"on");
+         return true;
+     }},
+    {L"seat1", writeSeat<0>, readSeat<0>},
+    {L"seat2", writeSeat<1>, readSeat<1>},
+    {L"seat3", writeSeat<2>, readSeat<2>},
+    {L"seat4", writeSeat<3>, readSeat<3>},
+};
+
+const OptionField* findField(const std::wstring& name) {
+    for (const OptionField& field : kFields)
+        if (name == field.name) return &field;
+    return nullptr;
+}
+} // namespace
+
+FilePath OptionsFile::defaultPath() {
+    return FilePath::getApplicationDataDirectory().append(gameHooks().title).append(L"options.txt");
+}
+
+std::wstring OptionsFile::format(const RumblorGlobalData& data) {
+    std::wstring text;
+    for (const OptionField& field : kFields) text += std::wstring(field.name) + L" " + field.write(data) + L"\n";
+    return text;
+}
+
+bool OptionsFile::parse(const std::wstring& text, RumblorGlobalData& data, std::wstring& problem) {
+    // Every line is tried on a copy first: a file with one bad line changes nothing.
+    std::vector<std::pair<const OptionField*, std::wstring>> values;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find(L'\n', start);
+        if (end == std::wstring::npos) end = text.size();
+        std::wstring line = text.substr(start, end - start);
+        start = end + 1;
+        if (!line.empty() && line.back() == L'\r') line.pop_back();
+        if (line.empty()) continue;
+        const size_t blank = line.find(L' ');
+        const OptionField* field = blank == std::wstring::npos ? nullptr : findField(line.substr(0, blank));
+        if (!field) {
+            problem = line;
+            return false;
+        }
+        values.emplace_back(field, line.substr(blank + 1));
+    }
+    RumblorGlobalData trial;
+    for (const auto& [field, value] : values) {
+        if (!field->read(value, trial)) {
+            problem = std::wstring(field->name) + L" " + value;
+            return false;
+        }
+    }
+    for (const auto& [field, value] : values) field->read(value, data);
+    return true;
+}
+
+bool OptionsFile::load(const FilePath& path, RumblorGlobalData& data) {
+    if (UTF8File::isMissingOrEmpty(path)) return false;
+    UTF8File file(path);
+    std::wstring text;
+    std::wstring line;
+    while (!file.readLine(line)) text += line + L"\n";
+    std::wstring problem;
+    if (file.hasFailed() || !parse(text, data, problem)) {
+        if (file.hasFailed()) problem = L"the file cannot be opened";
+        DEBUG_LOG(kSource, 138,
+                  L"OptionsFile: Could not read " << path.getPath() << L" (" << problem.substr(0, 80)
+                                                  << L"); using the default options.");
+        return false;
+    }
+    // A seat kept for the keyboard whose keys reach no tank any more (bindings changed) goes back to the computer.
+    const auto routes = data.seats.keyboardRoutes(data.numPlayers);
+    for (int seat = 0; seat < SeatTable::kSeats; ++seat) {
+        if (data.seats.seat(seat).controller != SeatTable::Controller::Keyboard) continue;
+        if (std::find(routes.begin(), routes.end(), seat) == routes.end())
+            data.seats.setComputer(seat, data.seats.seat(seat).level);
+    }
+    DEBUG_LOG(kSource, 143, L"OptionsFile: Options read from " << path.getPath());
+    return true;
+}
+
+bool OptionsFile::save(const FilePath& path, const RumblorGlobalData& data) {
+    // Written whole through a sibling file renamed over the old one: a reader sees the old options or the new.
+    if (!UTF8File::writeWholeFile(path, format(data))) {
+        DEBUG_LOG(kSource, 153, L"OptionsFile: Could not write " << path.getPath());
+        return false;
+    }
+    return true;
+}
