@@ -52,8 +52,7 @@ bool hasLine(const PickupTextBanner& banner, const wchar_t* text) {
 ComputerPlayer::Tuning ComputerPlayer::tuningFor(ComputerLevel level) {
     switch (level) {
     case ComputerLevel::Easy: return {0.2f, false, 0.1f, 0.0f, 10.0f, false, 140.0f, false, false, 20, 160.0f, 260.0f};
-    case ComputerLevel::Normal:
-        return {0.16f, true, 0.04f, 0.0f, 14.0f, false, 450.0f, false, false, 8, 180.0f, 300.0f};
+    case ComputerLevel::Normal: return {0.16f, true, 0.04f, 0.0f, 14.0f, false, 450.0f, false, true, 8, 180.0f, 300.0f};
     case ComputerLevel::Hard: return {0.0f, true, 0.0f, 0.0f, 20.0f, true, 2000.0f, true, true, 1, 180.0f, 300.0f};
     }
     return tuningFor(ComputerLevel::Normal);
@@ -412,13 +411,19 @@ HeldControls ComputerPlayer::decide(const GamePlayState& state) {
 
     // A mine pays where an enemy is about to drive; not where this tank stands and fights, as its own
     // recoil would push it back onto it.
-    if (tuning.layMines && !fighting && target >= 0 && me.secondaryTimer <= 0.0f) {
+    if (tuning.layMines && target >= 0 && me.secondaryTimer <= 0.0f) {
         const Tank& enemy = *state.tanks[static_cast<size_t>(target)];
         const TwoFloats v = seenVelocity[static_cast<size_t>(target)];
         const float speed = vec::length(v);
         const TwoFloats toMe = vec::sub(at, enemy.getPosition());
-        if (targetDistance > 70.0f && targetDistance < 260.0f && speed > 0.8f &&
+        if (!fighting && targetDistance > 70.0f && targetDistance < 260.0f && speed > 0.8f &&
             dot(vec::scale(v, 1.0f / speed), vec::unit(toMe)) > 0.85f) {
+            out[Control::Secondary] = true;
+        }
+        // Now and then one is left behind while driving at speed towards a fight (not in one, where the
+        // tank stays put): where tanks pass, and the layer is long gone when it arms.
+        if (!fighting && wantedToMove && std::fabs(me.speed) > 1.5f && targetDistance < 450.0f && updates % 30 == 0 &&
+            randomUnit() < 0.5f) {
             out[Control::Secondary] = true;
         }
     }

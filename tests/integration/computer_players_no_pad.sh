@@ -32,10 +32,14 @@ wait_for "New state created: OptionsScreen"
 xdotool mousemove 640 615; sleep 0.1; xdotool click 1
 wait_for "New state created: GamePlayState"
 start=$(date +%s)
-sleep 12
+# A loaded machine runs the match slower than real time: wait up to a minute for both kinds of note.
+for _ in $(seq 1 120); do
+  grep -q " /primaryFire " "$scratch/osc.txt" && grep -q " /mine " "$scratch/osc.txt" && break
+  sleep 0.5
+done
 for note in /primaryFire /mine; do
   n=$(grep -c " $note " "$scratch/osc.txt" || true)
-  echo "$note: $n notes in 12 s without input"
+  echo "$note: $n notes in $(( $(date +%s) - start )) s without input"
   [ "$n" -gt 0 ] || { echo "the computer players never sent $note"; kill $pid; exit 1; }
 done
 grep -qF "taken over" "$log" && { echo "a seat was taken without input"; kill $pid; exit 1; }

@@ -192,6 +192,18 @@ TEST(ComputerPlayer, KeepsOffAPickupWhenAheadAndTakesItWhenBehind) {
     }
 }
 
+TEST(ComputerPlayer, FourNormalPlayersLayMinesEarlyInAMatch) {
+    // The first match of a new player: nobody touches anything, and mines must show up within 12 seconds.
+    MatchFixture match(4);
+    for (int i = 0; i < 4; ++i) match.state->setComputerPlayer(i, ComputerLevel::Normal);
+    size_t most = 0;
+    for (int i = 0; i < 12 * 60; ++i) {
+        match.state->update();
+        most = std::max(most, match.state->mines.size());
+    }
+    EXPECT_GT(most, 0u);
+}
+
 TEST(ComputerPlayer, EveryLevelBeatsAnIdleTank) {
     const AiSeat seats[] = {AiSeat::Easy, AiSeat::Normal, AiSeat::Hard};
     for (int i = 0; i < 3; ++i) {
