@@ -1,6 +1,7 @@
 #include "drawing/FontAtlas.h"
 
 #include "drawing/DrawingMath.h"
+#include "helper/DataFolders.h"
 
 namespace {
 // Ten cells a side hold the 97 preloaded characters (trunc(sqrt(99)) + 1).
@@ -48,5 +49,5 @@ std::wstring findFontFile(const std::wstring& name, const std::vector<FilePath>&
 }
 
 std::wstring findFontFile(const std::wstring& name) {
-    return findFontFile(name, FilePath::getFontDirectories(), FilePath::getExecutableDirectory().append(L"fonts"));
+    return findFontFile(name, FilePath::getFontDirectories(), programDataDirectory().append(L"fonts"));
 }

@@ -11,6 +11,11 @@ std::string applicationDataFolder();
 std::string homeFolder();
 /// The folder holding the running program, from /proc/self/exe.
 std::string executableFolder();
+/// Where the program's data (fonts/, sounds/) is: the program's own folder when it holds them (a build), else
+/// "../share/<program file name>" from there (an installation) when that exists, else the program's folder.
+std::string dataFolder();
+/// Where pictures the user keeps go: $XDG_PICTURES_DIR, else the home folder's "Pictures"; empty when unknown.
+std::string picturesFolder();
 /// The usual font folders: system-wide first, then the user's.
 std::vector<std::string> fontFolders();
 } // namespace platform

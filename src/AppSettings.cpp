@@ -1,6 +1,7 @@
 #include "src/AppSettings.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "helper/UTF8File.h"
 
@@ -34,6 +35,18 @@ LoadingScreenCreator loadingScreenCreator;
 GameStateCreator<OptionsScreen> optionsScreenCreator;
 GameStateCreator<GamePlayState> gamePlayStateCreator;
 
+/// "--version": the name and the project's version (passed in by the build), then the program ends before
+/// any settings file is written or anything opens.
+class VersionPrinter : public CmdLineCallback {
+public:
+    void handleParam(const CmdLineParam&, const std::wstring&) override {
+        std::printf("Rumblor! %s\n", RUMBLOR_VERSION);
+        std::fflush(stdout);
+        std::exit(0);
+    }
+};
+VersionPrinter versionPrinter;
+
 /// Kept from set-up for the game data, which is made after the command line is parsed.
 AppSettings* parsedSettings = nullptr;
 KeyManager* boundKeys = nullptr;
@@ -42,6 +55,7 @@ void initialise(AppSettings& settings, CmdLineParams& params, Application& appli
     params.addParam(L"oscOutput", L"--oscOutput", L"-oo", true, L"-1", &settings);
     // Watching a replay is asked for each time; it is never remembered in "config.txt".
     params.addParam(L"replay", L"--replay", L"-rp", true, L"", &settings, false);
+    params.addParam(L"version", L"--version", L"-version", false, L"", &versionPrinter, false);
     parsedSettings = &settings;
     boundKeys = &keyManager;
     settings.drawingWidth = 1280;

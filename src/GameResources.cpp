@@ -1,3 +1,4 @@
+#include "helper/DataFolders.h"
 #include "helper/ResourceStore.h"
 #include "src/AppSettings.h"
 #include "src/atlases/MainAtlas.h"
@@ -15,7 +16,7 @@ void declareGameResources(ResourceStore& store) {
     store.effects.push_back(std::make_shared<RadialSpokes>());
     store.effects.push_back(std::make_shared<Shockwave>());
 
-    FilePath programFolder = FilePath::getExecutableDirectory();
+    FilePath programFolder = programDataDirectory();
     FilePath fontFile = programFolder.append(L"fonts").append(L"LeagueGothic-Italic.otf");
     store.fonts.push_back(std::make_shared<FontDescription>(FontDescription{L"BigFont", fontFile, 144.0f}));
     store.fonts.push_back(std::make_shared<FontDescription>(FontDescription{L"KilledByFont", fontFile, 32.0f}));

@@ -12,6 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick x11-utils
   vorbis-tools liblo-tools
+  desktop-file-utils appstream
   clang libclang-rt-14-dev
 )
 

@@ -2,6 +2,7 @@
 #include "SDL2.0Backend/SDL2.0ImageLoader.h"
 #include "drawing/Drawer.h"
 #include "drawing/TextureAtlas.h"
+#include "helper/DebugLog.h"
 #include "helper/ResourceStore.h"
 #include "sound/Sounder.h"
 #include "src/states/LoadingScreen.h"
@@ -28,5 +29,8 @@ void LoadingScreen::loadImageFromFolder(Drawer& drawer, int folder, int child) {
 void LoadingScreen::loadSoundFile(int index) {
     const ResourceStore& store = getResources();
     auto loader = SoundFileLoader::create(store.soundLoaders, store.soundFiles[static_cast<size_t>(index)]);
-    if (loader && sounder) sounder->addSound(loader);
+    if (!loader || !sounder) return;
+    sounder->addSound(loader);
+    DEBUG_LOG(L"src/states/LoadingScreenItems.cpp", 33,
+              L"LoadingScreen: Sound file added: " << store.soundFiles[static_cast<size_t>(index)].getPath());
 }

@@ -4,7 +4,7 @@
 source "$(dirname "$0")/common.bash" "$@"
 
 out=$(DISPLAY= "$game" --help --debug)
-expected=$'\nRumblor!\n\nUsage:\nRumblor!.exe -help -w [val] -h [val] -win -m -d [val] -a [val] -debug -help -oo [val] -rp [val]\n\nFlags:'
+expected=$'\nRumblor!\n\nUsage:\nRumblor!.exe -help -w [val] -h [val] -win -m -d [val] -a [val] -debug -help -oo [val] -rp [val] -version\n\nFlags:'
 case "$out" in "$expected"*) ;; *) echo "help text starts wrongly:"; printf '%s\n' "$out" | head -8; exit 1;; esac
 [ "$(printf '%s\n' "$out" | wc -l)" -eq 15 ] || { echo "help has $(printf '%s\n' "$out" | wc -l) lines"; exit 1; }
 
