@@ -20,15 +20,17 @@ bool touches(float ax, float ay, float ra, float bx, float by, float rb, bool fa
 void CollisionGrid::reset(float arenaWidth, float arenaHeight) {
     columns = std::max(1, static_cast<int>(std::ceil(arenaWidth / kCellSize)));
     rows = std::max(1, static_cast<int>(std::ceil(arenaHeight / kCellSize)));
-    heads.assign(static_cast<size_t>(columns) * static_cast<size_t>(rows), -1);
+    heads.assign(2 * static_cast<size_t>(columns) * static_cast<size_t>(rows), -1);
     next.clear();
     prev.clear();
     cells.clear();
     placeX.clear();
     placeY.clear();
     radii.clear();
-    largestRadius = 0.0f;
-    largestMagnitude = 0.0f;
+    for (int layer = 0; layer < 2; ++layer) {
+        largestRadius[layer] = 0.0f;
+        largestMagnitude[layer] = 0.0f;
+    }
     unbounded = false;
 }
 
@@ -84,13 +86,15 @@ void CollisionGrid::refresh(size_t index, const Collidable* entity) {
     placeY[index] = entity->y;
     const float r = entity->getRadius();
     radii[index] = r;
+    const int layer = std::fabs(r) <= kSmallRadius ? 0 : 1;
     if (!std::isfinite(r)) {
         unbounded = true;
     } else {
-        largestRadius = std::max(largestRadius, r);
-        largestMagnitude = std::max(largestMagnitude, std::fabs(r));
+        largestRadius[layer] = std::max(largestRadius[layer], r);
+        largestMagnitude[layer] = std::max(largestMagnitude[layer], std::fabs(r));
     }
-    link(i, cellFor(entity->x, entity->y));
+    const int cell = cellFor(entity->x, entity->y);
+    link(i, cell < 0 ? cell : cell + layer * columns * rows);
 }
 
 bool CollisionGrid::matches(size_t index, const Collidable* entity) const {
@@ -102,27 +106,38 @@ bool CollisionGrid::matches(size_t index, const Collidable* entity) const {
 
 const std::vector<int>& CollisionGrid::touching(float x, float y, float r, size_t after, bool fastMode) {
     found.clear();
-    // How far a touching centre can be: r + rb, or sqrt(r² + rb²) in fast mode, for the
-    // largest rb recorded; with a margin for rounding.
-    const float reach = fastMode ? std::sqrt(r * r + largestMagnitude * largestMagnitude) : r + largestRadius;
-    if (unbounded || !std::isfinite(x) || !std::isfinite(y) || !std::isfinite(reach)) {
+    // How far a touching centre can be: r + rb, or sqrt(r² + rb²) in fast mode, for each
+    // layer's largest rb recorded.
+    float reach[2];
+    for (int layer = 0; layer < 2; ++layer) {
+        const float magnitude = largestMagnitude[layer];
+        reach[layer] = fastMode ? std::sqrt(r * r + magnitude * magnitude) : r + largestRadius[layer];
+    }
+    if (unbounded || !std::isfinite(x) || !std::isfinite(y) || !std::isfinite(reach[0]) || !std::isfinite(reach[1])) {
         for (size_t j = after + 1; j < placeX.size(); ++j) found.push_back(static_cast<int>(j));
         return found;
     }
-    if (reach < 0.0f) return found;
+    for (int layer = 0; layer < 2; ++layer) search(x, y, r, after, fastMode, layer, reach[layer]);
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+void CollisionGrid::search(float x, float y, float r, size_t after, bool fastMode, int layer, float reach) {
+    if (reach < 0.0f) return;
+    // With a margin for rounding.
     const float margin = reach * 0.001f + 1.0f;
     const int first = cellFor(x - reach - margin, y - reach - margin);
     const int last = cellFor(x + reach + margin, y + reach + margin);
     const int column0 = first % columns, row0 = first / columns;
     const int column1 = last % columns, row1 = last / columns;
+    const int offset = layer * columns * rows;
     for (int row = row0; row <= row1; ++row) {
         for (int column = column0; column <= column1; ++column) {
-            for (int j = heads[static_cast<size_t>(row * columns + column)]; j >= 0; j = next[static_cast<size_t>(j)]) {
+            for (int j = heads[static_cast<size_t>(offset + row * columns + column)]; j >= 0;
+                 j = next[static_cast<size_t>(j)]) {
                 const auto k = static_cast<size_t>(j);
                 if (k > after && touches(x, y, r, placeX[k], placeY[k], radii[k], fastMode)) found.push_back(j);
             }
         }
     }
-    std::sort(found.begin(), found.end());
-    return found;
 }

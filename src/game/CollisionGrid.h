@@ -14,6 +14,9 @@ class CollisionGrid {
 public:
     /// Side of a cell in arena pixels: a shockwave at full size spans about two.
     static constexpr float kCellSize = 64.0f;
+    /// Entries up to this radius (bullets, mines, creatures) share one layer of cells and the
+    /// wider ones another, so a search near small entries is not widened by a big shockwave.
+    static constexpr float kSmallRadius = 16.0f;
 
     /// Empties the grid for an arena of that size; keeps its storage.
     void reset(float arenaWidth, float arenaHeight);
@@ -35,18 +38,21 @@ private:
     int cellFor(float x, float y) const;
     void link(int index, int cell);
     void unlink(int index);
+    /// Adds the entries of one layer after `after` that touch the circle, searching the cells
+    /// within `reach` of its centre.
+    void search(float x, float y, float r, size_t after, bool fastMode, int layer, float reach);
 
     int columns = 1;
     int rows = 1;
-    std::vector<int> heads; ///< first entry of each cell, -1 when empty
+    std::vector<int> heads; ///< first entry of each cell, -1 when empty; the wide layer's cells follow the small one's
     std::vector<int> next;  ///< the entry after this one in its cell
     std::vector<int> prev;  ///< the entry before this one in its cell
     std::vector<int> cells; ///< each entry's cell; -1 when in none
     std::vector<float> placeX;
     std::vector<float> placeY;
     std::vector<float> radii;
-    float largestRadius = 0.0f;
-    float largestMagnitude = 0.0f; ///< largest |radius|, which bounds the fast-mode test
-    bool unbounded = false;        ///< some radius is not finite
+    float largestRadius[2] = {0.0f, 0.0f};    ///< per layer (0 small, 1 wide)
+    float largestMagnitude[2] = {0.0f, 0.0f}; ///< largest |radius| per layer, which bounds the fast-mode test
+    bool unbounded = false;                   ///< some radius is not finite
     std::vector<int> found;
 };
