@@ -9,6 +9,10 @@ set(RUMBLOR_DATA_DIR ${CMAKE_INSTALL_DATADIR}/${RUMBLOR_INSTALL_NAME})
 option(RUMBLOR_FONT_LINK "Install the font as a link into Debian's fonts-bebas-neue instead of a copy" OFF)
 
 install(PROGRAMS $<TARGET_FILE:rumblor> DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME ${RUMBLOR_INSTALL_NAME})
+# The program is installed under another name than it is built with, so stripping (--strip, CPack) is done here.
+install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+  execute_process(COMMAND ${CMAKE_STRIP} \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${RUMBLOR_INSTALL_NAME}\")
+endif()")
 install(DIRECTORY ${RUMBLOR_OUTPUT_DIR}/sounds DESTINATION ${RUMBLOR_DATA_DIR} FILES_MATCHING PATTERN "*.ogg")
 if(RUMBLOR_FONT_LINK)
   # The package depends on fonts-bebas-neue: its file is the game's font, under the name the game asks for.
@@ -49,15 +53,18 @@ install(FILES ${RUMBLOR_MAN_PAGE}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
 # The Debian package: "cpack -G DEB" in a build configured with RUMBLOR_FONT_LINK=ON (tools/make-deb.sh).
 # Its library dependencies come from dpkg-shlibdeps; the font is Debian's, so the package needs it.
-install(FILES ${CMAKE_SOURCE_DIR}/assets/desktop/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
-set(RUMBLOR_CHANGELOG ${CMAKE_BINARY_DIR}/desktop/changelog.Debian)
+# Debian keeps games in /usr/games: the package is made with CMAKE_INSTALL_BINDIR=games (tools/make-deb.sh);
+# the program still finds its data in ../share/rumblor from there.
+set(RUMBLOR_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/${RUMBLOR_INSTALL_NAME})
+install(FILES ${CMAKE_SOURCE_DIR}/assets/desktop/copyright DESTINATION ${RUMBLOR_DOC_DIR})
+set(RUMBLOR_CHANGELOG ${CMAKE_BINARY_DIR}/desktop/changelog)
 configure_file(${CMAKE_SOURCE_DIR}/assets/desktop/changelog.Debian.in ${RUMBLOR_CHANGELOG} @ONLY)
 add_custom_command(OUTPUT ${RUMBLOR_CHANGELOG}.gz
   COMMAND gzip -9nkf ${RUMBLOR_CHANGELOG}
   DEPENDS ${RUMBLOR_CHANGELOG}
   VERBATIM)
 add_custom_target(debian_changelog ALL DEPENDS ${RUMBLOR_CHANGELOG}.gz)
-install(FILES ${RUMBLOR_CHANGELOG}.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${RUMBLOR_CHANGELOG}.gz DESTINATION ${RUMBLOR_DOC_DIR})
 
 set(CPACK_PACKAGE_NAME ${RUMBLOR_INSTALL_NAME})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
