@@ -106,6 +106,24 @@ std::wstring checkBeforeDecoding(const uint8_t* data, size_t size) {
     return L"not a PNG, JPEG or BMP picture";
 }
 
+/// Decodes bytes that passed checkBeforeDecoding with the decoder of the format that was checked.
+/// SDL_image's own detection tries other formats first (text anywhere in a file can make it an SVG),
+/// which would decode something the size check never saw.
+SDL_Surface* decodeChecked(const uint8_t* data, size_t size) {
+    SDL_RWops* memory = SDL_RWFromConstMem(data, static_cast<int>(size));
+    if (!memory) return nullptr;
+    SDL_Surface* surface = nullptr;
+    if (data[0] == 0x89) {
+        surface = IMG_LoadPNG_RW(memory);
+    } else if (data[0] == 0xFF) {
+        surface = IMG_LoadJPG_RW(memory);
+    } else {
+        surface = IMG_LoadBMP_RW(memory);
+    }
+    SDL_RWclose(memory);
+    return surface;
+}
+
 /// The byte-order format this loader copies for a depth, or unknown for other depths.
 Uint32 wantedFormat(int bytesPerPixel) {
     if (bytesPerPixel == 4) return SDL_PIXELFORMAT_RGBA32;
@@ -166,7 +184,7 @@ ImageData SDL2_0ImageLoader::loadImageFromMemory(const void* bytes, int size) co
     if (bytes && size > 0) {
         const std::wstring refusal = checkBeforeDecoding(static_cast<const uint8_t*>(bytes), size_t(size));
         if (refusal.empty()) {
-            surface = IMG_Load_RW(SDL_RWFromConstMem(bytes, size), 1);
+            surface = decodeChecked(static_cast<const uint8_t*>(bytes), size_t(size));
         } else {
             DEBUG_LOG(source, 26, L"SDL2.0ImageLoader: Refused before decoding: " << refusal);
         }
@@ -208,7 +226,7 @@ ImageData SDL2_0ImageLoader::loadImageFromFile(const std::wstring& path) const {
     if (!bytes.empty()) {
         const std::wstring refusal = checkBeforeDecoding(bytes.data(), bytes.size());
         if (refusal.empty()) {
-            surface = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+            surface = decodeChecked(bytes.data(), bytes.size());
         } else {
             DEBUG_LOG(source, 88, L"SDL2.0ImageLoader: Refused before decoding: " << refusal);
         }

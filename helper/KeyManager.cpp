@@ -61,6 +61,6 @@ void KeyManager::read() {
 
 void KeyManager::write() const {
     std::wstring text;
-    for (const auto& [key, action] : bindings) text += action + L" " + key + L"\n";
+    for (const auto& [key, action] : bindings) text.append(action).append(L" ").append(key).append(L"\n");
     UTF8File::writeWholeFile(path, text);
 }

@@ -1,5 +1,7 @@
 #include "helper/UTF8File.h"
 
+#include <bit>
+
 #include "helper/DebugLog.h"
 #include "platform/FileSystem.h"
 #include "platform/SystemError.h"
@@ -137,7 +139,8 @@ bool UTF8File::isMissingOrEmpty(const FilePath& path) {
 void UTF8File::wstringToChar(const std::wstring& text, std::string& bytes) {
     bytes.clear();
     for (wchar_t wc : text) {
-        uint32_t c = static_cast<uint32_t>(wc);
+        // wchar_t holds a 32-bit code point here: its bits are the code, whatever its sign.
+        uint32_t c = std::bit_cast<uint32_t>(wc);
         if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
         if (c < 0x80) {
             bytes.push_back(static_cast<char>(c));

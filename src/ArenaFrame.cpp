@@ -13,14 +13,18 @@ const float kShakePhaseStep = 0.1f;
 const float kMaxShake = 2.0f;
 /// Largest shake offset in pixels at full shake and full screenShake.
 const float kShakePixels = 16.0f * 0.25f;
-/// The picture turns a little with the shake, about the centre of a 1280 × 720 area.
+/// The picture turns a little with the shake, about the centre of the drawing area.
 const float kShakeTurn = 0.001f;
-const TwoFloats kShakeCentre{640, 360};
 /// The border reaches this far beyond the area so the shake never shows its edge.
 const float kBorderMargin = 64.0f;
 const float kAccentHigh = 1.0f;
 const float kAccentLow = 0.33f;
 const float kLineHalfWidth = 4.0f;
+
+TwoFloats areaCentre(Drawer& drawer) {
+    const float* area = drawer.getDrawingAreaSize();
+    return {area[0] / 2.0f, area[1] / 2.0f};
+}
 
 /// from + fraction × (to − from): channels that did not brighten stay exactly as they were.
 ThreeFloats towards(const ThreeFloats& from, const ThreeFloats& to, float fraction) {
@@ -99,14 +103,14 @@ float ArenaFrame::shakeOn(Drawer& drawer, float screenShake) const {
     if (shakeAmount <= 0.0f) return 0.0f;
     const float offset = screenShake * std::sin(game::kTwoPi * shakePhase) * kShakePixels * shakeAmount;
     drawer.translate({offset, 0});
-    drawer.rotate(offset * kShakeTurn, kShakeCentre);
+    drawer.rotate(offset * kShakeTurn, areaCentre(drawer));
     return offset;
 }
 
 void ArenaFrame::shakeOff(Drawer& drawer, float offset) const {
     if (shakeAmount <= 0.0f) return;
     drawer.translate({-offset, 0});
-    drawer.rotate(-offset * kShakeTurn, kShakeCentre);
+    drawer.rotate(-offset * kShakeTurn, areaCentre(drawer));
 }
 
 void drawArenaFrame(Drawer& drawer, const ThreeFloats& borderColour, const ThreeFloats& accentColourA,

@@ -8,6 +8,7 @@
 #include "src/ai/PathField.h"
 #include "src/game/Bullet.h"
 #include "src/game/GamePlayState.h"
+#include "src/game/MatchScreen.h"
 #include "src/game/MADButton.h"
 #include "src/game/Mine.h"
 #include "src/game/Puddle.h"
@@ -277,7 +278,7 @@ HeldControls ComputerPlayer::decide(const GamePlayState& state) {
 
     // The aim drifts slowly, as a hand's would.
     if (tuning.aimNoise > 0.0f && updates % 30 == 1) aimWobble = (randomUnit() * 2.0f - 1.0f) * tuning.aimNoise;
-    if (hasLine(state.pickupBanner, L"Bouncing bullets!")) bouncing = true;
+    if (hasLine(state.screen->pickupBanner, L"Bouncing bullets!")) bouncing = true;
 
     target = chooseTarget(state, me);
     avoidPickups = target >= 0 && me.armour >= state.tanks[static_cast<size_t>(target)]->armour;

@@ -6,6 +6,7 @@
 #include "src/game/ArenaLayout.h"
 #include "src/game/Bullet.h"
 #include "src/game/MADButton.h"
+#include "src/game/MatchScreen.h"
 #include "src/game/Mine.h"
 #include "src/game/Puddle.h"
 #include "src/RumblorGlobalData.h"
@@ -25,12 +26,12 @@ constexpr int kTurnPauseUpdates = 15;
 } // namespace
 
 GamePlayState::GamePlayState(Application* application, std::shared_ptr<Sounder> theSounder)
-    : GameState(application), areaSize(getDrawingSize()),
+    : GameState(application), screen(std::make_unique<MatchScreen>()), areaSize(getDrawingSize()),
       sounder(std::dynamic_pointer_cast<GenericFileSounder>(theSounder)) {
     const float h = areaSize.y;
-    resultPosition = {-1000.0f, h / 2.0f + 32.0f};
-    resultTween.start = resultPosition;
-    resultTween.end = {0.0f, h / 2.0f + 32.0f};
+    screen->resultPosition = {-1000.0f, h / 2.0f + 32.0f};
+    screen->resultTween.start = screen->resultPosition;
+    screen->resultTween.end = {0.0f, h / 2.0f + 32.0f};
 
     globalData = RumblorGlobalData::from(getGlobalData());
     if (!globalData) {
@@ -44,12 +45,12 @@ GamePlayState::GamePlayState(Application* application, std::shared_ptr<Sounder> 
     soundEffects.setEnabled(globalData->effectsOn);
     soundEffects.setWidth(areaSize.x);
 
-    snowflakes.initialise();
-    if (playback) snowflakes.setEnabled(playback->snow);
-    if (snowflakes.isEnabled()) snowflakes.setDensity(globalData->snowflakeDensity);
+    screen->snowflakes.initialise();
+    if (playback) screen->snowflakes.setEnabled(playback->snow);
+    if (screen->snowflakes.isEnabled()) screen->snowflakes.setDensity(globalData->snowflakeDensity);
     buildWalls();
     borderWall = std::make_shared<Wall>(TwoFloats{0.0f, 0.0f});
-    recording.snow = snowflakes.isEnabled();
+    recording.snow = screen->snowflakes.isEnabled();
     buildTanks(globalData->numPlayers);
     pickupGenerator = createPickupGenerator(*globalData);
     pickupGenerator->spawnInitial(*this, globalData->maxPickups);
@@ -64,6 +65,18 @@ GamePlayState::~GamePlayState() {
     if (paused && sounder) sounder->setMusicLevel(1.0f);
     // A match left before its end is recorded too.
     if (!playback && !replayWritten && updateCount > 0) writeReplay();
+}
+
+const std::wstring& GamePlayState::getResultText() const {
+    return screen->resultText;
+}
+
+const ThreeFloats& GamePlayState::getResultColour() const {
+    return screen->resultColour;
+}
+
+const DebugConsole& GamePlayState::getConsole() const {
+    return screen->console;
 }
 
 void GamePlayState::takeReplay() {
@@ -144,7 +157,8 @@ void GamePlayState::buildTanks(int players) {
         // Tanks on the bottom row face up the arena.
         const float facing = starts[i].onBottomRow ? std::numbers::pi_v<float> : 0.0f;
         tanks.push_back(std::make_shared<Tank>(centre, game::kPlayerColours[i], static_cast<int>(i), facing));
-        hudEntries.push_back(HudEntry{L"", TextCache{}, {kHudLabelX[i], kHudMessageY}, game::kWhite});
+        screen->hudEntries.push_back(
+            MatchScreen::HudEntry{L"", TextCache{}, {kHudLabelX[i], kHudMessageY}, game::kWhite});
     }
     for (const auto& tank : tanks) collidables.push_back(tank);
     tankForgotten.assign(tanks.size(), false);
@@ -177,15 +191,15 @@ void GamePlayState::updateWorld() {
     globalData->oscOutput.update(getApplication()->getTicks());
     // The effects asked for by the last update: an update's identical events play as one voice.
     soundEffects.flush();
-    consoleKeyAllowed = true;
-    if (snowflakes.isEnabled()) snowflakes.update();
+    screen->consoleKeyAllowed = true;
+    if (screen->snowflakes.isEnabled()) screen->snowflakes.update();
 
     updateBudgets();
     sparks.update();
     arena.updateColours();
-    if (gameOver && !resultTween.isFinished()) resultTween.update(1.0f);
+    if (gameOver && !screen->resultTween.isFinished()) screen->resultTween.update(1.0f);
     arena.updateShake();
-    pickupBanner.update();
+    screen->pickupBanner.update();
     if (gameOver) return;
     runComputerPlayers();
 
@@ -289,7 +303,7 @@ void GamePlayState::resolveTankDeaths() {
 }
 
 void GamePlayState::detectEndOfMatch() {
-    if (!resultText.empty()) return;
+    if (!screen->resultText.empty()) return;
     int alive = 0;
     int firstAlive = -1;
     for (size_t i = 0; i < tanks.size(); ++i) {
@@ -300,12 +314,12 @@ void GamePlayState::detectEndOfMatch() {
     if (alive > 1) return;
     gameOver = true;
     if (alive == 1) {
-        resultText = L"Player" + std::to_wstring(firstAlive + 1) + L" Wins!";
-        resultColour = tanks[static_cast<size_t>(firstAlive)]->colour;
+        screen->resultText = L"Player" + std::to_wstring(firstAlive + 1) + L" Wins!";
+        screen->resultColour = tanks[static_cast<size_t>(firstAlive)]->colour;
         announce(GameEvent::MatchWon, {-1.0f, 0.0f});
     } else {
-        resultText = L"Humiliating Draw!";
-        resultColour = game::kDrawColour;
+        screen->resultText = L"Humiliating Draw!";
+        screen->resultColour = game::kDrawColour;
         announce(GameEvent::MatchDrawn, {-1.0f, 0.0f});
     }
 }

@@ -5,20 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "helper/GameState.h"
 #include "src/ArenaFrame.h"
 #include "src/ai/ComputerLevel.h"
 #include "src/game/BulletFactory.h"
 #include "src/game/CollisionGrid.h"
-#include "src/game/DebugConsole.h"
 #include "src/game/GameEvents.h"
-#include "src/game/GameConstants.h"
-#include "widgets/Tweener.h"
 #include "src/game/SparkEmitter.h"
-#include "src/game/TextCache.h"
-#include "src/effects/Snowfall.h"
-#include "helper/GameState.h"
-#include "src/game/hooks/ModifierHooks.h"
-#include "src/game/pickups/PickupTextBanner.h"
 #include "src/replay/Replay.h"
 #include "src/sfx/SoundEffects.h"
 
@@ -26,12 +19,15 @@ class Bee;
 class Bullet;
 class Collidable;
 class ComputerPlayer;
+class DebugConsole;
 class MADButton;
 class Mine;
+class MineTrigger;
 class NPC;
 class Pickup;
 class PickupGenerator;
 class Puddle;
+class PuddleCollisionCreatorBase;
 class RumblorGlobalData;
 class ShockwaveEntity;
 class GenericFileSounder;
@@ -40,19 +36,12 @@ class Tank;
 class Turret;
 class Wall;
 class Zombie;
+struct MatchScreen;
 
 /// One match: builds the arena and the tanks, owns every entity, advances the simulation once
 /// per fixed update, resolves collisions, detects the end of the match and reacts to the players.
 class GamePlayState : public GameState {
 public:
-    /// One "Killed by" line under a player's HUD.
-    struct HudEntry {
-        std::wstring text;
-        TextCache layout;
-        TwoFloats position;
-        ThreeFloats colour;
-    };
-
     GamePlayState(Application* application, std::shared_ptr<Sounder> sounder);
     ~GamePlayState() override;
 
@@ -129,9 +118,9 @@ public:
     const std::shared_ptr<GenericFileSounder>& getSounder() const { return sounder; }
     const sfx::SoundEffects& getSoundEffects() const { return soundEffects; }
     bool isGameOver() const { return gameOver; }
-    const std::wstring& getResultText() const { return resultText; }
-    const ThreeFloats& getResultColour() const { return resultColour; }
-    const DebugConsole& getConsole() const { return console; }
+    const std::wstring& getResultText() const;
+    const ThreeFloats& getResultColour() const;
+    const DebugConsole& getConsole() const;
     /// The effect typed at the console or collected; empty when no effect has that name.
     std::wstring applyModifierByName(const std::wstring& name);
 
@@ -182,7 +171,6 @@ public:
     std::vector<PuddleCollisionCreatorBase*> fieldCreators;
     std::shared_ptr<Wall> borderWall;
 
-    std::vector<HudEntry> hudEntries;
     BulletFactory bulletFactory;
     bool shotsCollectPickups = false;
     bool bulletsTriggerMines = false;
@@ -198,16 +186,9 @@ public:
     std::shared_ptr<PickupGenerator> pickupGenerator;
     SparkEmitter sparks;
     int flashesLeft = 1;
-    PickupTextBanner pickupBanner;
     bool gameOver = false;
-    std::wstring resultText;
-    TextCache resultLayout;
-    ThreeFloats resultColour;
-    TwoFloats resultPosition;
-    STweener<TwoFloats> resultTween{&resultPosition, 0.01f};
-    DebugConsole console;
-    bool consoleKeyAllowed = true;
-    Snowfall snowflakes;
+    /// What the match shows over the arena: HUD lines, pickup banner, result, console, snow, pause texts.
+    std::unique_ptr<MatchScreen> screen;
     /// The collision pass tries every pair instead of asking the grid (the reference).
     bool fullCollisionPass = false;
     /// The grid pass checks after every reaction that no entry moved unnoticed, counting misses.
@@ -311,8 +292,6 @@ private:
     float lastInterpolation = 0.0f;
     /// The key that paused or resumed; its other actions in the same press and its repeats do nothing.
     std::wstring latchedKey;
-    TextCache pausedLayout;
-    TextCache pauseReasonLayout;
     struct ComputerSeat {
         std::unique_ptr<ComputerPlayer> player;
         HeldControls held;

@@ -4,6 +4,7 @@
 #include "src/game/ArenaLayout.h"
 #include "src/game/Bullet.h"
 #include "src/game/GamePlayState.h"
+#include "src/game/MatchScreen.h"
 #include "src/game/MADButton.h"
 #include "src/game/Mine.h"
 #include "src/game/PlayerMarks.h"
@@ -55,20 +56,21 @@ void GamePlayState::draw(Drawer& drawer, float drawnInterpolation) {
     for (const auto& wall : walls) wall->drawTop(drawer, interpolation, borderColour);
     drawHud(drawer);
 
-    pickupBanner.draw(drawer);
+    screen->pickupBanner.draw(drawer);
     if (gameOver) {
-        drawCachedText(drawer, resultText, L"BigFont", resultLayout, {resultPosition.x + 8.0f, resultPosition.y + 8.0f},
-                       w, 1, game::kBlack);
-        drawCachedText(drawer, resultText, L"BigFont", resultLayout, resultPosition, w, 1, resultColour);
+        drawCachedText(drawer, screen->resultText, L"BigFont", screen->resultLayout,
+                       {screen->resultPosition.x + 8.0f, screen->resultPosition.y + 8.0f}, w, 1, game::kBlack);
+        drawCachedText(drawer, screen->resultText, L"BigFont", screen->resultLayout, screen->resultPosition, w, 1,
+                       screen->resultColour);
     }
 
     arena.shakeOff(drawer, shake);
 
-    if (console.isOpen()) {
-        drawer.drawText(console.getText(), L"KilledByFont", arenaLayout::kConsolePosition, arenaLayout::kConsoleWidth,
-                        0, 1.0f, game::kWhite, 1.0f);
+    if (screen->console.isOpen()) {
+        drawer.drawText(screen->console.getText(), L"KilledByFont", arenaLayout::kConsolePosition,
+                        arenaLayout::kConsoleWidth, 0, 1.0f, game::kWhite, 1.0f);
     }
-    if (snowflakes.isEnabled()) snowflakes.draw(drawer);
+    if (screen->snowflakes.isEnabled()) screen->snowflakes.draw(drawer);
     if (paused) drawPause(drawer);
 }
 
@@ -79,13 +81,13 @@ void GamePlayState::drawPause(Drawer& drawer) {
     const float h = area[1];
     drawer.fillRect({0.0f, 0.0f}, {w, h}, game::kBlack, 0.45f);
     const TwoFloats at{0.0f, h / 2.0f + 32.0f};
-    drawCachedText(drawer, L"Paused", L"BigFont", pausedLayout, {at.x + 8.0f, at.y + 8.0f}, w, 1, game::kBlack);
-    drawCachedText(drawer, L"Paused", L"BigFont", pausedLayout, at, w, 1, game::kWhite);
+    drawCachedText(drawer, L"Paused", L"BigFont", screen->pausedLayout, {at.x + 8.0f, at.y + 8.0f}, w, 1, game::kBlack);
+    drawCachedText(drawer, L"Paused", L"BigFont", screen->pausedLayout, at, w, 1, game::kWhite);
     if (pauseReason.empty()) return;
     const TwoFloats reasonAt{0.0f, at.y + 64.0f};
-    drawCachedText(drawer, pauseReason, L"KilledByFont", pauseReasonLayout, {reasonAt.x + 2.0f, reasonAt.y + 2.0f}, w,
-                   1, game::kBlack);
-    drawCachedText(drawer, pauseReason, L"KilledByFont", pauseReasonLayout, reasonAt, w, 1, game::kWhite);
+    drawCachedText(drawer, pauseReason, L"KilledByFont", screen->pauseReasonLayout,
+                   {reasonAt.x + 2.0f, reasonAt.y + 2.0f}, w, 1, game::kBlack);
+    drawCachedText(drawer, pauseReason, L"KilledByFont", screen->pauseReasonLayout, reasonAt, w, 1, game::kWhite);
 }
 
 void GamePlayState::drawHud(Drawer& drawer) {
@@ -116,7 +118,7 @@ void GamePlayState::drawHud(Drawer& drawer) {
         drawer.drawImage(L"TurnMarkerTop", {tank.x - 18.5f, my}, {1.0f, 1.0f}, tank.colour, 1.0f);
     }
 
-    for (HudEntry& entry : hudEntries) {
+    for (MatchScreen::HudEntry& entry : screen->hudEntries) {
         if (entry.text.empty()) continue;
         drawCachedText(drawer, entry.text, L"KilledByFont", entry.layout,
                        {entry.position.x + 2.0f, entry.position.y + 2.0f}, kHudMessageWidth, 1, game::kBlack);

@@ -2,6 +2,7 @@
 
 #include "src/game/Bullet.h"
 #include "src/game/GamePlayState.h"
+#include "src/game/MatchScreen.h"
 #include "src/game/MADButton.h"
 #include "src/game/Mine.h"
 #include "src/game/Puddle.h"
@@ -102,8 +103,8 @@ void GamePlayState::explodeMine(const std::shared_ptr<Mine>& mine) {
 }
 
 void GamePlayState::setHudText(int playerIndex, const std::wstring& text, const ThreeFloats& colour) {
-    if (playerIndex < 0 || playerIndex >= static_cast<int>(hudEntries.size())) return;
-    HudEntry& entry = hudEntries[static_cast<size_t>(playerIndex)];
+    if (playerIndex < 0 || playerIndex >= static_cast<int>(screen->hudEntries.size())) return;
+    MatchScreen::HudEntry& entry = screen->hudEntries[static_cast<size_t>(playerIndex)];
     entry.text = text;
     entry.colour = colour;
     entry.layout.clear();

@@ -1,6 +1,8 @@
 #include <cmath>
 
 #include "src/game/GamePlayState.h"
+#include "src/game/GameConstants.h"
+#include "src/game/MatchScreen.h"
 #include "src/game/Tank.h"
 #include "src/RumblorGlobalData.h"
 #include "src/ai/ComputerPlayer.h"
@@ -9,6 +11,14 @@
 namespace {
 /// How loud the music plays while a match is paused.
 constexpr float kPausedMusicLevel = 0.25f;
+
+/// An input for a tank's control, under the name of the tank it was routed to ("P1Forward" may drive tank 3).
+Replay::Event tankEvent(Replay::Event::Kind kind, int tank, const std::wstring& action) {
+    Replay::Event event;
+    event.kind = kind;
+    event.action = L"P" + std::to_wstring(tank + 1) + action.substr(2);
+    return event;
+}
 } // namespace
 
 bool GamePlayState::isPauseKey(const std::wstring& action, const std::wstring& keyName) {
@@ -36,12 +46,12 @@ void GamePlayState::keyPressed(const std::wstring& action, const std::wstring& k
     // A pad's start button ("Joy<n>Button7") pauses a running match; after the end it is "Restart".
     const bool padStart =
         keyName.rfind(L"Joy", 0) == 0 && keyName.size() > 10 && keyName.compare(keyName.size() - 7, 7, L"Button7") == 0;
-    if ((isPauseKey(action, keyName) || padStart) && !gameOver && !playback && !console.isOpen()) {
+    if ((isPauseKey(action, keyName) || padStart) && !gameOver && !playback && !screen->console.isOpen()) {
         pause();
         latchedKey = keyName;
         return;
     }
-    if (action == L"Escape" && !console.isOpen()) {
+    if (action == L"Escape" && !screen->console.isOpen()) {
         changeState(L"OptionsScreen");
         return;
     }
@@ -52,15 +62,15 @@ void GamePlayState::keyPressed(const std::wstring& action, const std::wstring& k
     if (playback) return; // a replay plays itself
     Replay::Event event;
     event.action = action;
-    event.keyName = keyName;
-    event.modifier = modifier;
-    if (!console.isOpen() && playerOfAction(action) >= 0) {
+    if (!screen->console.isOpen() && playerOfAction(action) >= 0) {
         const bool fromPad = keyName.rfind(L"Joy", 0) == 0;
         const int tank = routeAction(action, fromPad);
         if (tank < 0) return;
-        event.action = L"P" + std::to_wstring(tank + 1) + action.substr(2);
+        event = tankEvent(Replay::Event::Kind::Press, tank, action);
         if (matchSeats[static_cast<size_t>(tank)].computer) dropIn(tank, fromPad);
     }
+    event.keyName = keyName;
+    event.modifier = modifier;
     applyInput(event);
 }
 
@@ -70,9 +80,7 @@ void GamePlayState::keyReleased(const std::wstring& action, const std::wstring& 
     const int tank = routeAction(action, keyName.rfind(L"Joy", 0) == 0);
     // The computer holds its own controls: a stray release must not let go of them.
     if (tank < 0 || matchSeats[static_cast<size_t>(tank)].computer) return;
-    Replay::Event event;
-    event.kind = Replay::Event::Kind::Release;
-    event.action = L"P" + std::to_wstring(tank + 1) + action.substr(2);
+    Replay::Event event = tankEvent(Replay::Event::Kind::Release, tank, action);
     event.keyName = keyName;
     applyInput(event);
 }
@@ -138,9 +146,7 @@ void GamePlayState::joystickAxis(const std::wstring& action, float value, int, i
         if (std::fabs(value) < 0.5f) return;
         dropIn(tank, true);
     }
-    Replay::Event event;
-    event.kind = Replay::Event::Kind::Axis;
-    event.action = L"P" + std::to_wstring(tank + 1) + action.substr(2);
+    Replay::Event event = tankEvent(Replay::Event::Kind::Axis, tank, action);
     event.value = value;
     applyInput(event);
 }
@@ -149,11 +155,11 @@ void GamePlayState::handleConsoleKey(const std::wstring& keyName, int modifier) 
     // A modifier key on its own has no name and types nothing: it leaves the keystroke to the letter it comes with.
     if (keyName.empty()) return;
     // One keystroke per update, so a held key does not flood the line.
-    if (!consoleKeyAllowed) return;
-    consoleKeyAllowed = false;
-    if (console.handleKey(keyName, modifier) != DebugConsole::Outcome::Submitted) return;
-    const std::wstring applied = applyModifierByName(console.getCommand());
-    if (!applied.empty()) pickupBanner.addLine(applied, game::kWhite);
+    if (!screen->consoleKeyAllowed) return;
+    screen->consoleKeyAllowed = false;
+    if (screen->console.handleKey(keyName, modifier) != DebugConsole::Outcome::Submitted) return;
+    const std::wstring applied = applyModifierByName(screen->console.getCommand());
+    if (!applied.empty()) screen->pickupBanner.addLine(applied, game::kWhite);
 }
 
 void GamePlayState::mouseButtonPressed(int, const TwoFloats&) {
@@ -168,13 +174,13 @@ void GamePlayState::pause(const std::wstring& reason) {
     if (paused) {
         if (!reason.empty() && reason != pauseReason) {
             pauseReason = reason;
-            pauseReasonLayout.clear();
+            screen->pauseReasonLayout.clear();
         }
         return;
     }
     paused = true;
     pauseReason = reason;
-    pauseReasonLayout.clear();
+    screen->pauseReasonLayout.clear();
     pausedInterpolation = lastInterpolation;
     if (sounder) sounder->setMusicLevel(kPausedMusicLevel);
 }

@@ -4,6 +4,7 @@
 #include "helper/Random.h"
 #include "src/RumblorGlobalData.h"
 #include "src/game/GamePlayState.h"
+#include "src/game/MatchScreen.h"
 #include "src/game/Tank.h"
 #include "src/ai/ComputerLevel.h"
 #include "src/replay/WorldHash.h"
@@ -69,10 +70,10 @@ void GamePlayState::applyInput(const Replay::Event& event) {
     }
     switch (event.kind) {
     case Replay::Event::Kind::Press:
-        if (console.isOpen()) {
+        if (screen->console.isOpen()) {
             handleConsoleKey(event.keyName, event.modifier);
         } else if (event.action == L"Console") {
-            console.open();
+            screen->console.open();
         } else if (Tank* tank = tankForAction(event.action)) {
             tank->keyDown(event.action.substr(2));
         }
@@ -134,7 +135,8 @@ void GamePlayState::finishUpdate() {
         }
     }
     if (!playback && gameOver && !replayWritten) {
-        DEBUG_LOG(kSource, 135, L"GamePlayState: Match over after " << updateCount << L" updates: " << resultText);
+        DEBUG_LOG(kSource, 135,
+                  L"GamePlayState: Match over after " << updateCount << L" updates: " << screen->resultText);
         writeReplay();
     }
 }

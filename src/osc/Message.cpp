@@ -1,5 +1,6 @@
 #include "src/osc/Message.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -11,7 +12,7 @@ int paddedLength(const std::string& text) {
 }
 
 std::uint8_t* writeString(std::uint8_t* out, const std::string& text) {
-    std::memcpy(out, text.data(), text.size()); // the buffer is zeroed, so the padding is already there
+    std::copy(text.begin(), text.end(), out); // the buffer is zeroed, so the padding is already there
     return out + paddedLength(text);
 }
 

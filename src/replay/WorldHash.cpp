@@ -3,6 +3,7 @@
 #include "helper/Random.h"
 #include "src/game/Bullet.h"
 #include "src/game/GamePlayState.h"
+#include "src/game/MatchScreen.h"
 #include "src/game/Mine.h"
 #include "src/game/ShockwaveEntity.h"
 #include "src/game/Tank.h"
@@ -44,7 +45,7 @@ uint64_t worldHash(const GamePlayState& s) {
         h.three(s.arena.accentColourB);
     h.f(s.arena.shakeAmount), h.f(s.arena.shakePhase);
     h.i(static_cast<int64_t>(s.sparks.sparks.size()));
-    for (const auto& entry : s.hudEntries) h.text(entry.text);
+    for (const auto& entry : s.screen->hudEntries) h.text(entry.text);
     h.text(s.getResultText());
     h.i(getRandomCounter());
     return h.value;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 
+#include "src/game/GameConstants.h"
 #include "src/game/creatures/ZombieSpawner.h"
 #include "tests/support/MatchFixture.h"
 

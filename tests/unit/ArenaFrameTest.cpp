@@ -74,6 +74,33 @@ TEST(ArenaFrame, WithoutScreenShakeThePictureNeverMoves) {
     for (const auto& call : drawer.calls) EXPECT_EQ(call.size.x, 0.0f) << call.op;
 }
 
+TEST(ArenaFrame, TheShakeTurnsThePictureAboutTheMiddleOfTheDrawingAreaAndBack) {
+    struct Case {
+        float width;
+        float height;
+    };
+    for (const Case& c : {Case{1280, 720}, Case{1280, 800}, Case{960, 540}}) {
+        ArenaFrame arena;
+        arena.addShake();
+        arena.updateShake(); // away from phase 0, where the offset is nothing
+        RecordingDrawer drawer;
+        drawer.area[0] = c.width;
+        drawer.area[1] = c.height;
+        const float offset = arena.shakeOn(drawer, 1.0f);
+        arena.shakeOff(drawer, offset);
+        ASSERT_NE(offset, 0.0f);
+        ASSERT_EQ(drawer.count("rotate"), 2);
+        float turned = 0.0f;
+        for (const auto& call : drawer.calls) {
+            if (call.op != "rotate") continue;
+            EXPECT_EQ(call.position.x, c.width / 2) << c.width << "x" << c.height;
+            EXPECT_EQ(call.position.y, c.height / 2) << c.width << "x" << c.height;
+            turned += call.angle;
+        }
+        EXPECT_EQ(turned, 0.0f);
+    }
+}
+
 TEST(ArenaFrame, AccentColoursWanderBetweenPrimariesButNeverToWhite) {
     setRandomCounter(5);
     ArenaFrame arena;

@@ -21,6 +21,7 @@
 #include "src/game/modifiers/bullets/SpiralBullet.h"
 #include "src/game/pickups/Pickup.h"
 #include "tests/support/MatchFixture.h"
+#include "src/game/MatchScreen.h"
 
 namespace {
 const ThreeFloats kRed{1.0f, 0.2f, 0.2f};
@@ -440,7 +441,7 @@ TEST(BulletModifiers, BulletsHealTanksThatThenDrainAwayUnhit) {
     match.updates(20);
     EXPECT_TRUE(tank.isDead());
     EXPECT_FLOAT_EQ(tank.x, -512.0f);
-    for (const auto& entry : state.hudEntries) EXPECT_EQ(entry.text.find(L"Killed by"), std::wstring::npos);
+    for (const auto& entry : state.screen->hudEntries) EXPECT_EQ(entry.text.find(L"Killed by"), std::wstring::npos);
 }
 
 TEST(BulletModifiers, BulletsCollectPickupsAndTriggerMinesNowAndLater) {

@@ -12,6 +12,7 @@
 #include "SDL2.0Backend/SDL2.0KeyManager.h"
 #include "tests/support/MatchFixture.h"
 #include "tests/support/TempFolder.h"
+#include "src/game/MatchScreen.h"
 
 TEST(GamePlayState, BuildsThirtySixWallsAndOneTankPerPlayer) {
     for (int players = 2; players <= 4; ++players) {
@@ -19,7 +20,7 @@ TEST(GamePlayState, BuildsThirtySixWallsAndOneTankPerPlayer) {
         EXPECT_EQ(match.state->walls.size(), 36u);
         EXPECT_EQ(match.state->tanks.size(), static_cast<size_t>(players));
         EXPECT_EQ(match.state->collidables.size(), 36u + static_cast<size_t>(players));
-        EXPECT_EQ(match.state->hudEntries.size(), static_cast<size_t>(players));
+        EXPECT_EQ(match.state->screen->hudEntries.size(), static_cast<size_t>(players));
     }
     MatchFixture three(3);
     EXPECT_FLOAT_EQ(three.tank(1).x, 640.0f);
@@ -65,7 +66,7 @@ TEST(GamePlayState, AfterGameOverNothingMovesAndRestartWorks) {
     EXPECT_EQ(match.tank(0).y, y);
     // The result slides in from the left over 100 updates.
     match.updates(70);
-    EXPECT_FLOAT_EQ(state.resultPosition.x, 0.0f);
+    EXPECT_FLOAT_EQ(state.screen->resultPosition.x, 0.0f);
     state.keyPressed(L"Restart", L"r", 0);
     ASSERT_EQ(match.application->requestedStates.size(), 1u);
     EXPECT_EQ(match.application->requestedStates[0], L"GamePlayState");
@@ -284,8 +285,8 @@ TEST(GamePlayState, ConsoleAppliesEffectsTypedWithShiftThroughTheKeyManager) {
         state.update();
         EXPECT_FALSE(state.getConsole().isOpen());
         EXPECT_GT(match.tank(0).getRadius(), 16.0f) << shiftWithLetter;
-        ASSERT_FALSE(state.pickupBanner.lines.empty());
-        EXPECT_EQ(state.pickupBanner.lines.back().text, L"Giant tanks!");
+        ASSERT_FALSE(state.screen->pickupBanner.lines.empty());
+        EXPECT_EQ(state.screen->pickupBanner.lines.back().text, L"Giant tanks!");
 
         typist.key(SDLK_TAB, KMOD_NONE, true);
         state.update();
@@ -293,7 +294,7 @@ TEST(GamePlayState, ConsoleAppliesEffectsTypedWithShiftThroughTheKeyManager) {
         typist.key(SDLK_RETURN, KMOD_NONE, true);
         state.update();
         EXPECT_EQ(match.tank(0).dispensers.size(), 2u) << shiftWithLetter;
-        EXPECT_EQ(state.pickupBanner.lines.back().text, L"Three-way shot!");
+        EXPECT_EQ(state.screen->pickupBanner.lines.back().text, L"Three-way shot!");
     }
 }
 

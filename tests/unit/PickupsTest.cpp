@@ -13,6 +13,7 @@
 #include "src/game/pickups/PickupTextBanner.h"
 #include "tests/support/MatchFixture.h"
 #include "tests/support/RecordingDrawer.h"
+#include "src/game/MatchScreen.h"
 
 namespace {
 /// Names of the pickups in the arena; clears the arena so the next placement has room.
@@ -138,10 +139,10 @@ TEST(Pickups, ATankCollectsThePickupTheEffectIsAppliedReplacedAndAnnounced) {
     EXPECT_EQ(std::count(state.pickups.begin(), state.pickups.end(), pickup), 0);
     EXPECT_TRUE(tank.noRecoil);
     EXPECT_NEAR(tank.armour, 0.7f, 1e-5f);
-    ASSERT_EQ(state.pickupBanner.lines.size(), 1u);
-    EXPECT_EQ(state.pickupBanner.lines[0].text, L"No recoil!");
-    EXPECT_EQ(state.pickupBanner.lines[0].colour.x, tank.colour.x);
-    EXPECT_EQ(state.pickupBanner.lines[0].colour.z, tank.colour.z);
+    ASSERT_EQ(state.screen->pickupBanner.lines.size(), 1u);
+    EXPECT_EQ(state.screen->pickupBanner.lines[0].text, L"No recoil!");
+    EXPECT_EQ(state.screen->pickupBanner.lines[0].colour.x, tank.colour.x);
+    EXPECT_EQ(state.screen->pickupBanner.lines[0].colour.z, tank.colour.z);
 }
 
 TEST(Pickups, BulletsPassThroughUntilShotsCollectPickups) {
@@ -160,9 +161,9 @@ TEST(Pickups, BulletsPassThroughUntilShotsCollectPickups) {
     state.update();
     // Collected with an empty name: nothing applied, an empty line announced in the shot's colour.
     EXPECT_TRUE(state.pickups.empty());
-    ASSERT_EQ(state.pickupBanner.lines.size(), 1u);
-    EXPECT_EQ(state.pickupBanner.lines[0].text, L"");
-    EXPECT_EQ(state.pickupBanner.lines[0].colour.y, 0.5f);
+    ASSERT_EQ(state.screen->pickupBanner.lines.size(), 1u);
+    EXPECT_EQ(state.screen->pickupBanner.lines[0].text, L"");
+    EXPECT_EQ(state.screen->pickupBanner.lines[0].colour.y, 0.5f);
     // Pickups placed later take the flag at once.
     state.spawnPickup(L"");
     EXPECT_TRUE(state.pickups[0]->bulletsCollect);

@@ -7,6 +7,7 @@
 #include "src/game/creatures/Bee.h"
 #include "src/game/creatures/Zombie.h"
 #include "tests/support/MatchFixture.h"
+#include "src/game/MatchScreen.h"
 
 namespace {
 /// One update of a single tank without the rest of the world.
@@ -94,10 +95,10 @@ TEST(Tank, ArmourReachingExactlyZeroWritesNoKilledByLine) {
     tank.armour = 0.02f;
     tank.collide(bullet, *match.state);
     EXPECT_EQ(tank.armour, 0.0f);
-    EXPECT_TRUE(match.state->hudEntries[0].text.empty());
+    EXPECT_TRUE(match.state->screen->hudEntries[0].text.empty());
     tank.collide(bullet, *match.state);
-    EXPECT_EQ(match.state->hudEntries[0].text, L"Killed by Player2");
-    EXPECT_FLOAT_EQ(match.state->hudEntries[0].colour.y, 0.45f);
+    EXPECT_EQ(match.state->screen->hudEntries[0].text, L"Killed by Player2");
+    EXPECT_FLOAT_EQ(match.state->screen->hudEntries[0].colour.y, 0.45f);
 }
 
 TEST(Tank, TheKillingHitNamesItsMakerAndEarlierHitsWriteNothing) {
@@ -120,11 +121,11 @@ TEST(Tank, TheKillingHitNamesItsMakerAndEarlierHitsWriteNothing) {
         tank.armour = 1.0f;
         tank.collide(killer, *match.state);
         EXPECT_LT(tank.armour, 1.0f);
-        EXPECT_TRUE(match.state->hudEntries[0].text.empty());
+        EXPECT_TRUE(match.state->screen->hudEntries[0].text.empty());
         tank.armour = 0.001f;
         tank.collide(killer, *match.state);
-        EXPECT_EQ(match.state->hudEntries[0].text, c.line);
-        EXPECT_FLOAT_EQ(match.state->hudEntries[0].colour.y, 0.9f);
+        EXPECT_EQ(match.state->screen->hudEntries[0].text, c.line);
+        EXPECT_FLOAT_EQ(match.state->screen->hudEntries[0].colour.y, 0.9f);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "src/RumblorGlobalData.h"
 #include "src/effects/Snowfall.h"
 #include "src/game/GamePlayState.h"
+#include "src/game/MatchScreen.h"
 #include "src/game/MADButton.h"
 #include "helper/DebugLog.h"
 
@@ -31,14 +32,14 @@ void GamePlayState::collectPickups() {
         pickupGenerator->spawnReplacement(*this);
         // Effects and replacements only append, so the pickup is still at index i.
         pickups.erase(pickups.begin() + static_cast<long>(i));
-        pickupBanner.addLine(applied, pickup->collectorColour);
+        screen->pickupBanner.addLine(applied, pickup->collectorColour);
         announce(GameEvent::PickupCollected, pickup->getPosition());
     }
 }
 
 void GamePlayState::pressMADButton() {
     pickupGenerator->madButtonPressed(*this);
-    pickupBanner.addLine(L"Chaos Pickups Enabled!", madButton->colour);
+    screen->pickupBanner.addLine(L"Chaos Pickups Enabled!", madButton->colour);
     announce(GameEvent::MADButtonPressed, madButton->getPosition());
     madButton.reset();
 }

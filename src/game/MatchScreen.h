@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "helper/Types.h"
+#include "src/effects/Snowfall.h"
+#include "src/game/DebugConsole.h"
+#include "src/game/TextCache.h"
+#include "src/game/pickups/PickupTextBanner.h"
+#include "widgets/Tweener.h"
+
+/// What a match shows the players over its arena: the "Killed by" lines of the HUD, the pickup banner, the
+/// result sliding in, the cheat console, the snow and the pause texts. The match owns one; effects and
+/// entities reach it only through the match's operations.
+struct MatchScreen {
+    /// One "Killed by" line under a player's HUD.
+    struct HudEntry {
+        std::wstring text;
+        TextCache layout;
+        TwoFloats position;
+        ThreeFloats colour;
+    };
+
+    MatchScreen() = default;
+    // The result tween points at resultPosition: a copy would move the wrong position.
+    MatchScreen(const MatchScreen&) = delete;
+    MatchScreen& operator=(const MatchScreen&) = delete;
+
+    std::vector<HudEntry> hudEntries;
+    PickupTextBanner pickupBanner;
+    std::wstring resultText;
+    TextCache resultLayout;
+    ThreeFloats resultColour;
+    TwoFloats resultPosition;
+    STweener<TwoFloats> resultTween{&resultPosition, 0.01f};
+    DebugConsole console;
+    /// One console keystroke per update, so a held key does not flood the line.
+    bool consoleKeyAllowed = true;
+    Snowfall snowflakes;
+    TextCache pausedLayout;
+    TextCache pauseReasonLayout;
+};
