@@ -13,7 +13,7 @@ const wchar_t* const kSource = L"SDL2.0Backend/SDL2.0Screenshot.cpp";
 
 // Creates each missing folder of the path in turn.
 bool makeFolders(const FilePath& folder) {
-    if (folder.empty() || folder.isDirectory()) return true;
+    if (folder.empty() || folder.exists()) return true;
     const FilePath parent = folder.getParent();
     if (parent.getPath() != folder.getPath() && !makeFolders(parent)) return false;
     return folder.createDirectory() || folder.isDirectory();
