@@ -2,12 +2,16 @@
 
 #include <SDL_image.h>
 
+#include <ctime>
 #include <cwchar>
 
 #include "SDL2.0Backend/SDL2.0AudioDevice.h"
 #include "SDL2.0Backend/SDL2.0Screen.h"
+#include "SDL2.0Backend/SDL2.0Screenshot.h"
 #include "SDL2.0Backend/SDL2.0WindowIcon.h"
 #include "drawing/Drawer.h"
+#include "drawing/DrawingMath.h"
+#include "helper/DataFolders.h"
 #include "helper/DebugLog.h"
 #include "helper/GameHooks.h"
 #include "helper/GameState.h"
@@ -367,6 +371,7 @@ void SDL2_0Application::runOnce() {
         // A state that switches itself away here is destroyed inside its own call and returns at once.
         if (currentState) currentState->draw(*drawer, clock.interpolation());
         drawer->endFrame();
+        if (screenshotRequested) saveScreenshot();
     }
     if (window) SDL_GL_SwapWindow(window);
     if (vsyncRefused) paceWithoutVsync();
@@ -446,7 +451,67 @@ TwoFloats SDL2_0Application::toDrawingUnits(int x, int y) const {
         areaHeight = area[1];
     }
     if (windowWidth <= 0 || windowHeight <= 0) return {static_cast<float>(x), static_cast<float>(y)};
+    if (shownWidth > 0.0f && shownHeight > 0.0f) {
+        // Bars beside or above the picture: count from the picture's corner.
+        return {(static_cast<float>(x) - shownX) * areaWidth / shownWidth,
+                (static_cast<float>(y) - shownY) * areaHeight / shownHeight};
+    }
     return {static_cast<float>(x) * areaWidth / windowWidth, static_cast<float>(y) * areaHeight / windowHeight};
+}
+
+bool SDL2_0Application::handleWindowKey(const SDL_Keysym& key, bool down) {
+    const bool alt = (key.mod & KMOD_ALT) != 0;
+    const bool fullScreenKey = key.sym == SDLK_F11 || (alt && (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER));
+    const bool screenshotKey = key.sym == SDLK_PRINTSCREEN || key.sym == SDLK_F12;
+    if (!fullScreenKey && !screenshotKey) return false;
+    if (down && fullScreenKey) toggleFullScreen();
+    // Taken after the next frame is drawn, before it is shown: the picture the player sees.
+    if (down && screenshotKey) screenshotRequested = true;
+    return true;
+}
+
+void SDL2_0Application::toggleFullScreen() {
+    if (!window) return;
+    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        DEBUG_LOG(kSource, 600, L"SDL2.0Application: Could not switch full screen: " << SDL_GetError());
+        return;
+    }
+    DEBUG_LOG(kSource, 603, L"SDL2.0Application: Full screen " << (full ? L"off" : L"on"));
+    windowSizeChanged();
+}
+
+void SDL2_0Application::windowSizeChanged() {
+    if (!window || !drawer) return;
+    int newWidth = 0;
+    int newHeight = 0;
+    SDL_GL_GetDrawableSize(window, &newWidth, &newHeight);
+    const float* shown = drawer->getWindowSize();
+    if (newWidth <= 0 || newHeight <= 0 ||
+        (newWidth == static_cast<int>(shown[0]) && newHeight == static_cast<int>(shown[1])))
+        return;
+    drawer->windowResized(newWidth, newHeight);
+    const float* area = drawer->getDrawingAreaSize();
+    const drawing::Fit fit = drawing::fitDrawingArea(newWidth, newHeight, static_cast<int>(area[0]),
+                                                     static_cast<int>(area[1]), Drawer::KeepRatio);
+    shownWidth = fit.viewport.width;
+    shownHeight = fit.viewport.height;
+    shownX = fit.viewport.x;
+    shownY = static_cast<float>(newHeight) - fit.viewport.y - fit.viewport.height;
+}
+
+void SDL2_0Application::saveScreenshot() {
+    screenshotRequested = false;
+    const FilePath pictures = picturesDirectory();
+    if (pictures.empty()) {
+        DEBUG_LOG(kSource, 628, L"SDL2.0Application: No pictures folder for the screenshot.");
+        return;
+    }
+    std::vector<uint8_t> pixels;
+    drawer->captureScreen(pixels);
+    const float* size = drawer->getWindowSize();
+    const FilePath file = screenshot::nextFileName(pictures, gameHooks().title, std::time(nullptr));
+    screenshot::savePng(file, pixels, static_cast<int>(size[0]), static_cast<int>(size[1]));
 }
 
 void SDL2_0Application::handleEvent(const SDL_Event& event) {
@@ -461,10 +526,14 @@ void SDL2_0Application::handleEvent(const SDL_Event& event) {
             // Keys let go while another window has the keyboard never arrive here: release them first.
             releaseAllHeld();
             if ((state = current())) state->focusLost();
+        } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            windowSizeChanged();
         }
         break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
+        // The window's own keys work in every state and reach no state.
+        if (event.key.repeat == 0 && handleWindowKey(event.key.keysym, event.type == SDL_KEYDOWN)) break;
         if (!current()) break;
         if (event.type == SDL_KEYDOWN && event.key.repeat) break;
         keyManager.getActionsForKey(event.key.keysym, actions);

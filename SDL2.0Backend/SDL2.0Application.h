@@ -78,6 +78,13 @@ private:
     void stopAudio();
     void paceWithoutVsync();
     TwoFloats toDrawingUnits(int x, int y) const;
+    /// Alt+Enter and F11 switch full screen, PrintScreen and F12 ask for a screenshot; true when the key was one.
+    bool handleWindowKey(const SDL_Keysym& key, bool down);
+    void toggleFullScreen();
+    /// Hands the window's new size to the renderer.
+    void windowSizeChanged();
+    /// Saves the frame just drawn into the pictures folder.
+    void saveScreenshot();
     template <typename Call>
     void forEachAction(Call call);
     /// Presses an input's actions and remembers them under `id` for its release.
@@ -128,6 +135,9 @@ private:
     bool vsync = true;
     bool sdlInitialised = false;
     bool vsyncRefused = false;
+    bool screenshotRequested = false;
+    /// Where the drawing area shows in the window, from its top-left (all zero: the whole window).
+    float shownX = 0.0f, shownY = 0.0f, shownWidth = 0.0f, shownHeight = 0.0f;
     Uint32 frameStartTicks = 0;
     std::string startUpError;
     /// The last value of each hat, by device slot and hat: the d-pad's axes are sent only when they change.

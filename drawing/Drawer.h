@@ -60,6 +60,8 @@ public:
     /// Clears the buffers and resets the transform.
     virtual void beginFrame() = 0;
     virtual void endFrame() = 0;
+    /// The window now has this size (full screen switched): the drawing area stays, shown as large as fits.
+    virtual void windowResized(int, int) {}
     /// The whole window as RGB bytes, bottom row first.
     virtual void captureScreen(std::vector<uint8_t>& out) = 0;
     virtual void useShader(const std::wstring& name) = 0;

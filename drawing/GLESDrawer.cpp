@@ -523,6 +523,25 @@ void GLESDrawer::endFrame() {
     textCache.age();
 }
 
+void GLESDrawer::windowResized(int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    flush();
+    // The game laid itself out for the drawing area: it keeps it, with bars where the window's shape differs.
+    const drawing::Fit fit = drawing::fitDrawingArea(width, height, static_cast<int>(drawingArea[0]),
+                                                     static_cast<int>(drawingArea[1]), Drawer::KeepRatio);
+    windowSize[0] = static_cast<float>(width);
+    windowSize[1] = static_cast<float>(height);
+    viewport[0] = fit.viewport.x;
+    viewport[1] = fit.viewport.y;
+    viewport[2] = fit.viewport.width;
+    viewport[3] = fit.viewport.height;
+    glViewport(static_cast<GLint>(viewport[0]), static_cast<GLint>(viewport[1]), static_cast<GLsizei>(viewport[2]),
+               static_cast<GLsizei>(viewport[3]));
+    DEBUG_LOG(L"drawing/GLESDrawer.cpp", 540,
+              L"GLESDrawer: Window resized to " << width << L"x" << height << L"; viewport " << viewport[0] << L","
+                                                << viewport[1] << L" " << viewport[2] << L"x" << viewport[3]);
+}
+
 void GLESDrawer::captureScreen(std::vector<uint8_t>& out) {
     flush();
     glFinish();

@@ -44,6 +44,7 @@ public:
     void beginFrame() override;
     /// Also ages the text cache: texts not drawn for GLESTextCache::maxAge frames are dropped.
     void endFrame() override;
+    void windowResized(int width, int height) override;
     void captureScreen(std::vector<uint8_t>& out) override;
     /// The empty name selects "-default-shader-".
     void useShader(const std::wstring& name) override;

@@ -702,6 +702,21 @@ void GLImmediateDrawer::rotate(float angle, const TwoFloats& centre) {
     glTranslatef(-centre.x, -centre.y, 0.0f);
 }
 
+void GLImmediateDrawer::windowResized(int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    // The game laid itself out for the drawing area: it keeps it, with bars where the window's shape differs.
+    const drawing::Fit fit = drawing::fitDrawingArea(width, height, static_cast<int>(drawingAreaSize[0]),
+                                                     static_cast<int>(drawingAreaSize[1]), Drawer::KeepRatio);
+    windowSize[0] = static_cast<float>(width);
+    windowSize[1] = static_cast<float>(height);
+    viewport = fit.viewport;
+    resetViewport();
+    DEBUG_LOG(kSource, 712,
+              L"GLImmediateDrawer: Window resized to " << width << L"x" << height << L"; viewport " << viewport.x
+                                                       << L"," << viewport.y << L" " << viewport.width << L"x"
+                                                       << viewport.height);
+}
+
 void GLImmediateDrawer::setViewport(const TwoFloats& position, const TwoFloats& size) {
     TwoFloats area{drawingAreaSize[0], drawingAreaSize[1]};
     drawing::PixelRect r = drawing::viewportRectangle(position, size, area, viewport);

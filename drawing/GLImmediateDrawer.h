@@ -29,6 +29,7 @@ public:
     void releaseFont(const std::wstring& fontName) override;
     void beginFrame() override;
     void endFrame() override;
+    void windowResized(int width, int height) override;
     void captureScreen(std::vector<uint8_t>& out) override;
     void useShader(const std::wstring& name) override;
     void setShaderParameter(const std::wstring& parameterName, float value) override;

@@ -10,7 +10,7 @@ packages=(
   librsvg2-dev libcairo2-dev
   fonts-bebas-neue fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool imagemagick x11-utils
+  xvfb xauth xdotool imagemagick x11-utils evilwm
   vorbis-tools liblo-tools
   desktop-file-utils appstream
   clang libclang-rt-14-dev

@@ -6,7 +6,9 @@
 #include "src/game/Tank.h"
 #include "src/RumblorGlobalData.h"
 #include "src/ai/ComputerPlayer.h"
+#include "src/replay/WorldHash.h"
 #include "sound/GenericFileSounder.h"
+#include "helper/DebugLog.h"
 
 namespace {
 /// How loud the music plays while a match is paused.
@@ -18,6 +20,13 @@ Replay::Event tankEvent(Replay::Event::Kind kind, int tank, const std::wstring& 
     event.kind = kind;
     event.action = L"P" + std::to_wstring(tank + 1) + action.substr(2);
     return event;
+}
+
+/// The update count and world hash at both ends of a pause show that nothing moved in between.
+void logPauseChange(const GamePlayState& state, const wchar_t* what) {
+    DEBUG_LOG(L"src/game/GamePlayStateInput.cpp", 27,
+              L"GamePlayState: " << what << L" at update " << state.getUpdateCount() << L", world " << std::hex
+                                 << worldHash(state) << std::dec);
 }
 } // namespace
 
@@ -183,6 +192,7 @@ void GamePlayState::pause(const std::wstring& reason) {
     screen->pauseReasonLayout.clear();
     pausedInterpolation = lastInterpolation;
     if (sounder) sounder->setMusicLevel(kPausedMusicLevel);
+    logPauseChange(*this, L"Paused");
 }
 
 void GamePlayState::resume() {
@@ -190,6 +200,7 @@ void GamePlayState::resume() {
     paused = false;
     pauseReason.clear();
     if (sounder) sounder->setMusicLevel(1.0f);
+    logPauseChange(*this, L"Resumed");
     // A seat whose pad went and did not come back is the computer's from now on.
     if (seatLostPad >= 0) {
         const int seat = seatLostPad;

@@ -50,3 +50,20 @@ last_log_entry() { grep -v $'^\t' "$1" | grep -v '^$' | tail -1; }
 
 # click <x> <y>: a left click at a point of the window.
 click() { xdotool mousemove "$1" "$2"; sleep 0.1; xdotool click 1; sleep 0.2; }
+
+# start_window_manager: full screen and focus changes need a window manager; bare Xvfb has none,
+# so a small one (evilwm) is started unless one runs already. It ends with the script's process group.
+start_window_manager() {
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
+  command -v evilwm >/dev/null || { echo "needs evilwm (tools/install-deps.sh installs it)"; exit 1; }
+  # -fn fixed: Xvfb has only its built-in core fonts.
+  evilwm -bw 0 -fn fixed >"$scratch/wm.log" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 1 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
+    sleep 0.1
+  done
+  echo "the window manager did not start:"
+  cat "$scratch/wm.log"
+  exit 1
+}

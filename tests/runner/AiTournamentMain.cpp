@@ -2,6 +2,9 @@
 //   ai_tournament [--matches N] [--seed N] [--minutes N] [--pickups NAME] [--pairing A-B] [--draws]
 // Levels are "easy", "normal", "hard" and "idle". Seats swap every match; a match still running after
 // the time limit counts as a draw.
+//   ai_tournament --seats A,B[,C[,D]] [--within SECONDS] [--matches N] [--seed N] [--minutes N] [--pickups NAME]
+// plays one line-up (seat order kept) and counts the matches that end within SECONDS of game time (180),
+// with how each longer one stood at that moment.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +28,82 @@ bool parseLevel(const std::string& name, AiSeat& seat) {
     if (name == "idle") return seat = AiSeat::Idle, true;
     return false;
 }
+
+std::string narrow(const std::wstring& text) {
+    std::string out;
+    for (wchar_t c : text) out += c < 128 ? static_cast<char>(c) : '?';
+    return out;
+}
+
+int playLineup(const std::string& list, int matches, int seed, int minutes, int within, const std::wstring& pickups) {
+    std::vector<AiSeat> seats;
+    size_t start = 0;
+    while (start <= list.size()) {
+        const size_t comma = std::min(list.find(',', start), list.size());
+        AiSeat seat;
+        if (!parseLevel(list.substr(start, comma - start), seat)) {
+            std::fprintf(stderr, "unknown level in %s\n", list.c_str());
+            return 2;
+        }
+        seats.push_back(seat);
+        start = comma + 1;
+    }
+    if (seats.size() < 2 || seats.size() > 4) {
+        std::fprintf(stderr, "a line-up has 2 to 4 seats\n");
+        return 2;
+    }
+    std::printf("line-up %s: %d matches, seeds from %d, %ls, at most %d minutes of game time\n\n", list.c_str(),
+                matches, seed, pickups.c_str(), minutes);
+    const int withinUpdates = within * 60;
+    std::vector<int> wins(seats.size(), 0);
+    std::vector<double> lengths;
+    int draws = 0;
+    int ended = 0;
+    int outOfTime = 0;
+    for (int m = 0; m < matches; ++m) {
+        AiMatchSnapshot snapshot;
+        const AiMatchResult result = playAiLineup(seed + m, seats, pickups, minutes * 3600, withinUpdates, &snapshot);
+        lengths.push_back(result.updates / 60.0);
+        if (result.timedOut) ++outOfTime;
+        if (result.winner >= 0) {
+            ++wins[static_cast<size_t>(result.winner)];
+        } else {
+            ++draws;
+        }
+        if (!result.timedOut && result.updates <= withinUpdates) {
+            ++ended;
+            continue;
+        }
+        std::printf("  seed %d: %s after %.0f s; at %d s armour", seed + m,
+                    result.timedOut      ? "out of time"
+                    : result.winner >= 0 ? ("player " + std::to_string(result.winner + 1) + " won").c_str()
+                                         : "draw",
+                    result.updates / 60.0, within);
+        for (float a : snapshot.armour) {
+            if (a < 0.0f) {
+                std::printf(" dead");
+            } else {
+                std::printf(" %.2f", a);
+            }
+        }
+        std::printf(", %.0f s since damage, %d bullets, %d mines; effects:", snapshot.updatesSinceDamage / 60.0,
+                    snapshot.shots, snapshot.mines);
+        for (const auto& effect : snapshot.effects) std::printf(" \"%s\"", narrow(effect).c_str());
+        std::printf("\n");
+        std::fflush(stdout);
+    }
+    std::sort(lengths.begin(), lengths.end());
+    double total = 0.0;
+    for (double l : lengths) total += l;
+    std::printf("\nended within %d s: %d of %d (%.1f %%); out of time (%d min): %d\n", within, ended, matches,
+                100.0 * ended / std::max(matches, 1), minutes, outOfTime);
+    std::printf("seconds: mean %.1f, median %.1f, 90th %.1f, longest %.1f\n", total / std::max(matches, 1),
+                lengths[lengths.size() / 2], lengths[lengths.size() * 9 / 10], lengths.back());
+    std::printf("wins:");
+    for (size_t i = 0; i < wins.size(); ++i) std::printf(" player %zu %d,", i + 1, wins[i]);
+    std::printf(" draws %d\n", draws);
+    return 0;
+}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -33,6 +112,8 @@ int main(int argc, char** argv) {
     int minutes = 5;
     std::wstring pickups = L"OriginalGenerator";
     bool listDraws = false;
+    std::string lineup;
+    int within = 180;
     std::vector<std::pair<std::string, std::string>> pairings;
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
@@ -45,6 +126,10 @@ int main(int argc, char** argv) {
         } else if (std::strcmp(argv[i], "--pickups") == 0 && hasValue) {
             const std::string name = argv[++i];
             pickups.assign(name.begin(), name.end());
+        } else if (std::strcmp(argv[i], "--seats") == 0 && hasValue) {
+            lineup = argv[++i];
+        } else if (std::strcmp(argv[i], "--within") == 0 && hasValue) {
+            within = std::atoi(argv[++i]);
         } else if (std::strcmp(argv[i], "--draws") == 0) {
             listDraws = true;
         } else if (std::strcmp(argv[i], "--pairing") == 0 && hasValue) {
@@ -58,11 +143,14 @@ int main(int argc, char** argv) {
         } else {
             std::fprintf(
                 stderr,
-                "usage: %s [--matches N] [--seed N] [--minutes N] [--pickups NAME] [--pairing A-B]... [--draws]\n",
-                argv[0]);
+                "usage: %s [--matches N] [--seed N] [--minutes N] [--pickups NAME] [--pairing A-B]... [--draws]\n"
+                "       %s --seats A,B[,C[,D]] [--within SECONDS] [--matches N] [--seed N] [--minutes N] [--pickups "
+                "NAME]\n",
+                argv[0], argv[0]);
             return 2;
         }
     }
+    if (!lineup.empty()) return playLineup(lineup, matches, seed, minutes, within, pickups);
     if (pairings.empty()) {
         pairings = {{"hard", "normal"}, {"normal", "easy"}, {"easy", "idle"}, {"normal", "idle"}, {"hard", "idle"}};
     }

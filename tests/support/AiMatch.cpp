@@ -1,12 +1,15 @@
 #include "tests/support/AiMatch.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
 #include "helper/Random.h"
 #include "src/RumblorGlobalData.h"
 #include "src/effects/Snowfall.h"
+#include "src/game/Bullet.h"
 #include "src/game/GamePlayState.h"
+#include "src/game/MatchScreen.h"
 #include "src/game/Tank.h"
 #include "tests/support/FakeApplication.h"
 
@@ -23,20 +26,57 @@ std::optional<ComputerLevel> levelOf(AiSeat seat) {
 } // namespace
 
 AiMatchResult playAiMatch(int32_t seed, AiSeat first, AiSeat second, const std::wstring& pickups, int maxUpdates) {
+    return playAiLineup(seed, {first, second}, pickups, maxUpdates);
+}
+
+AiMatchResult playAiLineup(int32_t seed, const std::vector<AiSeat>& seats, const std::wstring& pickups, int maxUpdates,
+                           int snapshotAt, AiMatchSnapshot* snapshot) {
     auto data = std::make_shared<RumblorGlobalData>();
-    data->setNumPlayers(2);
+    data->setNumPlayers(static_cast<int>(seats.size()));
     data->setMusicOn(false);
     data->setPickupGeneratorName(pickups);
-    data->setComputerSeat(0, levelOf(first));
-    data->setComputerSeat(1, levelOf(second));
+    for (size_t i = 0; i < seats.size(); ++i) data->setComputerSeat(static_cast<int>(i), levelOf(seats[i]));
     FakeApplication application(data);
     Snowfall::setMonthSource(+[] { return 1; });
     setRandomCounter(seed);
     GamePlayState state(&application, nullptr);
     AiMatchResult result;
+    // Only a snapshot needs the match watched update by update.
+    std::vector<float> lastArmour;
+    std::vector<std::wstring> effects;
+    int lastDamage = 0;
+    int shots = 0;
+    int mines = 0;
+    size_t lastMines = 0;
+    std::vector<const Bullet*> lastBullets;
     while (!state.isGameOver() && result.updates < maxUpdates) {
         state.update();
         ++result.updates;
+        if (!snapshot) continue;
+        lastArmour.resize(state.tanks.size(), 1.0f);
+        for (size_t i = 0; i < state.tanks.size(); ++i) {
+            const float armour = state.tanks[i]->isDead() ? -1.0f : state.tanks[i]->armour;
+            if (armour < lastArmour[i] - 1e-4f) lastDamage = result.updates;
+            lastArmour[i] = armour;
+        }
+        for (const auto& line : state.screen->pickupBanner.lines) {
+            if (std::find(effects.begin(), effects.end(), line.text) == effects.end()) effects.push_back(line.text);
+        }
+        for (const auto& bullet : state.bullets) {
+            if (std::find(lastBullets.begin(), lastBullets.end(), bullet.get()) == lastBullets.end()) ++shots;
+        }
+        lastBullets.clear();
+        for (const auto& bullet : state.bullets) lastBullets.push_back(bullet.get());
+        if (state.mines.size() > lastMines) mines += static_cast<int>(state.mines.size() - lastMines);
+        lastMines = state.mines.size();
+        if (result.updates == snapshotAt) {
+            snapshot->taken = true;
+            snapshot->armour = lastArmour;
+            snapshot->effects = effects;
+            snapshot->updatesSinceDamage = result.updates - lastDamage;
+            snapshot->shots = shots;
+            snapshot->mines = mines;
+        }
     }
     result.timedOut = !state.isGameOver();
     for (size_t i = 0; i < state.tanks.size() && state.isGameOver(); ++i) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 /// Who plays a seat in a computer match: a computer level, or nobody (the tank stands still).
 enum class AiSeat { Idle, Easy, Normal, Hard };
@@ -12,6 +13,21 @@ struct AiMatchResult {
     bool timedOut = false; ///< still running at the limit
 };
 
+/// How a match stood at a chosen update, to tell why it had not ended by then.
+struct AiMatchSnapshot {
+    bool taken = false;
+    std::vector<float> armour;         ///< per tank; below 0 for a dead one
+    std::vector<std::wstring> effects; ///< pickup lines announced so far, in order
+    int updatesSinceDamage = 0;        ///< since any tank last lost armour
+    int shots = 0;                     ///< bullets made so far (shots and what they set off)
+    int mines = 0;                     ///< mines laid so far
+};
+
 /// A two-tank match between two seats on a fake application, from a fixed seed, with the named pickup
 /// generator; stops at the end of the match or after `maxUpdates`.
 AiMatchResult playAiMatch(int32_t seed, AiSeat first, AiSeat second, const std::wstring& pickups, int maxUpdates);
+
+/// A match of one tank per seat (2..4), otherwise as playAiMatch; when `snapshot` is given it is filled
+/// at update `snapshotAt` if the match is still running then.
+AiMatchResult playAiLineup(int32_t seed, const std::vector<AiSeat>& seats, const std::wstring& pickups, int maxUpdates,
+                           int snapshotAt = 0, AiMatchSnapshot* snapshot = nullptr);
