@@ -62,11 +62,12 @@ xdotool keyup w keyup c keyup Up keyup KP_7 2>/dev/null || true
 kill -TERM $pid 2>/dev/null; wait $pid 2>/dev/null || true
 
 python3 - "$scratch/match.json" "$scratch/startup" "$peak" <<'PY'
-import json, statistics, sys
+import json, re, statistics, sys
 results = {}
 for b in json.load(open(sys.argv[1]))["benchmarks"]:
     if b.get("aggregate_name") == "median":
-        results[b["run_name"]] = b
+        # Cases with their own repetition count carry it in the name ("/repeats:5").
+        results[re.sub(r"/repeats:\d+$", "", b["run_name"])] = b
 def ms(name, key):
     b = results.get(name)
     if not b: return float("nan")
