@@ -50,22 +50,14 @@ for run in 1 2 3 4 5; do
   kill -TERM $pid 2>/dev/null; wait $pid 2>/dev/null || true
 done
 
-# Peak memory: a four-player match (the default) played for five seconds with every tank firing.
-rm -f "$HOME"/ZelkinDebugFile-*.txt
-"$game" --window --width 1280 --height 720 --debug >/dev/null 2>&1 &
-pid=$!
-wait_log "$(date +%s%N)" "New state created: OptionsScreen" 20 >/dev/null || true
-sleep 0.5
-xdotool mousemove 640 615 click 1
-wait_log "$(date +%s%N)" "New state created: GamePlayState" 20 >/dev/null || true
-# Players 3 and 4 drive and fire from the keyboard; players 1 and 2 have no joystick here.
-xdotool keydown w keydown c keydown Up keydown KP_7 2>/dev/null || true
-sleep 5
-peak=$(awk '/VmHWM/ {print $2}' /proc/$pid/status 2>/dev/null || echo 0)
-xdotool keyup w keyup c keyup Up keyup KP_7 2>/dev/null || true
-kill -TERM $pid 2>/dev/null; wait $pid 2>/dev/null || true
+# Peak memory of a four-player match, with where it goes (the graphics driver's share beside ours).
+echo
+MEMORY_PEAK_FILE="$scratch/peak" tools/bench/memory.sh "$build" || true
+peak=$(cat "$scratch/peak" 2>/dev/null || echo 0)
+layerPeak=$(cat "$scratch/peak.layer" 2>/dev/null || echo 0)
+echo
 
-python3 - "$scratch/match.json" "$scratch/startup" "$peak" "$scratch/frame-cpu.json" <<'PY'
+python3 - "$scratch/match.json" "$scratch/startup" "$peak" "$scratch/frame-cpu.json" "$layerPeak" <<'PY'
 import json, os, re, statistics, sys
 def medians(path):
     found = {}
@@ -89,7 +81,8 @@ fullpass = ms("BM_Update/arena:1/fullPass:1", "cpu_time")
 frame = {(s, r): ms(f"BM_RendererFrame/saturated:{s}/renderer:{r}", "real_time") for s in (0, 1) for r in (0, 1, 2)}
 cpuFrame = {r: ms(f"BM_RendererFrame/saturated:1/renderer:{r}", "cpu_time", oneThread) for r in (0, 1, 2)}
 startup = [float(line) for line in open(sys.argv[2]) if line.strip() and line.strip() != "timeout"]
-peak = int(sys.argv[3]) / 1024.0
+peak = int(sys.argv[3] or 0) / 1024.0
+layerPeak = int(sys.argv[5] or 0) / 1024.0
 rows = [
     ("saturated update, CPU median", f"{saturated:.3f} ms", "<= 1.0 ms", saturated <= 1.0),
     ("  (full pass, for reference)", f"{fullpass:.3f} ms", "", None),
@@ -109,6 +102,8 @@ rows = [
      f"{statistics.median(startup):.2f} s" if startup else "n/a", "<= 1.2 s",
      bool(startup) and statistics.median(startup) <= 1.2),
     ("peak resident memory, four-player match", f"{peak:.0f} MB", "<= 110 MB", peak <= 110),
+    ("  window + GL context alone (layer-only program)", f"{layerPeak:.0f} MB", "", None),
+    ("  the match beyond that", f"{peak - layerPeak:.0f} MB", "", None),
 ]
 for what, value, goal, ok in rows:
     mark = "" if ok is None else ("  ok" if ok else "  MISSED")
