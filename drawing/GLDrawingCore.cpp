@@ -1,9 +1,36 @@
 #include "drawing/GLDrawingCore.h"
 
+#include <vector>
+
 #include "drawing/DrawingMath.h"
 #include "drawing/FreetypeFontAtlas.h"
 
 GLDrawingCore::GLDrawingCore() : fontAtlasCreator(&FreetypeFontAtlas::creator) {}
+
+namespace {
+/// Whether every pixel has the same value in all four channels, as glyph pages (white premultiplied by coverage) do.
+bool isGrey(const uint8_t* rgbaPixels, size_t pixelCount) {
+    for (size_t i = 0; i < pixelCount; ++i) {
+        const uint8_t* p = rgbaPixels + 4 * i;
+        if (p[0] != p[3] || p[1] != p[3] || p[2] != p[3]) return false;
+    }
+    return true;
+}
+
+/// Stores a grey picture as one intensity byte per texel, a quarter of the memory, which samples to the very
+/// same four channels; false when the context has no intensity textures (the caller then stores RGBA).
+bool uploadAsIntensity(const uint8_t* rgbaPixels, int width, int height) {
+    const size_t pixelCount = static_cast<size_t>(width) * static_cast<size_t>(height);
+    if (pixelCount < 64 * 64 || !isGrey(rgbaPixels, pixelCount)) return false;
+    std::vector<uint8_t> intensity(pixelCount);
+    for (size_t i = 0; i < pixelCount; ++i) intensity[i] = rgbaPixels[4 * i + 3];
+    while (glGetError() != GL_NO_ERROR) {}
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_INTENSITY8, width, height, 0, GL_LUMINANCE, GL_UNSIGNED_BYTE, intensity.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    return glGetError() == GL_NO_ERROR;
+}
+} // namespace
 
 GLuint GLDrawingCore::createTexture(const uint8_t* rgbaPixels, int width, int height) {
     const GLint filter = smoothTextures ? GL_LINEAR : GL_NEAREST;
@@ -11,7 +38,10 @@ GLuint GLDrawingCore::createTexture(const uint8_t* rgbaPixels, int width, int he
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgbaPixels);
+    // Later glyphs written into a grey page are grey too, so an intensity page takes them unchanged.
+    if (rgbaPixels == nullptr || !uploadAsIntensity(rgbaPixels, width, height)) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgbaPixels);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

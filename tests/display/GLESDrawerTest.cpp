@@ -400,3 +400,66 @@ TEST_F(GLESDrawerTest, AnotherProgramStillGetsEachDrawsColour) {
 }
 
 } // namespace
+
+namespace {
+/// A 128 × 128 grey picture (all four channels equal, as glyph pages are); with `colourCorner` its last pixel is
+/// coloured, which makes the drawer keep the whole picture as RGBA.
+uint8_t* makeGreyPicture(bool colourCorner) {
+    const int side = 128;
+    auto* pixels = new uint8_t[side * side * 4];
+    for (int i = 0; i < side * side; ++i) {
+        const int x = i % side;
+        const int y = i / side;
+        const auto grey = static_cast<uint8_t>(((x * 7 + y * 3) % 64) * 4 + (x / 16 + y / 16) % 2 * 3);
+        pixels[i * 4] = pixels[i * 4 + 1] = pixels[i * 4 + 2] = pixels[i * 4 + 3] = grey;
+    }
+    if (colourCorner) {
+        pixels[side * side * 4 - 4] = 255;
+        pixels[side * side * 4 - 3] = 0;
+    }
+    return pixels;
+}
+
+/// Draws parts of each grey picture away from the coloured corner, scaled and tinted, side by side, and reads it back.
+Capture captureGreyPictures(Drawer& drawer) {
+    AppSettings settings;
+    settings.drawingWidth = 1280;
+    settings.drawingHeight = 720;
+    settings.scaleMode = 1;
+    drawer.initialise(kWidth, kHeight, settings);
+    drawer.loadSingleImage(makeGreyPicture(false), 128, 128, L"GreyCompact");
+    drawer.loadSingleImage(makeGreyPicture(true), 128, 128, L"GreyRgba");
+    drawer.beginFrame();
+    drawer.fillRect({0, 0}, {1280, 720}, {0.1f, 0.3f, 0.2f}, 1.0f);
+    for (int i = 0; i < 2; ++i) {
+        const std::wstring name = i == 0 ? L"GreyCompact" : L"GreyRgba";
+        const float left = static_cast<float>(i) * 600.0f;
+        drawer.drawSubImage(name, {left + 20, 20}, {0, 0}, {0.5f, 0.5f}, {3.3f, 2.7f}, {1, 0.6f, 0.3f}, 0.9f);
+        drawer.drawSubImage(name, {left + 100, 300}, {0.1f, 0.2f}, {0.6f, 0.5f}, {1.9f, 2.3f}, {0.5f, 1, 1}, 0.8f);
+    }
+    Capture capture(drawer);
+    drawer.endFrame();
+    return capture;
+}
+} // namespace
+
+TEST_F(GLESDrawerTest, GreyPicturesKeptCompactDrawTheSamePixelsAsInRgba) {
+    // Grey pictures are stored one byte a texel; the same picture stored in RGBA must look exactly alike.
+    GLImmediateDrawer immediateDrawer;
+    const Capture immediate = captureGreyPictures(immediateDrawer);
+    restoreFixedFunctionState();
+    GLESDrawer shaderDrawer;
+    const Capture shader = captureGreyPictures(shaderDrawer);
+    for (const Capture* capture : {&immediate, &shader}) {
+        EXPECT_GT(capture->litPixels(20, 20, 240, 200), 2000);
+        int differing = 0;
+        for (int y = 0; y < 700; ++y) {
+            for (int x = 0; x < 560; ++x) {
+                const uint8_t* a = capture->at(x, y);
+                const uint8_t* b = capture->at(x + 600, y);
+                if (a[0] != b[0] || a[1] != b[1] || a[2] != b[2]) ++differing;
+            }
+        }
+        EXPECT_EQ(differing, 0) << (capture == &immediate ? "immediate" : "shader") << " renderer";
+    }
+}
