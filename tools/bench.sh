@@ -19,47 +19,11 @@ echo "load before the run: $(uptime | sed 's/.*load average: //')"
 "$build/tests/MatchBench" --benchmark_filter='BM_Update|BM_RendererFrame' \
   --benchmark_out="$scratch/match.json" --benchmark_out_format=json >/dev/null 2>&1 || true
 
-export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" SDL_AUDIODRIVER=dummy
-mkdir -p "$HOME"
 game="$build/game/Rumblor"
-
-# Start-up: from process start to the options screen's first frame, which the game draws
-# right after logging the state's creation.
-wait_log() {  # wait_log <start ns> <text> <seconds>: prints the seconds since start, polling every 5 ms
-  local start=$1 text=$2 limit=$3 now
-  while true; do
-    now=$(date +%s%N)
-    if grep -qsF -- "$text" "$HOME"/ZelkinDebugFile-*.txt; then
-      printf '%d.%03d\n' $(((now - start) / 1000000000)) $(((now - start) / 1000000 % 1000)); return 0
-    fi
-    if [ $(((now - start) / 1000000000)) -ge "$limit" ]; then echo "timeout"; return 1; fi
-    sleep 0.005
-  done
-}
-: >"$scratch/startup"
-for run in 1 2 3 4 5; do
-  rm -f "$HOME"/ZelkinDebugFile-*.txt
-  start=$(date +%s%N)
-  "$game" --window --width 1280 --height 720 --debug >/dev/null 2>&1 &
-  pid=$!
-  wait_log "$start" "New state created: OptionsScreen" 20 >>"$scratch/startup" || true
-  kill -TERM $pid 2>/dev/null; wait $pid 2>/dev/null || true
-done
-
-# Peak memory: a four-player match (the default) played for five seconds with every tank firing.
-rm -f "$HOME"/ZelkinDebugFile-*.txt
-"$game" --window --width 1280 --height 720 --debug >/dev/null 2>&1 &
-pid=$!
-wait_log "$(date +%s%N)" "New state created: OptionsScreen" 20 >/dev/null || true
-sleep 0.5
-xdotool mousemove 640 615 click 1
-wait_log "$(date +%s%N)" "New state created: GamePlayState" 20 >/dev/null || true
-# Players 3 and 4 drive and fire from the keyboard; players 1 and 2 have no joystick here.
-xdotool keydown w keydown c keydown Up keydown KP_7 2>/dev/null || true
-sleep 5
-peak=$(awk '/VmHWM/ {print $2}' /proc/$pid/status 2>/dev/null || echo 0)
-xdotool keyup w keyup c keyup Up keyup KP_7 2>/dev/null || true
-kill -TERM $pid 2>/dev/null; wait $pid 2>/dev/null || true
+# Start-up (process start to the options screen's first frame, 5 runs) and the peak resident
+# memory of a four-player match; tools/bench/memory.sh alone also shows where that memory lies.
+RAW=1 tools/bench/startup.sh "$game" 5 >"$scratch/startup" || true
+peak=$(RAW=1 tools/bench/memory.sh "$game" || echo 0)
 
 python3 - "$scratch/match.json" "$scratch/startup" "$peak" <<'PY'
 import json, statistics, sys
