@@ -105,6 +105,7 @@ void GLESDrawer::initialise(int windowWidth, int windowHeight, const AppSettings
 
     DEBUG_LOG(L"drawing/GLESDrawer.cpp", 128, L"GLESDrawer: Loading default shader.");
     loadShader(glesDefaultVertexShader, glesDefaultFragmentShader, defaultShaderName);
+    loadShader(glesUntexturedVertexShader, glesUntexturedFragmentShader, untexturedShaderName);
     useShader(defaultShaderName);
     if (shaders.count(defaultShaderName) != 0) {
         DEBUG_LOG(L"drawing/GLESDrawer.cpp", 132, L"GLESDrawer: Default shader loaded.");
@@ -399,7 +400,7 @@ void GLESDrawer::loadShader(const std::wstring& vertexSource, const std::wstring
     glUseProgram(program);
     glUniform1i(shader.baseTexture, 0);
     glUniform1i(glGetUniformLocation(program, "avlSecondTexture"), 1);
-    glUseProgram(currentShader != nullptr ? currentShader->program : 0);
+    glUseProgram(activeProgram);
     DEBUG_LOG(L"drawing/GLESDrawer.cpp", 454, L"GLESDrawer: Shader " << name << L" loaded.");
 }
 
@@ -557,7 +558,8 @@ void GLESDrawer::useShader(const std::wstring& name) {
     flush();
     currentShaderName = name;
     currentShader = &shaders[name.empty() ? std::wstring(defaultShaderName) : name];
-    glUseProgram(currentShader->program);
+    activeProgram = currentShader->program;
+    glUseProgram(activeProgram);
 }
 
 void GLESDrawer::setShaderParameter(const std::wstring& parameterName, float value) {

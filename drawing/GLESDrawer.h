@@ -98,6 +98,7 @@ public:
     /// One batch as it went to OpenGL, for benchmarks that replay a frame without the drawer.
     struct RecordedBatch {
         GLuint texture = 0;
+        GLuint program = 0;
         bool textured = true;
         std::vector<GLESVertex> vertices;
     };
@@ -107,6 +108,8 @@ public:
 private:
     static constexpr const wchar_t* defaultShaderName = L"-default-shader-";
     static constexpr const wchar_t* defaultLineName = L"-default-line-";
+    /// The default program's partner for draws without a texture (fills, gradients).
+    static constexpr const wchar_t* untexturedShaderName = L"-untextured-shader-";
 
     /// A linked program with the locations of the standard uniforms and of its parameters.
     struct Shader {
@@ -169,6 +172,8 @@ private:
     bool batchTextured = true;
     std::wstring currentShaderName;
     Shader* currentShader = nullptr;
+    /// The program OpenGL draws with now (the untextured one stands in for the default).
+    GLuint activeProgram = 0;
     FontAtlas::Creator* fontAtlasCreator;
     std::map<int, CustomBlendMode*> customBlendModes;
     bool smoothTextures = true;

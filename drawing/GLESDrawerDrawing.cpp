@@ -73,28 +73,39 @@ void GLESDrawer::flush() {
         batch.clear();
         return;
     }
-    Shader& shader = *currentShader;
+    Shader* program = currentShader;
+    if (!batchTextured && usingDefaultShader()) {
+        auto untextured = shaders.find(untexturedShaderName);
+        if (untextured != shaders.end() && untextured->second.program != 0) {
+            program = &untextured->second;
+        }
+    }
+    if (program->program != activeProgram) {
+        activeProgram = program->program;
+        glUseProgram(activeProgram);
+    }
+    Shader& shader = *program;
     if (shader.projectionVersion != projectionVersion) {
         // The built-in vertex shader applies the projection to a row vector: send it transposed.
         glUniformMatrix4fv(shader.projectionMatrix, 1, GL_FALSE, projection.transposed().data());
         shader.projectionVersion = projectionVersion;
     }
-    if (!shader.modelviewIsIdentity) {
+    if (!shader.modelviewIsIdentity && shader.modelviewMatrix != -1) {
         // The vertices arrive placed already.
         glUniformMatrix4fv(shader.modelviewMatrix, 1, GL_FALSE, GLESMatrix().data());
         shader.modelviewIsIdentity = true;
     }
     const float textureExists = batchTextured ? 1.0f : 0.0f;
-    if (shader.lastTextureExists != textureExists) {
+    if (shader.lastTextureExists != textureExists && shader.textureExists != -1) {
         glUniform1f(shader.textureExists, textureExists);
         shader.lastTextureExists = textureExists;
     }
-    if (shader.lastUseVertexColour != batchUseVertexColour) {
+    if (shader.lastUseVertexColour != batchUseVertexColour && shader.useVertexColour != -1) {
         glUniform1f(shader.useVertexColour, batchUseVertexColour);
         shader.lastUseVertexColour = batchUseVertexColour;
     }
     if (recordedBatches != nullptr) {
-        recordedBatches->push_back({boundTexture, batchTextured, batch.pending()});
+        recordedBatches->push_back({boundTexture, activeProgram, batchTextured, batch.pending()});
     }
     batch.draw();
 }

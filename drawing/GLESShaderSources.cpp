@@ -1,36 +1,42 @@
 #include "drawing/GLESShaderSources.h"
 
-const std::wstring glesDefaultVertexShader =
-    L"#version 120\n"
-    L"attribute vec4 avlVertexPosition;\n"
-    L"attribute vec4 avlVertexColour;\n"
-    L"attribute vec2 avlBaseTexCoords;\n"
-    L"attribute vec2 avlSecondTexCoords;\n"
-    L"uniform mat4 avlProjectionMatrix;\n"
-    L"uniform mat4 avlModelviewMatrix;\n"
-    L"varying vec2 avlFragBaseTexCoords;\n"
-    L"varying vec2 avlFragSecondTexCoords;\n"
-    L"varying vec4 avlFragVertexColour;\n"
-    L"void main() {\n"
-    L"    avlFragBaseTexCoords = avlBaseTexCoords;\n"
-    L"    avlFragSecondTexCoords = avlSecondTexCoords;\n"
-    L"    avlFragVertexColour = avlVertexColour;\n"
-    L"    gl_Position = (avlModelviewMatrix * avlVertexPosition) * avlProjectionMatrix;\n"
-    L"}\n";
+// The vertices arrive placed by the model-view already; the built-in programs apply only
+// the projection. Software rasterisers run the fragment shader once per pixel: it reads
+// one texture and multiplies, and draws without a texture use a program that reads none.
+const std::wstring glesDefaultVertexShader = L"#version 120\n"
+                                             L"attribute vec4 avlVertexPosition;\n"
+                                             L"attribute vec4 avlVertexColour;\n"
+                                             L"attribute vec2 avlBaseTexCoords;\n"
+                                             L"uniform mat4 avlProjectionMatrix;\n"
+                                             L"varying vec2 avlFragBaseTexCoords;\n"
+                                             L"varying vec4 avlFragVertexColour;\n"
+                                             L"void main() {\n"
+                                             L"    avlFragBaseTexCoords = avlBaseTexCoords;\n"
+                                             L"    avlFragVertexColour = avlVertexColour;\n"
+                                             L"    gl_Position = avlVertexPosition * avlProjectionMatrix;\n"
+                                             L"}\n";
 
 const std::wstring glesDefaultFragmentShader =
     L"#version 120\n"
-    L"uniform vec4 avlColour;\n"
     L"uniform sampler2D avlBaseTexture;\n"
-    L"uniform sampler2D avlSecondTexture;\n"
-    L"uniform float avlTextureExists;\n"
-    L"uniform float avlUseVertexColour;\n"
     L"varying vec2 avlFragBaseTexCoords;\n"
-    L"varying vec2 avlFragSecondTexCoords;\n"
     L"varying vec4 avlFragVertexColour;\n"
     L"void main() {\n"
-    L"    vec4 base = texture2D(avlBaseTexture, avlFragBaseTexCoords);\n"
-    L"    vec4 second = texture2D(avlSecondTexture, avlFragSecondTexCoords);  // reserved for two-texture shaders\n"
-    L"    vec4 colour = mix(avlColour, avlFragVertexColour, avlUseVertexColour);\n"
-    L"    gl_FragColor = mix(colour, colour * base, avlTextureExists);\n"
+    L"    gl_FragColor = avlFragVertexColour * texture2D(avlBaseTexture, avlFragBaseTexCoords);\n"
     L"}\n";
+
+const std::wstring glesUntexturedVertexShader = L"#version 120\n"
+                                                L"attribute vec4 avlVertexPosition;\n"
+                                                L"attribute vec4 avlVertexColour;\n"
+                                                L"uniform mat4 avlProjectionMatrix;\n"
+                                                L"varying vec4 avlFragVertexColour;\n"
+                                                L"void main() {\n"
+                                                L"    avlFragVertexColour = avlVertexColour;\n"
+                                                L"    gl_Position = avlVertexPosition * avlProjectionMatrix;\n"
+                                                L"}\n";
+
+const std::wstring glesUntexturedFragmentShader = L"#version 120\n"
+                                                  L"varying vec4 avlFragVertexColour;\n"
+                                                  L"void main() {\n"
+                                                  L"    gl_FragColor = avlFragVertexColour;\n"
+                                                  L"}\n";

@@ -38,7 +38,7 @@ void ConfigFile::writeIfMissing() {
     if (!UTF8File::isMissingOrEmpty(path)) return;
     std::wstring text;
     for (const auto& [key, value] : values) {
-        if (!value.empty()) text += key + L" " + value + L"\n";
+        if (!value.empty()) text.append(key).append(L" ").append(value).append(L"\n");
     }
     UTF8File::writeWholeFile(path, text);
 }

@@ -75,6 +75,14 @@ void ComputerPlayer::observeTanks(const GamePlayState& state) {
         } else {
             seenVelocity[i] = {0.0f, 0.0f};
         }
+        // A tank that neither turns, rolls nor fires is sitting there unplayed; in turn-based play every
+        // tank but one stands still by rule, so nothing is learnt then.
+        if (!state.turnBased) {
+            const bool still = seen[i] && tank.angle == seenAngle[i] && std::fabs(tank.speed) < 0.05f &&
+                               tank.primaryTimer <= 0.0f && !tank.isDead();
+            stillFor[i] = still ? std::min(stillFor[i] + 1, kIdleAfter) : 0;
+        }
+        seenAngle[i] = tank.angle;
         seenAt[i] = now;
         seen[i] = true;
         // Slower players take in the target's movement less often.
@@ -82,6 +90,24 @@ void ComputerPlayer::observeTanks(const GamePlayState& state) {
             aimVelocity[i] = seenVelocity[i];
             aimAt[i] = now;
         }
+    }
+}
+
+void ComputerPlayer::judgeProgress(const GamePlayState& state) {
+    // The armour bars tell a person whether anyone is getting anywhere.
+    float enemyArmour = 0.0f;
+    idleEnemy = false;
+    for (size_t i = 0; i < state.tanks.size(); ++i) {
+        const Tank& other = *state.tanks[i];
+        if (static_cast<int>(i) == playerIndex || other.isDead()) continue;
+        enemyArmour += std::max(other.armour, 0.0f);
+        if (i < stillFor.size() && looksIdle(i)) idleEnemy = true;
+    }
+    if (enemyArmour < lowestEnemyArmour - 0.01f) {
+        lowestEnemyArmour = enemyArmour;
+        quietFor = 0;
+    } else if (++quietFor >= kPressOnAfter) {
+        pressing = true;
     }
 }
 
@@ -95,6 +121,10 @@ int ComputerPlayer::chooseTarget(const GamePlayState& state, const Tank& me) {
         // Stay on the current target unless another is clearly closer.
         if (static_cast<int>(i) == target) score -= 120.0f;
         if (level == ComputerLevel::Hard) score += other.armour * 200.0f;
+        // Once the match has stalled, the weakest goes first, so that shots from several sides add up.
+        if (pressing) score += other.armour * 300.0f - score * 0.5f;
+        // An unplayed tank goes first: left alive it may hold up the match (its turn never starts).
+        if (i < stillFor.size() && looksIdle(i)) score -= 400.0f;
         if (score < bestScore) {
             bestScore = score;
             best = static_cast<int>(i);
@@ -280,8 +310,12 @@ HeldControls ComputerPlayer::decide(const GamePlayState& state) {
     if (tuning.aimNoise > 0.0f && updates % 30 == 1) aimWobble = (randomUnit() * 2.0f - 1.0f) * tuning.aimNoise;
     if (hasLine(state.screen->pickupBanner, L"Bouncing bullets!")) bouncing = true;
 
+    judgeProgress(state);
     target = chooseTarget(state, me);
-    avoidPickups = target >= 0 && me.armour >= state.tanks[static_cast<size_t>(target)]->armour;
+    // While an unplayed tank lives a pickup is no gamble worth taking: turn-based play would stop the
+    // match at its turn. A stalled match needs the rules changed, whoever is ahead.
+    avoidPickups =
+        idleEnemy || (!pressing && target >= 0 && me.armour >= state.tanks[static_cast<size_t>(target)]->armour);
     gatherHazards(state, me);
     const Threat threat = findThreat(state, me);
 
@@ -321,8 +355,8 @@ HeldControls ComputerPlayer::decide(const GamePlayState& state) {
 
     // Pickups restore armour and may bring something good; full armour would waste the armour.
     const Pickup* pickupWanted = nullptr;
-    if (me.armour < 0.95f && !avoidPickups) {
-        float bestDistance = tuning.pickupRange;
+    if ((me.armour < 0.95f || pressing) && !avoidPickups) {
+        float bestDistance = pressing ? 2000.0f : tuning.pickupRange;
         for (const auto& pickup : state.pickups) {
             if (pickup->collected) continue;
             const float d = distance(at, pickup->getPosition());
@@ -365,10 +399,11 @@ HeldControls ComputerPlayer::decide(const GamePlayState& state) {
         }
     }
     if (escapeTimer > 0) {
-        --escapeTimer;
+        if (!state.turnBased || state.turnTime > 0) --escapeTimer;
         out[escapeBackwards ? Control::Backward : Control::Forward] = true;
         out[escapeLeft ? Control::Left : Control::Right] = true;
-    } else if (pickupWanted && !pressMAD && (!fighting || distance(at, pickupWanted->getPosition()) < 200.0f)) {
+    } else if (pickupWanted && !pressMAD &&
+               (!fighting || pressing || distance(at, pickupWanted->getPosition()) < 200.0f)) {
         driveAlong(me, steer(me, routeTo(state, me, pickupWanted->getPosition())), out);
         wantedToMove = true;
     } else if (fighting && !pressMAD) {
@@ -376,8 +411,9 @@ HeldControls ComputerPlayer::decide(const GamePlayState& state) {
         turnTowards(me, aimAngle, out);
         // Keep to a comfortable range along the line of fire, if the way is clear.
         const TwoFloats facing = aiming::facing(me.angle);
-        const float nearRange = tuning.nearRange;
-        const float farRange = tuning.farRange;
+        // Pressing on, it fights at close quarters where hardly a shot misses.
+        const float nearRange = pressing ? 50.0f : tuning.nearRange;
+        const float farRange = pressing ? 100.0f : tuning.farRange;
         int drive = 0;
         if (targetDistance > farRange) drive = 1;
         if (targetDistance < nearRange) drive = -1;
@@ -417,7 +453,9 @@ HeldControls ComputerPlayer::decide(const GamePlayState& state) {
         const TwoFloats v = seenVelocity[static_cast<size_t>(target)];
         const float speed = vec::length(v);
         const TwoFloats toMe = vec::sub(at, enemy.getPosition());
-        if (!fighting && targetDistance > 70.0f && targetDistance < 260.0f && speed > 0.8f &&
+        // In a stalled match it does so while fighting too, if it is rolling on and so leaves the mine behind.
+        const bool leavesIt = !fighting || (pressing && std::fabs(me.speed) > 1.0f);
+        if (leavesIt && targetDistance > 70.0f && targetDistance < 260.0f && speed > 0.8f &&
             dot(vec::scale(v, 1.0f / speed), vec::unit(toMe)) > 0.85f) {
             out[Control::Secondary] = true;
         }
@@ -429,8 +467,13 @@ HeldControls ComputerPlayer::decide(const GamePlayState& state) {
         }
     }
 
-    // A tank that wants to move but has not got anywhere backs out and turns.
-    if (++stuckCheckTimer >= kStuckWindow) {
+    // A tank that wants to move but has not got anywhere backs out and turns. In turn-based play only its
+    // own turn counts: between turns it stands still by rule.
+    const bool canMove = !state.turnBased || (state.currentTurn == playerIndex && state.turnTime > 0);
+    if (!canMove) {
+        stuckCheckTimer = 0;
+        stuckCheckAt = at;
+    } else if (++stuckCheckTimer >= kStuckWindow) {
         if (wantedToMove && escapeTimer == 0 && distance(at, stuckCheckAt) < 10.0f) {
             escapeTimer = kEscapeUpdates;
             escapeLeft = randomInt(2) == 0;

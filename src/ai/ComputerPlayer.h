@@ -22,6 +22,8 @@ public:
 
     ComputerLevel getLevel() const { return level; }
     int getPlayerIndex() const { return playerIndex; }
+    /// Whether it has found the match stalled and presses on.
+    bool isPressing() const { return pressing; }
 
     /// A nearby circle to keep clear of; `solid` ones stop a tank, the others hurt it.
     struct Hazard {
@@ -54,6 +56,10 @@ private:
     static Tuning tuningFor(ComputerLevel level);
 
     void observeTanks(const GamePlayState& state);
+    /// Whether the enemies' armour keeps falling; after a long while without, the player presses on.
+    void judgeProgress(const GamePlayState& state);
+    /// A tank whose gun has not turned for a long while outside turn-based play: nobody is playing it.
+    bool looksIdle(size_t tank) const { return stillFor[tank] >= kIdleAfter; }
     int chooseTarget(const GamePlayState& state, const Tank& me);
     void gatherHazards(const GamePlayState& state, const Tank& me);
     Threat findThreat(const GamePlayState& state, const Tank& me) const;
@@ -70,6 +76,11 @@ private:
     /// Turn towards a facing angle; returns the remaining error in radians.
     float turnTowards(const Tank& me, float angle, HeldControls& out) const;
 
+    /// Updates without a turn of the gun before a tank counts as unplayed.
+    static constexpr int kIdleAfter = 180;
+    /// Updates without the enemies' armour reaching a new low before the player presses on.
+    static constexpr int kPressOnAfter = 900;
+
     int playerIndex;
     ComputerLevel level;
     Tuning tuning;
@@ -80,6 +91,13 @@ private:
     std::array<bool, 4> seen{};
     std::array<TwoFloats, 4> aimVelocity{};
     std::array<TwoFloats, 4> aimAt{};
+    std::array<float, 4> seenAngle{};
+    std::array<int, 4> stillFor{};
+    bool idleEnemy = false; ///< an enemy nobody plays is still alive
+    float lowestEnemyArmour = 1e9f;
+    int quietFor = 0;
+    /// The match has stalled: close in, take every gamble a pickup offers and leave mines in the enemy's way.
+    bool pressing = false;
     std::vector<Hazard> hazards;
     float aimWobble = 0.0f;
     TwoFloats stuckCheckAt{0.0f, 0.0f};

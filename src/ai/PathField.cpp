@@ -19,12 +19,14 @@ constexpr int kLookAhead = 3;
 int PathField::cellOf(TwoFloats p) const {
     const int c = std::clamp(static_cast<int>((p.x - origin.x) / kCell), 0, columns - 1);
     const int r = std::clamp(static_cast<int>((p.y - origin.y) / kCell), 0, rows - 1);
-    return r * columns + c;
+    return cellAt(c, r);
 }
 
 TwoFloats PathField::centreOf(int cell) const {
-    return {origin.x + (static_cast<float>(cell % columns) + 0.5f) * kCell,
-            origin.y + (static_cast<float>(cell / columns) + 0.5f) * kCell};
+    const int column = cell % columns;
+    const int row = cell / columns;
+    return {origin.x + (static_cast<float>(column) + 0.5f) * kCell,
+            origin.y + (static_cast<float>(row) + 0.5f) * kCell};
 }
 
 void PathField::block(TwoFloats centre, float radius) {
@@ -34,10 +36,10 @@ void PathField::block(TwoFloats centre, float radius) {
     const int r1 = std::min(rows - 1, static_cast<int>((centre.y + radius - origin.y) / kCell));
     for (int r = r0; r <= r1; ++r) {
         for (int c = c0; c <= c1; ++c) {
-            const TwoFloats m = centreOf(r * columns + c);
+            const TwoFloats m = centreOf(cellAt(c, r));
             const float dx = m.x - centre.x;
             const float dy = m.y - centre.y;
-            if (dx * dx + dy * dy < radius * radius) blocked[static_cast<size_t>(r * columns + c)] = 1;
+            if (dx * dx + dy * dy < radius * radius) blocked[static_cast<size_t>(cellAt(c, r))] = 1;
         }
     }
 }
@@ -48,7 +50,7 @@ void PathField::build(const GamePlayState& state, TwoFloats target, float tankRa
     const TwoFloats end = state.getBottomRight();
     columns = std::max(1, static_cast<int>((end.x - origin.x) / kCell));
     rows = std::max(1, static_cast<int>((end.y - origin.y) / kCell));
-    const size_t count = static_cast<size_t>(columns * rows);
+    const size_t count = static_cast<size_t>(columns) * static_cast<size_t>(rows);
     blocked.assign(count, 0);
     distance.assign(count, kUnreached);
 
@@ -86,11 +88,11 @@ void PathField::build(const GamePlayState& state, TwoFloats target, float tankRa
             const int nc = c + step[0];
             const int nr = r + step[1];
             if (nc < 0 || nr < 0 || nc >= columns || nr >= rows) continue;
-            const size_t n = static_cast<size_t>(nr * columns + nc);
+            const size_t n = static_cast<size_t>(cellAt(nc, nr));
             if (blocked[n] || distance[n] != kUnreached) continue;
             // No cutting corners past a blocked cell.
             if (step[0] != 0 && step[1] != 0 &&
-                (blocked[static_cast<size_t>(r * columns + nc)] || blocked[static_cast<size_t>(nr * columns + c)])) {
+                (blocked[static_cast<size_t>(cellAt(nc, r))] || blocked[static_cast<size_t>(cellAt(c, nr))])) {
                 continue;
             }
             distance[n] = next;
@@ -112,7 +114,7 @@ TwoFloats PathField::waypoint(TwoFloats p) const {
             const int nc = c + s[0];
             const int nr = r + s[1];
             if (nc < 0 || nr < 0 || nc >= columns || nr >= rows) continue;
-            const int n = nr * columns + nc;
+            const int n = cellAt(nc, nr);
             if (distance[static_cast<size_t>(n)] < bestDistance) {
                 bestDistance = distance[static_cast<size_t>(n)];
                 best = n;

@@ -25,6 +25,8 @@ public:
 
 private:
     int cellOf(TwoFloats p) const;
+    /// The cell in that column and row (both inside the grid).
+    int cellAt(int column, int row) const { return row * columns + column; }
     TwoFloats centreOf(int cell) const;
     void block(TwoFloats centre, float radius);
 

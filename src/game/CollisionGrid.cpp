@@ -133,8 +133,8 @@ void CollisionGrid::search(float x, float y, float r, size_t after, bool fastMod
     const int offset = layer * columns * rows;
     for (int row = row0; row <= row1; ++row) {
         for (int column = column0; column <= column1; ++column) {
-            for (int j = heads[static_cast<size_t>(offset + row * columns + column)]; j >= 0;
-                 j = next[static_cast<size_t>(j)]) {
+            const int cell = offset + row * columns + column;
+            for (int j = heads[static_cast<size_t>(cell)]; j >= 0; j = next[static_cast<size_t>(j)]) {
                 const auto k = static_cast<size_t>(j);
                 if (k > after && touches(x, y, r, placeX[k], placeY[k], radii[k], fastMode)) found.push_back(j);
             }

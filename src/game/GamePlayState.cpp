@@ -25,7 +25,7 @@ constexpr int kTurnUpdates = 45;
 constexpr int kTurnPauseUpdates = 15;
 } // namespace
 
-GamePlayState::GamePlayState(Application* application, std::shared_ptr<Sounder> theSounder)
+GamePlayState::GamePlayState(Application* application, const std::shared_ptr<Sounder>& theSounder)
     : GameState(application), screen(std::make_unique<MatchScreen>()), areaSize(getDrawingSize()),
       sounder(std::dynamic_pointer_cast<GenericFileSounder>(theSounder)) {
     const float h = areaSize.y;

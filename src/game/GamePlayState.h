@@ -42,7 +42,7 @@ struct MatchScreen;
 /// per fixed update, resolves collisions, detects the end of the match and reacts to the players.
 class GamePlayState : public GameState {
 public:
-    GamePlayState(Application* application, std::shared_ptr<Sounder> sounder);
+    GamePlayState(Application* application, const std::shared_ptr<Sounder>& sounder);
     ~GamePlayState() override;
 
     void update() override;
@@ -82,7 +82,7 @@ public:
     std::shared_ptr<Zombie> addZombie(TwoFloats position, const ThreeFloats& colour);
     /// A turret, dressed as a snowman in December.
     std::shared_ptr<Turret> addTurret(TwoFloats position, const ThreeFloats& colour);
-    void addNPC(std::shared_ptr<NPC> creature);
+    void addNPC(const std::shared_ptr<NPC>& creature);
     void addMADButton(TwoFloats position);
     /// A pickup carrying that effect, at a random place clear of every entity if one is found.
     void spawnPickup(const std::wstring& effectName);

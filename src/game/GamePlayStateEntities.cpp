@@ -71,7 +71,7 @@ void GamePlayState::addShockwave(TwoFloats position, const ThreeFloats& colour) 
     announce(GameEvent::ShockwaveStarted, position);
 }
 
-void GamePlayState::addNPC(std::shared_ptr<NPC> creature) {
+void GamePlayState::addNPC(const std::shared_ptr<NPC>& creature) {
     creatures.push_back(creature);
     collidables.push_back(creature);
 }

@@ -220,7 +220,7 @@ void replayFrame(benchmark::State& state, GLESDrawer& drawer, GamePlayState& mat
 
     struct Run {
         GLuint texture;
-        float textured;
+        GLuint program;
         GLsizei first;
         GLsizei count;
     };
@@ -229,9 +229,8 @@ void replayFrame(benchmark::State& state, GLESDrawer& drawer, GamePlayState& mat
     std::vector<Run> runs;
     for (const auto& batch : batches) {
         const auto quads = static_cast<GLsizei>(batch.vertices.size() / 4);
-        if (runs.empty() || runs.back().texture != batch.texture ||
-            runs.back().textured != (batch.textured ? 1.0f : 0.0f)) {
-            runs.push_back({batch.texture, batch.textured ? 1.0f : 0.0f, static_cast<GLsizei>(indices.size()), 0});
+        if (runs.empty() || runs.back().texture != batch.texture || runs.back().program != batch.program) {
+            runs.push_back({batch.texture, batch.program, static_cast<GLsizei>(indices.size()), 0});
         }
         for (GLsizei q = 0; q < quads; ++q) {
             const auto base = static_cast<GLuint>(vertices.size() + static_cast<size_t>(q) * 4);
@@ -240,9 +239,6 @@ void replayFrame(benchmark::State& state, GLESDrawer& drawer, GamePlayState& mat
         runs.back().count += quads * 6;
         vertices.insert(vertices.end(), batch.vertices.begin(), batch.vertices.end());
     }
-    GLint program = 0;
-    glGetIntegerv(GL_CURRENT_PROGRAM, &program);
-    const GLint textureExists = glGetUniformLocation(static_cast<GLuint>(program), "avlTextureExists");
     GLuint array = 0, buffers[2] = {0, 0};
     glGenVertexArrays(1, &array);
     glBindVertexArray(array);
@@ -266,7 +262,7 @@ void replayFrame(benchmark::State& state, GLESDrawer& drawer, GamePlayState& mat
                      GL_STREAM_DRAW);
         for (const Run& run : runs) {
             glBindTexture(GL_TEXTURE_2D, run.texture);
-            glUniform1f(textureExists, run.textured);
+            glUseProgram(run.program);
             glDrawElements(GL_TRIANGLES, run.count, GL_UNSIGNED_INT,
                            reinterpret_cast<const void*>(static_cast<size_t>(run.first) * sizeof(GLuint)));
         }

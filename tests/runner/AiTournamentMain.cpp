@@ -2,9 +2,11 @@
 //   ai_tournament [--matches N] [--seed N] [--minutes N] [--pickups NAME] [--pairing A-B] [--draws]
 // Levels are "easy", "normal", "hard" and "idle". Seats swap every match; a match still running after
 // the time limit counts as a draw.
-//   ai_tournament --seats A,B[,C[,D]] [--within SECONDS] [--matches N] [--seed N] [--minutes N] [--pickups NAME]
+//   ai_tournament --seats A,B[,C[,D]] [--within SECONDS] [--trace N] [--effect TEXT]... [--matches N] [--seed N]
+//   [--minutes N] [--pickups NAME]
 // plays one line-up (seat order kept) and counts the matches that end within SECONDS of game time (180),
-// with how each longer one stood at that moment.
+// with how each longer one stood at that moment; --trace N prints every tank every N updates;
+// --effect "Regenerating armour!" switches a pickup's effect on from the start.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -12,7 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "src/ai/ComputerPlayer.h"
 #include "src/game/GamePlayState.h"
+#include "src/game/Tank.h"
+#include "src/game/pickups/Pickup.h"
 #include "tests/support/AiMatch.h"
 
 namespace {
@@ -35,7 +40,28 @@ std::string narrow(const std::wstring& text) {
     return out;
 }
 
-int playLineup(const std::string& list, int matches, int seed, int minutes, int within, const std::wstring& pickups) {
+/// Prints every tank's place, armour and whether its computer player presses on, every `every` updates.
+void traceMatch(const GamePlayState& state, int update, int every) {
+    if (update % every != 0) return;
+    std::printf("  %6.1f s%s", update / 60.0, state.turnBased ? " turns" : "");
+    for (size_t i = 0; i < state.tanks.size(); ++i) {
+        const Tank& tank = *state.tanks[i];
+        if (tank.isDead()) {
+            std::printf(" | dead");
+            continue;
+        }
+        const ComputerPlayer* computer = state.getComputerPlayer(static_cast<int>(i));
+        std::printf(" | %4.0f,%4.0f %.2f%s", tank.getPosition().x, tank.getPosition().y, tank.armour,
+                    computer && computer->isPressing() ? " press" : "");
+    }
+    std::printf(" | %zu mines | pickups", state.mines.size());
+    for (const auto& pickup : state.pickups)
+        std::printf(" %.0f,%.0f", pickup->getPosition().x, pickup->getPosition().y);
+    std::printf("\n");
+}
+
+int playLineup(const std::string& list, int matches, int seed, int minutes, int within, const std::wstring& pickups,
+               int trace, const std::vector<std::wstring>& effects) {
     std::vector<AiSeat> seats;
     size_t start = 0;
     while (start <= list.size()) {
@@ -62,13 +88,22 @@ int playLineup(const std::string& list, int matches, int seed, int minutes, int 
     int outOfTime = 0;
     for (int m = 0; m < matches; ++m) {
         AiMatchSnapshot snapshot;
-        const AiMatchResult result = playAiLineup(seed + m, seats, pickups, minutes * 3600, withinUpdates, &snapshot);
+        const AiMatchResult result = playAiLineup(
+            seed + m, seats, pickups, minutes * 3600, withinUpdates, &snapshot,
+            trace > 0 ? [trace](const GamePlayState& state, int update) { traceMatch(state, update, trace); }
+                      : std::function<void(const GamePlayState&, int)>{},
+            effects);
         lengths.push_back(result.updates / 60.0);
         if (result.timedOut) ++outOfTime;
         if (result.winner >= 0) {
             ++wins[static_cast<size_t>(result.winner)];
         } else {
             ++draws;
+        }
+        // An unplayed tank should never win: its seed is worth watching.
+        if (result.winner >= 0 && seats[static_cast<size_t>(result.winner)] == AiSeat::Idle) {
+            std::printf("  seed %d: the idle player %d won after %.0f s\n", seed + m, result.winner + 1,
+                        result.updates / 60.0);
         }
         if (!result.timedOut && result.updates <= withinUpdates) {
             ++ended;
@@ -114,6 +149,8 @@ int main(int argc, char** argv) {
     bool listDraws = false;
     std::string lineup;
     int within = 180;
+    int trace = 0;
+    std::vector<std::wstring> effects;
     std::vector<std::pair<std::string, std::string>> pairings;
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
@@ -128,6 +165,11 @@ int main(int argc, char** argv) {
             pickups.assign(name.begin(), name.end());
         } else if (std::strcmp(argv[i], "--seats") == 0 && hasValue) {
             lineup = argv[++i];
+        } else if (std::strcmp(argv[i], "--effect") == 0 && hasValue) {
+            const std::string name = argv[++i];
+            effects.emplace_back(name.begin(), name.end());
+        } else if (std::strcmp(argv[i], "--trace") == 0 && hasValue) {
+            trace = std::atoi(argv[++i]);
         } else if (std::strcmp(argv[i], "--within") == 0 && hasValue) {
             within = std::atoi(argv[++i]);
         } else if (std::strcmp(argv[i], "--draws") == 0) {
@@ -144,13 +186,14 @@ int main(int argc, char** argv) {
             std::fprintf(
                 stderr,
                 "usage: %s [--matches N] [--seed N] [--minutes N] [--pickups NAME] [--pairing A-B]... [--draws]\n"
-                "       %s --seats A,B[,C[,D]] [--within SECONDS] [--matches N] [--seed N] [--minutes N] [--pickups "
+                "       %s --seats A,B[,C[,D]] [--within SECONDS] [--trace N] [--effect TEXT]... [--matches N] [--seed "
+                "N] [--minutes N] [--pickups "
                 "NAME]\n",
                 argv[0], argv[0]);
             return 2;
         }
     }
-    if (!lineup.empty()) return playLineup(lineup, matches, seed, minutes, within, pickups);
+    if (!lineup.empty()) return playLineup(lineup, matches, seed, minutes, within, pickups, trace, effects);
     if (pairings.empty()) {
         pairings = {{"hard", "normal"}, {"normal", "easy"}, {"easy", "idle"}, {"normal", "idle"}, {"hard", "idle"}};
     }

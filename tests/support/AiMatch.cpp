@@ -30,7 +30,9 @@ AiMatchResult playAiMatch(int32_t seed, AiSeat first, AiSeat second, const std::
 }
 
 AiMatchResult playAiLineup(int32_t seed, const std::vector<AiSeat>& seats, const std::wstring& pickups, int maxUpdates,
-                           int snapshotAt, AiMatchSnapshot* snapshot) {
+                           int snapshotAt, AiMatchSnapshot* snapshot,
+                           const std::function<void(const GamePlayState&, int)>& watch,
+                           const std::vector<std::wstring>& effects) {
     auto data = std::make_shared<RumblorGlobalData>();
     data->setNumPlayers(static_cast<int>(seats.size()));
     data->setMusicOn(false);
@@ -40,10 +42,11 @@ AiMatchResult playAiLineup(int32_t seed, const std::vector<AiSeat>& seats, const
     Snowfall::setMonthSource(+[] { return 1; });
     setRandomCounter(seed);
     GamePlayState state(&application, nullptr);
+    for (const auto& effect : effects) state.applyModifierByName(effect);
     AiMatchResult result;
     // Only a snapshot needs the match watched update by update.
     std::vector<float> lastArmour;
-    std::vector<std::wstring> effects;
+    std::vector<std::wstring> announced;
     int lastDamage = 0;
     int shots = 0;
     int mines = 0;
@@ -52,6 +55,7 @@ AiMatchResult playAiLineup(int32_t seed, const std::vector<AiSeat>& seats, const
     while (!state.isGameOver() && result.updates < maxUpdates) {
         state.update();
         ++result.updates;
+        if (watch) watch(state, result.updates);
         if (!snapshot) continue;
         lastArmour.resize(state.tanks.size(), 1.0f);
         for (size_t i = 0; i < state.tanks.size(); ++i) {
@@ -60,7 +64,9 @@ AiMatchResult playAiLineup(int32_t seed, const std::vector<AiSeat>& seats, const
             lastArmour[i] = armour;
         }
         for (const auto& line : state.screen->pickupBanner.lines) {
-            if (std::find(effects.begin(), effects.end(), line.text) == effects.end()) effects.push_back(line.text);
+            if (std::find(announced.begin(), announced.end(), line.text) == announced.end()) {
+                announced.push_back(line.text);
+            }
         }
         for (const auto& bullet : state.bullets) {
             if (std::find(lastBullets.begin(), lastBullets.end(), bullet.get()) == lastBullets.end()) ++shots;
@@ -72,7 +78,7 @@ AiMatchResult playAiLineup(int32_t seed, const std::vector<AiSeat>& seats, const
         if (result.updates == snapshotAt) {
             snapshot->taken = true;
             snapshot->armour = lastArmour;
-            snapshot->effects = effects;
+            snapshot->effects = announced;
             snapshot->updatesSinceDamage = result.updates - lastDamage;
             snapshot->shots = shots;
             snapshot->mines = mines;

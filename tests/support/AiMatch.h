@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
+
+class GamePlayState;
 
 /// Who plays a seat in a computer match: a computer level, or nobody (the tank stands still).
 enum class AiSeat { Idle, Easy, Normal, Hard };
@@ -28,6 +31,9 @@ struct AiMatchSnapshot {
 AiMatchResult playAiMatch(int32_t seed, AiSeat first, AiSeat second, const std::wstring& pickups, int maxUpdates);
 
 /// A match of one tank per seat (2..4), otherwise as playAiMatch; when `snapshot` is given it is filled
-/// at update `snapshotAt` if the match is still running then.
+/// at update `snapshotAt` if the match is still running then; `watch` sees the match after every update;
+/// `effects` are switched on at the start, as if collected.
 AiMatchResult playAiLineup(int32_t seed, const std::vector<AiSeat>& seats, const std::wstring& pickups, int maxUpdates,
-                           int snapshotAt = 0, AiMatchSnapshot* snapshot = nullptr);
+                           int snapshotAt = 0, AiMatchSnapshot* snapshot = nullptr,
+                           const std::function<void(const GamePlayState&, int)>& watch = {},
+                           const std::vector<std::wstring>& effects = {});

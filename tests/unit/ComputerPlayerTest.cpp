@@ -4,7 +4,9 @@
 
 #include "src/ai/Aiming.h"
 #include "src/ai/ComputerPlayer.h"
+#include "src/game/GamePlayState.h"
 #include "src/game/Mine.h"
+#include "src/game/Tank.h"
 #include "src/game/Wall.h"
 #include "src/game/pickups/Pickup.h"
 #include "tests/support/AiMatch.h"
@@ -210,5 +212,41 @@ TEST(ComputerPlayer, EveryLevelBeatsAnIdleTank) {
         SCOPED_TRACE(i);
         const AiMatchResult result = playAiMatch(3 + i, seats[i], AiSeat::Idle, L"OriginalGenerator", 5 * 3600);
         EXPECT_EQ(result.winner, 0);
+    }
+}
+
+TEST(ComputerPlayer, AnUnplayedTankIsTheFirstToGo) {
+    // A seat nobody plays (a person who stepped away) must not hold up the first match: left alive into
+    // turn-based play, its turn would never start.
+    for (int seed = 1; seed <= 4; ++seed) {
+        SCOPED_TRACE(seed);
+        int firstDead = -1;
+        playAiLineup(seed, {AiSeat::Normal, AiSeat::Normal, AiSeat::Idle, AiSeat::Normal}, L"OriginalGenerator",
+                     90 * 60, 0, nullptr, [&](const GamePlayState& state, int) {
+                         for (size_t i = 0; i < state.tanks.size() && firstDead < 0; ++i) {
+                             if (state.tanks[i]->isDead()) firstDead = static_cast<int>(i);
+                         }
+                     });
+        EXPECT_EQ(firstDead, 2);
+    }
+}
+
+TEST(ComputerPlayer, PressesOnWhenArmourStopsFallingAndEndsARegeneratingMatch) {
+    // With armour growing back as fast as one gun takes it off, keeping a safe range never ends the match:
+    // the players must close in and take the pickups that change the rules.
+    for (int seed = 1; seed <= 3; ++seed) {
+        SCOPED_TRACE(seed);
+        bool pressed = false;
+        const AiMatchResult result =
+            playAiLineup(seed, {AiSeat::Normal, AiSeat::Normal}, L"OriginalGenerator", 180 * 60, 0, nullptr,
+                         [&](const GamePlayState& state, int) {
+                             for (int i = 0; i < 2; ++i) {
+                                 const ComputerPlayer* computer = state.getComputerPlayer(i);
+                                 pressed = pressed || (computer && computer->isPressing());
+                             }
+                         },
+                         {L"Regenerating armour!"});
+        EXPECT_FALSE(result.timedOut);
+        EXPECT_TRUE(pressed);
     }
 }

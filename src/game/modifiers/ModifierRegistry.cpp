@@ -38,7 +38,7 @@ bool ModifierRegistry::useUp(const std::wstring& name) {
 std::wstring ModifierRegistry::pickRandom() {
     if (available.empty()) return L"";
     const size_t index = static_cast<size_t>(randomInt(static_cast<int>(available.size())));
-    const std::wstring name = available[index];
+    std::wstring name = available[index];
 
     // Drawing an effect unlocks the effects that wait for it; they join the end of the list.
     for (size_t i = locked.size(); i-- > 0;) {
@@ -67,7 +67,7 @@ std::wstring ModifierRegistry::pickGraded(int maxGrade) {
     const auto range = graded.equal_range(grade);
     const int count = static_cast<int>(std::distance(range.first, range.second));
     auto chosen = std::next(range.first, randomInt(count));
-    const std::wstring name = chosen->second;
+    std::wstring name = chosen->second;
     if (useUp(name)) {
         gradedExhausted.emplace(grade, name);
         graded.erase(chosen);

@@ -9,7 +9,7 @@ GradedGenerator::GradedGenerator(const ModifierRegistry& source) : registry(sour
 }
 
 std::wstring GradedGenerator::drawAtLevel() {
-    const std::wstring name = registry.pickGraded(level);
+    std::wstring name = registry.pickGraded(level);
     // The level's count falls whatever grade the draw came from, so each level lasts a fixed number of draws.
     leftAtGrade[level] -= 1;
     while (level < kLevels && leftAtGrade[level] <= 0) ++level;
