@@ -8,8 +8,8 @@
 
 SDL2_0Preloader::SDL2_0Preloader(const ResourceStore& store)
     : Thread("SDL2.0Preloader"), atlases(store.atlases.size()), effects(store.effects.size()),
-      sounds(store.soundFiles.size()), backgroundSounds(store.backgroundSoundFiles.size()),
-      creators(store.soundLoaders) {
+      sounds(store.soundFiles.size()), backgroundSounds(store.backgroundSoundFiles.size()) {
+    const SoundFileLoader::Creators& creators = store.soundLoaders;
     for (size_t i = 0; i < atlases.size(); ++i) {
         atlases[i].data = store.atlases[i]->data;
         atlases[i].size = store.atlases[i]->dataSize;
@@ -18,8 +18,11 @@ SDL2_0Preloader::SDL2_0Preloader(const ResourceStore& store)
         effects[i].data = store.effects[i]->getData();
         effects[i].size = store.effects[i]->getDataSize();
     }
-    for (size_t i = 0; i < sounds.size(); ++i) sounds[i].path = store.soundFiles[i];
-    for (size_t i = 0; i < backgroundSounds.size(); ++i) backgroundSounds[i].path = store.backgroundSoundFiles[i];
+    // The loaders open their files here: opening may write the log, which only the main thread does.
+    for (size_t i = 0; i < sounds.size(); ++i)
+        sounds[i].loader = SoundFileLoader::create(creators, store.soundFiles[i]);
+    for (size_t i = 0; i < backgroundSounds.size(); ++i)
+        backgroundSounds[i].loader = SoundFileLoader::create(creators, store.backgroundSoundFiles[i]);
     for (auto* list : {&atlases, &effects})
         for (Picture& picture : *list) picture.result = picture.promise.get_future();
     for (auto* list : {&sounds, &backgroundSounds})
@@ -63,7 +66,7 @@ void SDL2_0Preloader::decode(std::vector<Sound>& list) {
     for (Sound& sound : list) {
         PreparedSound prepared;
         if (!stopRequested.load(std::memory_order_acquire))
-            prepared = GenericFileSounder::prepare(SoundFileLoader::create(creators, sound.path));
+            prepared = GenericFileSounder::prepare(std::move(sound.loader));
         sound.promise.set_value(std::move(prepared));
     }
 }

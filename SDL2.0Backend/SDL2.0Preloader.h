@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "SDL2.0Backend/SDL2.0ImageLoader.h"
-#include "helper/FilePath.h"
 #include "helper/Thread.h"
 #include "sound/SoundFileLoader.h"
 #include "sound/Sounder.h"
@@ -15,7 +14,8 @@ class ResourceStore;
 
 /// Decodes the loading screen's built-in pictures and the store's sound files on a thread of its own,
 /// started before the window opens: the loading screen then only hands them to the renderer and
-/// the mixer, and its frames follow one another at the display's pace.
+/// the mixer, and its frames follow one another at the display's pace. The thread writes no log:
+/// the sound files are opened before it starts, and a picture's log entries wait until it is taken.
 class SDL2_0Preloader : public Thread {
 public:
     /// Notes what the store declares (its built-in pictures must outlive this); starts nothing yet.
@@ -49,7 +49,7 @@ private:
         std::future<Decoded> result;
     };
     struct Sound {
-        FilePath path;
+        std::shared_ptr<SoundFileLoader> loader;
         std::promise<PreparedSound> promise;
         std::future<PreparedSound> result;
     };
@@ -61,7 +61,6 @@ private:
     std::vector<Picture> effects;
     std::vector<Sound> sounds;
     std::vector<Sound> backgroundSounds;
-    SoundFileLoader::Creators creators;
     std::atomic<bool> stopRequested{false};
     bool begun = false;
 };

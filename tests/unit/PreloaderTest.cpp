@@ -120,12 +120,12 @@ TEST(Preloader, SoundsArriveDecodedAsTheMixerKeepsThem) {
     EXPECT_EQ(shot.whole[0], SyntheticSoundLoader::left(0));
     EXPECT_EQ(shot.whole[999], SyntheticSoundLoader::right(499));
 
-    GenericFileSounder mixer(false);
-    mixer.addPreparedSound(std::move(shot));
-    mixer.addPreparedSound(std::move(music));
-    EXPECT_TRUE(mixer.isInMemory(L"shot-500"));
-    EXPECT_FALSE(mixer.isInMemory(L"music-100000"));
-    EXPECT_GE(mixer.playSound(L"music-100000", false), 0) << "the streamed sound plays too";
+    auto mixer = std::make_shared<GenericFileSounder>(false); // too large for the stack
+    mixer->addPreparedSound(std::move(shot));
+    mixer->addPreparedSound(std::move(music));
+    EXPECT_TRUE(mixer->isInMemory(L"shot-500"));
+    EXPECT_FALSE(mixer->isInMemory(L"music-100000"));
+    EXPECT_GE(mixer->playSound(L"music-100000", false), 0) << "the streamed sound plays too";
 }
 
 TEST(Preloader, GoesWithoutWaitingForWhatWasNeverTaken) {
@@ -156,7 +156,9 @@ TEST(LoadingScreen, BackgroundSoundsAreNoStepsAndJoinTheMixerBeforeTheSwitch) {
     while (app.requestedStates.empty() && frames < 400) {
         screen.draw(drawer, 0.0f);
         ++frames;
-        if (app.requestedStates.empty()) EXPECT_FALSE(mixer->isInMemory(L"shot-500")) << "frame " << frames;
+        if (app.requestedStates.empty()) {
+            EXPECT_FALSE(mixer->isInMemory(L"shot-500")) << "frame " << frames;
+        }
     }
     const int items = static_cast<int>(store.atlases.size() + store.effects.size() + store.soundFiles.size());
     EXPECT_EQ(screen.getItemCount(), items);
