@@ -18,6 +18,10 @@ echo "load before the run: $(uptime | sed 's/.*load average: //')"
 
 "$build/tests/MatchBench" --benchmark_filter='BM_Update|BM_RendererFrame' \
   --benchmark_out="$scratch/match.json" --benchmark_out_format=json >/dev/null 2>&1 || true
+# The frames again with the software rasteriser on the calling thread: CPU time then counts the
+# rasterising too and depends far less on what else the machine runs than wall time does.
+LP_NUM_THREADS=0 "$build/tests/MatchBench" --benchmark_filter='BM_RendererFrame/saturated:1' \
+  --benchmark_out="$scratch/frame-cpu.json" --benchmark_out_format=json >/dev/null 2>&1 || true
 
 game="$build/game/Rumblor"
 # Start-up (process start to the options screen's first frame, 5 runs) and the peak resident
@@ -25,14 +29,20 @@ game="$build/game/Rumblor"
 RAW=1 tools/bench/startup.sh "$game" 5 >"$scratch/startup" || true
 peak=$(RAW=1 tools/bench/memory.sh "$game" || echo 0)
 
-python3 - "$scratch/match.json" "$scratch/startup" "$peak" <<'PY'
-import json, statistics, sys
-results = {}
-for b in json.load(open(sys.argv[1]))["benchmarks"]:
-    if b.get("aggregate_name") == "median":
-        results[b["run_name"]] = b
-def ms(name, key):
-    b = results.get(name)
+python3 - "$scratch/match.json" "$scratch/startup" "$peak" "$scratch/frame-cpu.json" <<'PY'
+import json, os, re, statistics, sys
+def medians(path):
+    found = {}
+    if not os.path.exists(path): return found
+    for b in json.load(open(path))["benchmarks"]:
+        if b.get("aggregate_name") == "median":
+            # Cases with their own repetition count carry it in the name ("/repeats:5").
+            found[re.sub(r"/repeats:\d+$", "", b["run_name"])] = b
+    return found
+results = medians(sys.argv[1])
+oneThread = medians(sys.argv[4])
+def ms(name, key, source=results):
+    b = source.get(name)
     if not b: return float("nan")
     scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0}[b["time_unit"]]
     return b[key] * scale
@@ -41,6 +51,7 @@ saturated = ms("BM_Update/arena:1/fullPass:0", "cpu_time")
 chaos = ms("BM_Update/arena:2/fullPass:0", "cpu_time")
 fullpass = ms("BM_Update/arena:1/fullPass:1", "cpu_time")
 frame = {(s, r): ms(f"BM_RendererFrame/saturated:{s}/renderer:{r}", "real_time") for s in (0, 1) for r in (0, 1, 2)}
+cpuFrame = {r: ms(f"BM_RendererFrame/saturated:1/renderer:{r}", "cpu_time", oneThread) for r in (0, 1, 2)}
 startup = [float(line) for line in open(sys.argv[2]) if line.strip() and line.strip() != "timeout"]
 peak = int(sys.argv[3]) / 1024.0
 rows = [
@@ -52,6 +63,10 @@ rows = [
     ("saturated frame, shader renderer", f"{frame[1, 1]:.2f} ms", "< immediate (aim 0.7x)", frame[1, 1] < frame[1, 0]),
     ("  shader / immediate", f"{frame[1, 1] / frame[1, 0]:.2f}", "<= 0.7 (aim)", frame[1, 1] / frame[1, 0] <= 0.7),
     ("  shader / replayed batches", f"{frame[1, 1] / frame[1, 2]:.2f}", "<= 1.1", frame[1, 1] / frame[1, 2] <= 1.1),
+    ("saturated frame on one thread, CPU: immediate", f"{cpuFrame[0]:.2f} ms", "", None),
+    ("  shader renderer", f"{cpuFrame[1]:.2f} ms", "", None),
+    ("  shader / immediate", f"{cpuFrame[1] / cpuFrame[0]:.2f}", "<= 0.7 (aim)", cpuFrame[1] / cpuFrame[0] <= 0.7),
+    ("  shader / replayed batches", f"{cpuFrame[1] / cpuFrame[2]:.2f}", "<= 1.1", cpuFrame[1] / cpuFrame[2] <= 1.1),
     ("quiet frame, shader renderer", f"{frame[0, 1]:.2f} ms", "<= 4.8 ms (before)", frame[0, 1] <= 4.8),
     ("quiet frame, immediate renderer", f"{frame[0, 0]:.2f} ms", "", None),
     ("start-up to options screen, median of 5",
@@ -61,5 +76,5 @@ rows = [
 ]
 for what, value, goal, ok in rows:
     mark = "" if ok is None else ("  ok" if ok else "  MISSED")
-    print(f"{what:44} {value:>12}   {goal}{mark}")
+    print(f"{what:46} {value:>12}   {goal}{mark}")
 PY
