@@ -24,12 +24,18 @@ LP_NUM_THREADS=0 "$build/tests/MatchBench" --benchmark_filter='BM_RendererFrame/
   --benchmark_out="$scratch/frame-cpu.json" --benchmark_out_format=json >/dev/null 2>&1 || true
 
 game="$build/game/Rumblor"
-# Start-up (process start to the options screen's first frame, 5 runs) and the peak resident
-# memory of a four-player match; tools/bench/memory.sh alone also shows where that memory lies.
-RAW=1 tools/bench/startup.sh "$game" 5 >"$scratch/startup" || true
-peak=$(RAW=1 tools/bench/memory.sh "$game" || echo 0)
 
-python3 - "$scratch/match.json" "$scratch/startup" "$peak" "$scratch/frame-cpu.json" <<'PY'
+# Start-up: from process start to the options screen's first frame (the game logs that moment), 5 runs.
+RAW=1 tools/bench/startup.sh "$game" 5 >"$scratch/startup" || true
+
+# Peak memory of a four-player match, with where it goes (the graphics driver's share beside ours).
+echo
+MEMORY_PEAK_FILE="$scratch/peak" tools/bench/memory.sh "$build" || true
+peak=$(cat "$scratch/peak" 2>/dev/null || echo 0)
+layerPeak=$(cat "$scratch/peak.layer" 2>/dev/null || echo 0)
+echo
+
+python3 - "$scratch/match.json" "$scratch/startup" "$peak" "$scratch/frame-cpu.json" "$layerPeak" <<'PY'
 import json, os, re, statistics, sys
 def medians(path):
     found = {}
@@ -53,7 +59,8 @@ fullpass = ms("BM_Update/arena:1/fullPass:1", "cpu_time")
 frame = {(s, r): ms(f"BM_RendererFrame/saturated:{s}/renderer:{r}", "real_time") for s in (0, 1) for r in (0, 1, 2)}
 cpuFrame = {r: ms(f"BM_RendererFrame/saturated:1/renderer:{r}", "cpu_time", oneThread) for r in (0, 1, 2)}
 startup = [float(line) for line in open(sys.argv[2]) if line.strip() and line.strip() != "timeout"]
-peak = int(sys.argv[3]) / 1024.0
+peak = int(sys.argv[3] or 0) / 1024.0
+layerPeak = int(sys.argv[5] or 0) / 1024.0
 rows = [
     ("saturated update, CPU median", f"{saturated:.3f} ms", "<= 1.0 ms", saturated <= 1.0),
     ("  (full pass, for reference)", f"{fullpass:.3f} ms", "", None),
@@ -73,6 +80,8 @@ rows = [
      f"{statistics.median(startup):.2f} s" if startup else "n/a", "<= 1.2 s",
      bool(startup) and statistics.median(startup) <= 1.2),
     ("peak resident memory, four-player match", f"{peak:.0f} MB", "<= 110 MB", peak <= 110),
+    ("  window + GL context alone (layer-only program)", f"{layerPeak:.0f} MB", "", None),
+    ("  the match beyond that", f"{peak - layerPeak:.0f} MB", "", None),
 ]
 for what, value, goal, ok in rows:
     mark = "" if ok is None else ("  ok" if ok else "  MISSED")
