@@ -23,32 +23,10 @@ echo "load before the run: $(uptime | sed 's/.*load average: //')"
 LP_NUM_THREADS=0 "$build/tests/MatchBench" --benchmark_filter='BM_RendererFrame/saturated:1' \
   --benchmark_out="$scratch/frame-cpu.json" --benchmark_out_format=json >/dev/null 2>&1 || true
 
-export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" SDL_AUDIODRIVER=dummy
-mkdir -p "$HOME"
 game="$build/game/Rumblor"
 
-# Start-up: from process start to the options screen's first frame, which the game draws
-# right after logging the state's creation.
-wait_log() {  # wait_log <start ns> <text> <seconds>: prints the seconds since start, polling every 5 ms
-  local start=$1 text=$2 limit=$3 now
-  while true; do
-    now=$(date +%s%N)
-    if grep -qsF -- "$text" "$HOME"/ZelkinDebugFile-*.txt; then
-      printf '%d.%03d\n' $(((now - start) / 1000000000)) $(((now - start) / 1000000 % 1000)); return 0
-    fi
-    if [ $(((now - start) / 1000000000)) -ge "$limit" ]; then echo "timeout"; return 1; fi
-    sleep 0.005
-  done
-}
-: >"$scratch/startup"
-for run in 1 2 3 4 5; do
-  rm -f "$HOME"/ZelkinDebugFile-*.txt
-  start=$(date +%s%N)
-  "$game" --window --width 1280 --height 720 --debug >/dev/null 2>&1 &
-  pid=$!
-  wait_log "$start" "New state created: OptionsScreen" 20 >>"$scratch/startup" || true
-  kill -TERM $pid 2>/dev/null; wait $pid 2>/dev/null || true
-done
+# Start-up: from process start to the options screen's first frame (the game logs that moment), 5 runs.
+RAW=1 tools/bench/startup.sh "$game" 5 >"$scratch/startup" || true
 
 # Peak memory of a four-player match, with where it goes (the graphics driver's share beside ours).
 echo
