@@ -2,27 +2,10 @@
 # A new player's first match on a machine with a keyboard and no pad: without any input the computer
 # tanks drive, fire and lay mines (the OSC notes come from the match), pressing player 3's fire key
 # gives player 3 to the keyboard, and the match plays on (its end is reported when it comes within 3 minutes).
-set -euo pipefail
-game="$1"
-scratch=$(mktemp -d)
-trap 'kill $dump 2>/dev/null || true; rm -rf "$scratch"' EXIT
-export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" SDL_AUDIODRIVER=dummy
-mkdir -p "$HOME"
-[ -n "${DISPLAY:-}" ] || { echo "needs a display (run under xvfb-run)"; exit 1; }
+source "$(dirname "$0")/common.bash" "$@"
+export SDL_AUDIODRIVER=dummy
+need_display
 port=$(( 20000 + RANDOM % 20000 ))
-
-log=""
-wait_for() {  # wait_for <text> [seconds]: until the log holds the text
-  for _ in $(seq 1 $(( ${2:-10} * 10 ))); do
-    log=$(ls "$HOME"/ZelkinDebugFile-*.txt 2>/dev/null | tail -1 || true)
-    [ -n "$log" ] && grep -qF -- "$1" "$log" && return 0
-    sleep 0.1
-  done
-  echo "the log never showed: $1"
-  [ -n "$log" ] && grep -v $'^\t' "$log" | grep -v '^$' | tail -15
-  kill $pid 2>/dev/null || true
-  exit 1
-}
 
 oscdump -L "$port" > "$scratch/osc.txt" &
 dump=$!
