@@ -4,7 +4,6 @@
 
 #include "SDL2.0Backend/SDL2.0ImageLoader.h"
 #include "drawing/DrawingMath.h"
-#include "drawing/FreetypeFontAtlas.h"
 #include "drawing/GLESShaderSources.h"
 #include "drawing/TextureAtlas.h"
 #include "helper/AppSettings.h"
@@ -31,7 +30,7 @@ std::wstring glText(GLenum name) {
 
 } // namespace
 
-GLESDrawer::GLESDrawer() : fontAtlasCreator(&FreetypeFontAtlas::creator) {}
+GLESDrawer::GLESDrawer() = default;
 
 GLESDrawer::~GLESDrawer() = default;
 
@@ -130,51 +129,28 @@ void GLESDrawer::initialise(int windowWidth, int windowHeight, const AppSettings
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_BLEND);
 
-    if (images.count(defaultLineName) == 0) {
+    if (core.findImage(defaultLineName) == nullptr) {
         loadDefaultLine();
     }
 }
 
 void GLESDrawer::createFrameBuffer() {
-    const GLsizei width = static_cast<GLsizei>(drawingArea[0]);
-    const GLsizei height = static_cast<GLsizei>(drawingArea[1]);
+    const GLDrawingCore::FrameBuffer target =
+        core.createFrameBuffer(static_cast<int>(drawingArea[0]), static_cast<int>(drawingArea[1]),
+                               GLDrawingCore::FrameBufferApi::Core, getFrameBufferImageName());
+    boundTexture = 0;
     // Without the core frame-buffer entry points (OpenGL 3.0) there is nothing to bind.
-    if (glGenFramebuffers == nullptr || glGenRenderbuffers == nullptr || width <= 0 || height <= 0) {
+    if (target.frameBuffer == 0) {
         DEBUG_LOG(L"drawing/GLESDrawer.cpp", 165, L"GLESDrawer: Could not create frame buffer.");
         return;
     }
-    glGenFramebuffers(1, &frameBuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
-    glGenRenderbuffers(1, &frameBufferDepth);
-    glBindRenderbuffer(GL_RENDERBUFFER, frameBufferDepth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, frameBufferDepth);
-
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-
-    ImageInfo image;
-    image.width = drawingArea[0];
-    image.height = drawingArea[1];
-    image.texture = texture;
-    registerImage(getFrameBufferImageName(), image);
-
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+    frameBuffer = target.frameBuffer;
+    frameBufferDepth = target.depthBuffer;
+    if (target.complete) {
         DEBUG_LOG(L"drawing/GLESDrawer.cpp", 193, L"GLESDrawer: Frame buffer initialised.");
     } else {
         DEBUG_LOG(L"drawing/GLESDrawer.cpp", 195, L"GLESDrawer: Could not create frame buffer.");
     }
-    glBindTexture(GL_TEXTURE_2D, 0);
-    boundTexture = 0;
-    glBindRenderbuffer(GL_RENDERBUFFER, 0);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void GLESDrawer::loadDefaultLine() {
@@ -182,38 +158,20 @@ void GLESDrawer::loadDefaultLine() {
     loadSingleImage(line.pixels, line.width, line.height, defaultLineName);
 }
 
-GLuint GLESDrawer::uploadTexture(uint8_t* rgbaPixels, int width, int height, int& textureWidth, int& textureHeight) {
+GLDrawingCore::Upload GLESDrawer::uploadTexture(uint8_t* rgbaPixels, int width, int height) {
+    // Quads already collected may draw from the texture bound now.
     flush();
-    drawing::PaddedImage padded = drawing::padToPowerOfTwo(rgbaPixels, width, height);
-    textureWidth = padded.textureWidth;
-    textureHeight = padded.textureHeight;
-    const uint8_t* upload = rgbaPixels;
-    if (padded.pixels) {
+    const GLDrawingCore::Upload upload = core.upload(rgbaPixels, width, height);
+    // The upload leaves no texture bound: the cache must not claim otherwise.
+    boundTexture = 0;
+    if (upload.padded) {
         DEBUG_LOG(L"drawing/GLESDrawer.cpp", 215, L"GLESDrawer: Image is not power-of-two. Making it so.");
         DEBUG_LOG(L"drawing/GLESDrawer.cpp", 216,
-                  L"GLESDrawer: Updated image dimensions: " << width << L"x" << height << L"(image) : " << textureWidth
-                                                            << L"x" << textureHeight << L"(texture)");
-        upload = padded.pixels.get();
+                  L"GLESDrawer: Updated image dimensions: " << width << L"x" << height << L"(image) : "
+                                                            << upload.textureWidth << L"x" << upload.textureHeight
+                                                            << L"(texture)");
     }
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, textureWidth, textureHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, upload);
-    const GLint filter = smoothTextures ? GL_LINEAR : GL_NEAREST;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glBindTexture(GL_TEXTURE_2D, 0);
-    // The unbind above leaves no texture bound: the cache must not claim otherwise.
-    boundTexture = 0;
-    delete[] rgbaPixels;
-    return texture;
-}
-
-void GLESDrawer::registerImage(const std::wstring& name, const ImageInfo& image) {
-    images.emplace(name, image);
+    return upload;
 }
 
 void GLESDrawer::loadSingleImage(uint8_t* rgbaPixels, int width, int height, const std::wstring& name) {
@@ -223,20 +181,7 @@ void GLESDrawer::loadSingleImage(uint8_t* rgbaPixels, int width, int height, con
                   L"GLESDrawer: Could not load image " << name << L" No data passed in!");
         return;
     }
-    int textureWidth = 0, textureHeight = 0;
-    GLuint texture = uploadTexture(rgbaPixels, width, height, textureWidth, textureHeight);
-    if (images.count(name) != 0) {
-        // The first registration of a name stays; the new texture would never be drawn.
-        glDeleteTextures(1, &texture);
-    } else {
-        ImageInfo image;
-        image.width = static_cast<float>(width);
-        image.height = static_cast<float>(height);
-        image.texWidth = static_cast<float>(width) / static_cast<float>(textureWidth);
-        image.texHeight = static_cast<float>(height) / static_cast<float>(textureHeight);
-        image.texture = texture;
-        registerImage(name, image);
-    }
+    core.registerSingleImage(name, width, height, uploadTexture(rgbaPixels, width, height));
     DEBUG_LOG(L"drawing/GLESDrawer.cpp", 269, L"GLESDrawer: Single image " << name << L" loaded.");
 }
 
@@ -250,43 +195,19 @@ void GLESDrawer::loadTextureAtlas(uint8_t* rgbaPixels, int width, int height, co
                   L"GLESDrawer: Could not load image << " << atlasName << L" No data passed in!");
         return;
     }
-    int textureWidth = 0, textureHeight = 0;
-    GLuint texture = uploadTexture(rgbaPixels, width, height, textureWidth, textureHeight);
-    const float fx = static_cast<float>(width) / static_cast<float>(textureWidth);
-    const float fy = static_cast<float>(height) / static_cast<float>(textureHeight);
-
-    bool used = false;
-    for (int i = 0; i < atlas.numImages; ++i) {
-        const AtlasImage& entry = atlas.images[i];
-        ImageInfo image;
-        image.width = entry.width * static_cast<float>(width);
-        image.height = entry.height * static_cast<float>(height);
-        image.texX = entry.x * fx;
-        image.texY = entry.y * fy;
-        image.texWidth = entry.width * fx;
-        image.texHeight = entry.height * fy;
-        image.texture = texture;
-        used = images.emplace(entry.name, image).second || used;
-    }
-    if (!used) {
-        glDeleteTextures(1, &texture);
-    }
+    core.registerAtlas(atlas, width, height, uploadTexture(rgbaPixels, width, height));
     DEBUG_LOG(L"drawing/GLESDrawer.cpp", 315, L"GLESDrawer: TextureAtlas image " << atlasName << L" loaded.");
 }
 
 void GLESDrawer::releaseImage(const std::wstring& name) {
     DEBUG_LOG(L"drawing/GLESDrawer.cpp", 319, L"GLESDrawer: Releasing image " << name);
-    auto found = images.find(name);
-    if (found == images.end()) {
+    if (core.findImage(name) == nullptr) {
         DEBUG_LOG(L"drawing/GLESDrawer.cpp", 322, L"GLESDrawer: Could not find image " << name << L" to release.");
         return;
     }
     // Quads already collected may still draw from the texture.
     flush();
-    GLuint texture = found->second.texture;
-    glDeleteTextures(1, &texture);
-    std::erase_if(images, [texture](const auto& entry) { return entry.second.texture == texture; });
-    textCache.forgetTexture(texture);
+    textCache.forgetTexture(core.releaseImage(name));
     boundTexture = 0;
     DEBUG_LOG(L"drawing/GLESDrawer.cpp", 346, L"GLESDrawer: Image " << name << L" released.");
 }
@@ -433,34 +354,26 @@ void GLESDrawer::releaseShader(const std::wstring& name) {
 
 void GLESDrawer::loadFont(const std::wstring& fileName, float size, const std::wstring& fontName) {
     DEBUG_LOG(L"drawing/GLESDrawer.cpp", 484, L"GLESDrawer: Loading font face " << fileName << L" to " << fontName);
-    const std::wstring path = findFontFile(fileName);
-    if (path.empty()) {
+    std::wstring path;
+    switch (core.loadFont(*this, fileName, size, fontName, path)) {
+    case GLDrawingCore::FontLoad::NoFile:
         DEBUG_LOG(L"drawing/GLESDrawer.cpp", 487, L"GLESDrawer: Font file " << fileName << L" doesn't exist.");
         return;
-    }
-    if (fonts.count(fontName) != 0) {
-        // The first load of a name stays, as with images.
+    case GLDrawingCore::FontLoad::AlreadyLoaded:
         DEBUG_LOG(L"drawing/GLESDrawer.cpp", 491, L"GLESDrawer: Font " << fontName << L" loaded.");
         return;
-    }
-    FontEntry& font = fonts[fontName];
-    font.atlas = fontAtlasCreator->create(path, size, font.glyphs, fontName);
-    if (!font.atlas || font.glyphs.empty()) {
+    case GLDrawingCore::FontLoad::Failed:
         DEBUG_LOG(L"drawing/GLESDrawer.cpp", 493, L"GLESDrawer: Could not load font file: " << path);
-        fonts.erase(fontName);
+        return;
+    case GLDrawingCore::FontLoad::Loaded:
+        DEBUG_LOG(L"drawing/GLESDrawer.cpp", 502, L"GLESDrawer: Font " << fontName << L" loaded.");
         return;
     }
-    const int atlasSize = font.atlas->getAtlasSize();
-    loadTextureAtlas(font.atlas->takePixels(), atlasSize, atlasSize, *font.atlas);
-    const ImageInfo* first = findImage(font.glyphs.begin()->second.imageName);
-    font.currentTexture = first != nullptr ? first->texture : 0;
-    font.textures.push_back(font.currentTexture);
-    DEBUG_LOG(L"drawing/GLESDrawer.cpp", 502, L"GLESDrawer: Font " << fontName << L" loaded.");
 }
 
 void GLESDrawer::releaseFont(const std::wstring& fontName) {
     DEBUG_LOG(L"drawing/GLESDrawer.cpp", 506, L"GLESDrawer: Releasing font " << fontName);
-    if (fonts.erase(fontName) == 0) {
+    if (!core.releaseFont(fontName)) {
         DEBUG_LOG(L"drawing/GLESDrawer.cpp", 508, L"GLESDrawer: Could not find font " << fontName << L" to release.");
         return;
     }
@@ -470,10 +383,7 @@ void GLESDrawer::releaseFont(const std::wstring& fontName) {
 GlyphMap::iterator GLESDrawer::glyphFor(wchar_t character, FontEntry& font, const std::wstring& fontName) {
     DEBUG_LOG(L"drawing/GLESDrawer.cpp", 515,
               L"GLESDrawer: Loading missing glyph " << character << L" to font " << fontName);
-    MissingGlyph glyph;
-    if (font.atlas) {
-        glyph = font.atlas->loadMissingGlyph(character, font.glyphs);
-    }
+    const MissingGlyph glyph = GLDrawingCore::renderMissingGlyph(character, font);
     if (glyph.entry == nullptr || !glyph.pixels) {
         DEBUG_LOG(L"drawing/GLESDrawer.cpp", 522,
                   L"GLESDrawer: Could not load missing glyph: " << character << L" for font: " << fontName);
@@ -481,40 +391,25 @@ GlyphMap::iterator GLESDrawer::glyphFor(wchar_t character, FontEntry& font, cons
     }
     // The new glyph's texture changes under quads that may be waiting.
     flush();
-    const int atlasSize = font.atlas->getAtlasSize();
-    const AtlasImage& entry = *glyph.entry;
     if (glyph.newTexture) {
         DEBUG_LOG(L"drawing/GLESDrawer.cpp", 529, L"GLESDrawer: Need new atlas to accommodate missing glyph.");
-        int textureWidth = 0, textureHeight = 0;
-        font.currentTexture = uploadTexture(glyph.pixels.release(), atlasSize, atlasSize, textureWidth, textureHeight);
-        font.textures.push_back(font.currentTexture);
-        DEBUG_LOG(L"drawing/GLESDrawer.cpp", 533, L"GLESDrawer: New atlas initialised.");
     } else {
         DEBUG_LOG(L"drawing/GLESDrawer.cpp", 535, L"GLESDrawer: Inserting glyph into existing atlas.");
-        glBindTexture(GL_TEXTURE_2D, font.currentTexture);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(entry.x * atlasSize),
-                        static_cast<GLint>(entry.y * atlasSize), glyph.width, glyph.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                        glyph.pixels.get());
-        glBindTexture(GL_TEXTURE_2D, 0);
-        boundTexture = 0;
+    }
+    auto added = core.addGlyph(character, font, glyph);
+    boundTexture = 0;
+    if (glyph.newTexture) {
+        DEBUG_LOG(L"drawing/GLESDrawer.cpp", 533, L"GLESDrawer: New atlas initialised.");
+    } else {
         DEBUG_LOG(L"drawing/GLESDrawer.cpp", 543, L"GLESDrawer: Glyph inserted into existing atlas.");
     }
-    ImageInfo image;
-    image.width = entry.width * static_cast<float>(atlasSize);
-    image.height = entry.height * static_cast<float>(atlasSize);
-    image.texX = entry.x;
-    image.texY = entry.y;
-    image.texWidth = entry.width;
-    image.texHeight = entry.height;
-    image.texture = font.currentTexture;
-    registerImage(entry.name, image);
-    return font.glyphs.find(character);
+    return added;
 }
 
 void GLESDrawer::beginFrame() {
     flush();
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // Nothing tests depth: clearing the depth buffer would only cost a pass over memory.
+    glClear(GL_COLOR_BUFFER_BIT);
     modelview = GLESAffine();
 }
 

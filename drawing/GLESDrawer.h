@@ -10,6 +10,7 @@
 #include "drawing/Drawer.h"
 #include "drawing/DrawingMath.h"
 #include "drawing/FontAtlas.h"
+#include "drawing/GLDrawingCore.h"
 #include "drawing/GLESMatrix.h"
 #include "drawing/GLESBatch.h"
 #include "drawing/GLESTextCache.h"
@@ -131,9 +132,8 @@ private:
     static bool hasOpenGL2();
     static bool hasVertexArrayObjects();
 
-    GLuint uploadTexture(uint8_t* rgbaPixels, int width, int height, int& textureWidth, int& textureHeight);
-    /// Registers the image; the first registration of a name wins.
-    void registerImage(const std::wstring& name, const ImageInfo& image);
+    /// Sends what was collected, then pads, uploads and frees the pixels.
+    GLDrawingCore::Upload uploadTexture(uint8_t* rgbaPixels, int width, int height);
     void createFrameBuffer();
     void loadDefaultLine();
     void setProjection(const GLESMatrix& projection);
@@ -162,9 +162,8 @@ private:
     float drawingArea[2] = {1280.0f, 720.0f};
     float windowSize[2] = {1280.0f, 720.0f};
     float viewport[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-    std::map<std::wstring, ImageInfo> images;
+    GLDrawingCore core;
     std::map<std::wstring, Shader> shaders;
-    std::map<std::wstring, FontEntry> fonts;
     TextLayout scratchLayout;
     GLuint frameBuffer = 0;
     GLuint frameBufferDepth = 0;
@@ -174,9 +173,7 @@ private:
     Shader* currentShader = nullptr;
     /// The program OpenGL draws with now (the untextured one stands in for the default).
     GLuint activeProgram = 0;
-    FontAtlas::Creator* fontAtlasCreator;
     std::map<int, CustomBlendMode*> customBlendModes;
-    bool smoothTextures = true;
 
     GLESMatrix projection;
     unsigned int projectionVersion = 1;

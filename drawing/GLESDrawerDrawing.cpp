@@ -47,8 +47,7 @@ inline void putRectangle(GLESVertex* quad, const GLESAffine& m, float x0, float 
 } // namespace
 
 const ImageInfo* GLESDrawer::findImage(const std::wstring& name) const {
-    auto found = images.find(name);
-    return found == images.end() ? nullptr : &found->second;
+    return core.findImage(name);
 }
 
 const ImageInfo* GLESDrawer::getImage(const std::wstring& name) {
@@ -228,18 +227,18 @@ void GLESDrawer::drawTiledImage(const std::wstring& name, const TwoFloats& posit
 
 bool GLESDrawer::layOut(const std::wstring& text, const std::wstring& fontName, TextLayout& layout, float maxWidth,
                         int alignment, float scale) {
-    auto font = fonts.find(fontName);
-    if (font == fonts.end()) {
+    FontEntry* font = core.findFont(fontName);
+    if (font == nullptr) {
         return false;
     }
-    layout.layout(text, font->second, maxWidth, scale, alignment, fontName, this);
+    layout.layout(text, *font, maxWidth, scale, alignment, fontName, this);
     return true;
 }
 
 void GLESDrawer::drawTextWithLayout(const std::wstring& text, const std::wstring& fontName, TextLayout& layout,
                                     const TwoFloats& position, float maxWidth, int alignment, float scale,
                                     const ThreeFloats& colour, float alpha) {
-    if (fonts.count(fontName) == 0) {
+    if (core.findFont(fontName) == nullptr) {
         return;
     }
     if (layout.empty()) {

@@ -7,6 +7,7 @@
 #include "drawing/Drawer.h"
 #include "drawing/DrawingMath.h"
 #include "drawing/FontAtlas.h"
+#include "drawing/GLDrawingCore.h"
 #include "drawing/TextLayout.h"
 
 /// The fixed-function OpenGL renderer: glBegin/glEnd quads, the GL matrix stack and
@@ -74,7 +75,7 @@ public:
     GlyphMap::iterator glyphFor(wchar_t character, FontEntry& font, const std::wstring& fontName) override;
 
     /// The fonts loaded so far, by name.
-    const std::map<std::wstring, FontEntry>& getFonts() const { return fonts; }
+    const std::map<std::wstring, FontEntry>& getFonts() const { return core.allFonts(); }
 
 private:
     struct ShaderRecord {
@@ -85,11 +86,10 @@ private:
 
     void createFrameBuffer();
     void loadDefaultLine();
-    /// Pads, uploads and frees the pixels; returns the texture and its size.
-    unsigned int uploadTexture(uint8_t* rgbaPixels, int width, int height, int& textureWidth, int& textureHeight);
-    /// A texture from pixels whose sides are powers of two already; the pixels stay the caller's.
-    unsigned int createTexture(const uint8_t* rgbaPixels, int width, int height);
-    void registerImage(const std::wstring& name, const ImageInfo& info);
+    /// Pads, uploads and frees the pixels.
+    GLDrawingCore::Upload uploadTexture(uint8_t* rgbaPixels, int width, int height);
+    /// Loads an orthographic projection and leaves the model-view matrix selected.
+    static void setProjection(float left, float right, float bottom, float top);
     /// Binds through the cache; true when it actually bound.
     bool bindTexture(unsigned int texture, bool selectUnit);
     void drawImageQuad(const ImageInfo& image, float width, float height, float s0, float t0, float s1, float t1,
@@ -103,14 +103,11 @@ private:
     float drawingAreaSize[2] = {1280.0f, 720.0f};
     float windowSize[2] = {1280.0f, 720.0f};
     drawing::Viewport viewport;
-    std::map<std::wstring, ImageInfo> images;
+    GLDrawingCore core;
     std::map<std::wstring, ShaderRecord> shaders;
-    std::map<std::wstring, FontEntry> fonts;
     TextLayout scratchLayout;
     unsigned int frameBuffer = 0;
     unsigned int boundTexture = 0;
     std::wstring currentShaderName;
-    FontAtlas::Creator* fontAtlasCreator;
     std::map<int, CustomBlendMode*> customBlendModes;
-    bool smoothTextures = true;
 };

@@ -145,7 +145,7 @@ void ComputerPlayer::gatherHazards(const GamePlayState& state, const Tank& me) {
     for (const auto& wall : state.walls) add(wall->getPosition(), game::kWallRadius, true);
     for (const auto& mine : state.mines) {
         // A camouflaged mine looks like a pickup; a freshly laid one is about to arm.
-        if (mine->camouflaged || mine->armingTimer > 30) continue;
+        if (crossMines || mine->camouflaged || mine->armingTimer > 30) continue;
         add(mine->getPosition(), mine->radius + tuning.hazardMargin, false);
     }
     for (const auto& wave : state.shockwaves) {
@@ -242,7 +242,7 @@ TwoFloats ComputerPlayer::routeTo(const GamePlayState& state, const Tank& me, Tw
     ++pathAge;
     const bool goalMoved = distance(path.getGoal(), goal) > 2.0f * PathField::kCell;
     if (!path.isBuilt() || pathAge >= kPathRefresh || (goalMoved && pathAge >= kPathRefresh / 3)) {
-        path.build(state, goal, me.radius, avoidPickups);
+        path.build(state, goal, me.radius, avoidPickups, !crossMines);
         pathAge = 0;
     }
     return path.waypoint(at);
@@ -309,13 +309,25 @@ HeldControls ComputerPlayer::decide(const GamePlayState& state) {
     // The aim drifts slowly, as a hand's would.
     if (tuning.aimNoise > 0.0f && updates % 30 == 1) aimWobble = (randomUnit() * 2.0f - 1.0f) * tuning.aimNoise;
     if (hasLine(state.screen->pickupBanner, L"Bouncing bullets!")) bouncing = true;
+    if (hasLine(state.screen->pickupBanner, L"Regenerating armour!")) regenerating = true;
 
     judgeProgress(state);
     target = chooseTarget(state, me);
     // While an unplayed tank lives a pickup is no gamble worth taking: turn-based play would stop the
-    // match at its turn. A stalled match needs the rules changed, whoever is ahead.
-    avoidPickups =
-        idleEnemy || (!pressing && target >= 0 && me.armour >= state.tanks[static_cast<size_t>(target)]->armour);
+    // match at its turn. A stalled match needs the rules changed, unless this tank is clearly ahead and
+    // only has to finish the job. A turn is too short for a detour, unless armour grows back faster
+    // than a turn's shots take it off.
+    const float targetArmour = target >= 0 ? state.tanks[static_cast<size_t>(target)]->armour : 0.0f;
+    if (pressing) {
+        avoidPickups = idleEnemy || me.armour > targetArmour + 0.15f || (state.turnBased && !regenerating);
+    } else {
+        avoidPickups = idleEnemy || (target >= 0 && me.armour >= targetArmour);
+    }
+    // Mines penning the tanks apart would keep a stalled match going for ever: the tank that can best
+    // afford a mine or two goes through them.
+    crossMines = pressing && me.armour >= 0.45f && me.armour >= targetArmour;
+    // Turn-based play gives each tank a few shots per turn: none may miss, so it fights close up.
+    const bool closeQuarters = pressing || state.turnBased;
     gatherHazards(state, me);
     const Threat threat = findThreat(state, me);
 
@@ -412,8 +424,8 @@ HeldControls ComputerPlayer::decide(const GamePlayState& state) {
         // Keep to a comfortable range along the line of fire, if the way is clear.
         const TwoFloats facing = aiming::facing(me.angle);
         // Pressing on, it fights at close quarters where hardly a shot misses.
-        const float nearRange = pressing ? 50.0f : tuning.nearRange;
-        const float farRange = pressing ? 100.0f : tuning.farRange;
+        const float nearRange = closeQuarters ? 50.0f : tuning.nearRange;
+        const float farRange = closeQuarters ? 100.0f : tuning.farRange;
         int drive = 0;
         if (targetDistance > farRange) drive = 1;
         if (targetDistance < nearRange) drive = -1;

@@ -105,9 +105,12 @@ private:
     int escapeTimer = 0;
     bool escapeLeft = false;
     bool escapeBackwards = false;
-    bool bouncing = false; ///< "Bouncing bullets!" has been announced
+    bool bouncing = false;     ///< "Bouncing bullets!" has been announced
+    bool regenerating = false; ///< "Regenerating armour!" has been announced
     bool wantedToMove = false;
     bool avoidPickups = false; ///< not behind the target, so nothing to gain from a gamble
+    /// Pressing on with armour to spare: mines cost less than a match that never ends.
+    bool crossMines = false;
     TwoFloats lastHeading{0.0f, 0.0f};
     PathField path;
     int pathAge = 0;

@@ -44,7 +44,8 @@ void PathField::block(TwoFloats centre, float radius) {
     }
 }
 
-void PathField::build(const GamePlayState& state, TwoFloats target, float tankRadius, bool avoidPickups) {
+void PathField::build(const GamePlayState& state, TwoFloats target, float tankRadius, bool avoidPickups,
+                      bool avoidMines) {
     goal = target;
     origin = state.getTopLeft();
     const TwoFloats end = state.getBottomRight();
@@ -66,7 +67,9 @@ void PathField::build(const GamePlayState& state, TwoFloats target, float tankRa
         block(state.madButton->getPosition(), state.madButton->getRadius() + clearance);
     }
     for (const auto& mine : state.mines) {
-        if (!mine->camouflaged && mine->armingTimer == 0) block(mine->getPosition(), mine->radius + tankRadius);
+        if (avoidMines && !mine->camouflaged && mine->armingTimer == 0) {
+            block(mine->getPosition(), mine->radius + tankRadius);
+        }
     }
     if (avoidPickups) {
         for (const auto& pickup : state.pickups) {

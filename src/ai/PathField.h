@@ -14,8 +14,9 @@ public:
     static constexpr float kCell = 24.0f;
 
     /// Rebuilds the distances to goal for a tank of that radius; with `avoidPickups` the ways keep
-    /// off the uncollected pickups too.
-    void build(const GamePlayState& state, TwoFloats goal, float tankRadius, bool avoidPickups = false);
+    /// off the uncollected pickups too, without `avoidMines` they cross armed mines.
+    void build(const GamePlayState& state, TwoFloats goal, float tankRadius, bool avoidPickups = false,
+               bool avoidMines = true);
     /// A point a few cells along the shortest way from p towards the goal; the goal when p is next to
     /// it or has no way there.
     TwoFloats waypoint(TwoFloats p) const;

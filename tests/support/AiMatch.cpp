@@ -42,7 +42,11 @@ AiMatchResult playAiLineup(int32_t seed, const std::vector<AiSeat>& seats, const
     Snowfall::setMonthSource(+[] { return 1; });
     setRandomCounter(seed);
     GamePlayState state(&application, nullptr);
-    for (const auto& effect : effects) state.applyModifierByName(effect);
+    // As if typed at the console: the banner announces each, so the players know of it.
+    for (const auto& effect : effects) {
+        const std::wstring applied = state.applyModifierByName(effect);
+        if (!applied.empty()) state.screen->pickupBanner.addLine(applied, {1.0f, 1.0f, 1.0f});
+    }
     AiMatchResult result;
     // Only a snapshot needs the match watched update by update.
     std::vector<float> lastArmour;

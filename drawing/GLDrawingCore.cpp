@@ -1,0 +1,198 @@
+#include "drawing/GLDrawingCore.h"
+
+#include "drawing/DrawingMath.h"
+#include "drawing/FreetypeFontAtlas.h"
+
+GLDrawingCore::GLDrawingCore() : fontAtlasCreator(&FreetypeFontAtlas::creator) {}
+
+GLuint GLDrawingCore::createTexture(const uint8_t* rgbaPixels, int width, int height) {
+    const GLint filter = smoothTextures ? GL_LINEAR : GL_NEAREST;
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgbaPixels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return texture;
+}
+
+GLDrawingCore::Upload GLDrawingCore::upload(uint8_t* rgbaPixels, int width, int height) {
+    drawing::PaddedImage padded = drawing::padToPowerOfTwo(rgbaPixels, width, height);
+    Upload result;
+    result.textureWidth = padded.textureWidth;
+    result.textureHeight = padded.textureHeight;
+    result.padded = padded.pixels != nullptr;
+    result.texture =
+        createTexture(padded.pixels ? padded.pixels.get() : rgbaPixels, result.textureWidth, result.textureHeight);
+    delete[] rgbaPixels;
+    return result;
+}
+
+const ImageInfo* GLDrawingCore::findImage(const std::wstring& name) const {
+    auto found = images.find(name);
+    return found == images.end() ? nullptr : &found->second;
+}
+
+void GLDrawingCore::registerSingleImage(const std::wstring& name, int width, int height, const Upload& upload) {
+    ImageInfo image;
+    image.width = static_cast<float>(width);
+    image.height = static_cast<float>(height);
+    image.texWidth = static_cast<float>(width) / static_cast<float>(upload.textureWidth);
+    image.texHeight = static_cast<float>(height) / static_cast<float>(upload.textureHeight);
+    image.texture = upload.texture;
+    if (!registerImage(name, image)) {
+        // The name keeps its first picture; this texture would never be drawn.
+        GLuint texture = upload.texture;
+        glDeleteTextures(1, &texture);
+    }
+}
+
+void GLDrawingCore::registerAtlas(const TextureAtlas& atlas, int width, int height, const Upload& upload) {
+    const float fx = static_cast<float>(width) / static_cast<float>(upload.textureWidth);
+    const float fy = static_cast<float>(height) / static_cast<float>(upload.textureHeight);
+    bool used = false;
+    for (int i = 0; i < atlas.numImages && atlas.images != nullptr; ++i) {
+        const AtlasImage& entry = atlas.images[i];
+        ImageInfo image;
+        image.width = entry.width * static_cast<float>(width);
+        image.height = entry.height * static_cast<float>(height);
+        image.texX = entry.x * fx;
+        image.texY = entry.y * fy;
+        image.texWidth = entry.width * fx;
+        image.texHeight = entry.height * fy;
+        image.texture = upload.texture;
+        used = registerImage(entry.name, image) || used;
+    }
+    if (!used) {
+        GLuint texture = upload.texture;
+        glDeleteTextures(1, &texture);
+    }
+}
+
+GLuint GLDrawingCore::releaseImage(const std::wstring& name) {
+    auto found = images.find(name);
+    if (found == images.end()) {
+        return 0;
+    }
+    GLuint texture = found->second.texture;
+    glDeleteTextures(1, &texture);
+    // An atlas shares its texture among many names: they all go with it.
+    std::erase_if(images, [texture](const auto& entry) { return entry.second.texture == texture; });
+    return texture;
+}
+
+GLDrawingCore::FontLoad GLDrawingCore::loadFont(Drawer& drawer, const std::wstring& fileName, float size,
+                                                const std::wstring& fontName, std::wstring& path) {
+    path = findFontFile(fileName);
+    if (path.empty()) {
+        return FontLoad::NoFile;
+    }
+    if (fonts.count(fontName) != 0) {
+        // The first load of a name stays, as with pictures.
+        return FontLoad::AlreadyLoaded;
+    }
+    FontEntry& font = fonts[fontName];
+    font.atlas = fontAtlasCreator->create(path, size, font.glyphs, fontName);
+    if (!font.atlas || font.glyphs.empty()) {
+        fonts.erase(fontName);
+        return FontLoad::Failed;
+    }
+    const int side = font.atlas->getAtlasSize();
+    drawer.loadTextureAtlas(font.atlas->takePixels(), side, side, *font.atlas);
+    if (const ImageInfo* first = findImage(font.glyphs.begin()->second.imageName)) {
+        font.currentTexture = first->texture;
+        font.textures.push_back(first->texture);
+    }
+    return FontLoad::Loaded;
+}
+
+FontEntry* GLDrawingCore::findFont(const std::wstring& fontName) {
+    auto found = fonts.find(fontName);
+    return found == fonts.end() ? nullptr : &found->second;
+}
+
+MissingGlyph GLDrawingCore::renderMissingGlyph(wchar_t character, FontEntry& font) {
+    MissingGlyph glyph;
+    if (font.atlas) {
+        glyph = font.atlas->loadMissingGlyph(character, font.glyphs);
+    }
+    return glyph;
+}
+
+GlyphMap::iterator GLDrawingCore::addGlyph(wchar_t character, FontEntry& font, const MissingGlyph& glyph) {
+    const int side = font.atlas->getAtlasSize();
+    const AtlasImage& entry = *glyph.entry;
+    if (glyph.newTexture) {
+        font.currentTexture = createTexture(glyph.pixels.get(), side, side);
+        font.textures.push_back(font.currentTexture);
+    } else {
+        glBindTexture(GL_TEXTURE_2D, font.currentTexture);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(entry.x * static_cast<float>(side)),
+                        static_cast<GLint>(entry.y * static_cast<float>(side)), glyph.width, glyph.height, GL_RGBA,
+                        GL_UNSIGNED_BYTE, glyph.pixels.get());
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
+    ImageInfo image;
+    image.width = entry.width * static_cast<float>(side);
+    image.height = entry.height * static_cast<float>(side);
+    image.texX = entry.x;
+    image.texY = entry.y;
+    image.texWidth = entry.width;
+    image.texHeight = entry.height;
+    image.texture = font.currentTexture;
+    registerImage(entry.name, image);
+    return font.glyphs.find(character);
+}
+
+GLDrawingCore::FrameBuffer GLDrawingCore::createFrameBuffer(int width, int height, FrameBufferApi api,
+                                                            const std::wstring& imageName) {
+    // The extension's entry points take the same arguments and constants as the core ones.
+    const bool core = api == FrameBufferApi::Core;
+    const PFNGLGENFRAMEBUFFERSPROC genFramebuffers = core ? glGenFramebuffers : glGenFramebuffersEXT;
+    const PFNGLBINDFRAMEBUFFERPROC bindFramebuffer = core ? glBindFramebuffer : glBindFramebufferEXT;
+    const PFNGLGENRENDERBUFFERSPROC genRenderbuffers = core ? glGenRenderbuffers : glGenRenderbuffersEXT;
+    const PFNGLBINDRENDERBUFFERPROC bindRenderbuffer = core ? glBindRenderbuffer : glBindRenderbufferEXT;
+    const PFNGLRENDERBUFFERSTORAGEPROC renderbufferStorage = core ? glRenderbufferStorage : glRenderbufferStorageEXT;
+    const PFNGLFRAMEBUFFERRENDERBUFFERPROC framebufferRenderbuffer =
+        core ? glFramebufferRenderbuffer : glFramebufferRenderbufferEXT;
+    const PFNGLFRAMEBUFFERTEXTURE2DPROC framebufferTexture2D =
+        core ? glFramebufferTexture2D : glFramebufferTexture2DEXT;
+    const PFNGLCHECKFRAMEBUFFERSTATUSPROC checkFramebufferStatus =
+        core ? glCheckFramebufferStatus : glCheckFramebufferStatusEXT;
+    FrameBuffer result;
+    if (genFramebuffers == nullptr || genRenderbuffers == nullptr || width <= 0 || height <= 0) {
+        return result;
+    }
+    genFramebuffers(1, &result.frameBuffer);
+    bindFramebuffer(GL_FRAMEBUFFER, result.frameBuffer);
+    genRenderbuffers(1, &result.depthBuffer);
+    bindRenderbuffer(GL_RENDERBUFFER, result.depthBuffer);
+    renderbufferStorage(GL_RENDERBUFFER, core ? GL_DEPTH_COMPONENT16 : GL_DEPTH_COMPONENT, width, height);
+    framebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, result.depthBuffer);
+
+    glGenTextures(1, &result.texture);
+    glBindTexture(GL_TEXTURE_2D, result.texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    framebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, result.texture, 0);
+
+    ImageInfo image;
+    image.width = static_cast<float>(width);
+    image.height = static_cast<float>(height);
+    image.texture = result.texture;
+    registerImage(imageName, image);
+
+    result.complete = checkFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindTexture(GL_TEXTURE_2D, 0);
+    bindRenderbuffer(GL_RENDERBUFFER, 0);
+    bindFramebuffer(GL_FRAMEBUFFER, 0);
+    return result;
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <GL/glew.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "drawing/Drawer.h"
+#include "drawing/FontAtlas.h"
+#include "drawing/TextureAtlas.h"
+
+/// What both OpenGL renderers keep alike: pictures by name, fonts with their glyph pages,
+/// texture upload and the frame buffer the application can draw into. The renderers log
+/// and keep their own bound-texture caches: every call here that touches a texture leaves
+/// texture 0 bound.
+class GLDrawingCore {
+public:
+    /// A picture as it went to OpenGL, padded to power-of-two sides.
+    struct Upload {
+        GLuint texture = 0;
+        int textureWidth = 0;
+        int textureHeight = 0;
+        bool padded = false; ///< the picture's sides were not powers of two
+    };
+
+    /// Pads the picture, uploads it (smooth, clamped at the edges) and frees the pixels with delete[].
+    Upload upload(uint8_t* rgbaPixels, int width, int height);
+    /// A texture from pixels whose sides are powers of two already; the pixels stay the caller's.
+    GLuint createTexture(const uint8_t* rgbaPixels, int width, int height);
+
+    /// The picture under the name; null when there is none.
+    const ImageInfo* findImage(const std::wstring& name) const;
+    /// The first registration of a name stays; true when this one did.
+    bool registerImage(const std::wstring& name, const ImageInfo& image) { return images.emplace(name, image).second; }
+    /// Registers the whole upload under the name, or deletes its texture when the name is taken.
+    void registerSingleImage(const std::wstring& name, int width, int height, const Upload& upload);
+    /// Registers every atlas entry on the upload; deletes the texture when no entry was new.
+    void registerAtlas(const TextureAtlas& atlas, int width, int height, const Upload& upload);
+    /// Deletes the picture's texture and forgets every name on it; the texture deleted, 0 for an unknown name.
+    GLuint releaseImage(const std::wstring& name);
+
+    enum class FontLoad { NoFile, AlreadyLoaded, Failed, Loaded };
+    /// Builds the font's atlas and hands it to the drawer's loadTextureAtlas; `path` gets the file found.
+    FontLoad loadFont(Drawer& drawer, const std::wstring& fileName, float size, const std::wstring& fontName,
+                      std::wstring& path);
+    const std::map<std::wstring, FontEntry>& allFonts() const { return fonts; }
+    /// False when no font has the name.
+    bool releaseFont(const std::wstring& fontName) { return fonts.erase(fontName) != 0; }
+    /// The font under the name; null when there is none.
+    FontEntry* findFont(const std::wstring& fontName);
+    /// Renders a character the font's atlas lacks; a glyph without entry or pixels could not be made.
+    static MissingGlyph renderMissingGlyph(wchar_t character, FontEntry& font);
+    /// Puts a rendered glyph into the font's current page, or a new page when it brought one,
+    /// and registers its picture.
+    GlyphMap::iterator addGlyph(wchar_t character, FontEntry& font, const MissingGlyph& glyph);
+
+    /// The objects of the frame buffer the application draws into, with its colour texture.
+    struct FrameBuffer {
+        GLuint frameBuffer = 0;
+        GLuint depthBuffer = 0;
+        GLuint texture = 0;
+        bool complete = false;
+    };
+    /// The OpenGL 3.0 entry points, or those of EXT_framebuffer_object (older drivers).
+    enum class FrameBufferApi { Core, Extension };
+    /// Makes the frame buffer of the drawing area's size and registers its texture under `imageName`;
+    /// leaves the window's frame buffer bound. None (frameBuffer 0) when the driver lacks the entry points.
+    FrameBuffer createFrameBuffer(int width, int height, FrameBufferApi api, const std::wstring& imageName);
+
+    bool smoothTextures = true;
+    /// Builds the glyph atlases (FreeType unless a test puts another in).
+    FontAtlas::Creator* fontAtlasCreator;
+
+    GLDrawingCore();
+
+private:
+    std::map<std::wstring, ImageInfo> images;
+    std::map<std::wstring, FontEntry> fonts;
+};
