@@ -2,10 +2,13 @@
 
 #include <SDL_image.h>
 
+#include <chrono>
 #include <ctime>
 #include <cwchar>
+#include <iomanip>
 
 #include "SDL2.0Backend/SDL2.0AudioDevice.h"
+#include "SDL2.0Backend/SDL2.0Preloader.h"
 #include "SDL2.0Backend/SDL2.0Screen.h"
 #include "SDL2.0Backend/SDL2.0Screenshot.h"
 #include "SDL2.0Backend/SDL2.0WindowIcon.h"
@@ -47,6 +50,7 @@ SDL2_0Application::~SDL2_0Application() {
     drawer.reset();
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
+    resources.preloader.reset(); // its thread may still decode with SDL_image
     IMG_Quit();
     if (sdlInitialised) SDL_Quit();
 }
@@ -94,6 +98,10 @@ void SDL2_0Application::initialise(CmdLineParams& params) {
     params.parse();
     if (helpRequested) return;
     DEBUG_LOG(kSource, 121, L"SDL2.0Application: Handled all command line params.");
+    // The pictures and sounds decode on a thread of their own while SDL, the window and the
+    // OpenGL driver start: the loading screen then only hands them on.
+    resources.preloader = std::make_shared<SDL2_0Preloader>(resources);
+    resources.preloader->begin();
 
     globalData = settings.createGlobalData();
 
@@ -374,7 +382,20 @@ void SDL2_0Application::runOnce() {
         if (screenshotRequested) saveScreenshot();
     }
     if (window) SDL_GL_SwapWindow(window);
+    if (currentState && shownGeneration != stateGeneration) logFirstFrame();
     if (vsyncRefused) paceWithoutVsync();
+}
+
+void SDL2_0Application::logFirstFrame() {
+    shownGeneration = stateGeneration;
+    // In Unix time, so that a script can measure from the moment it started the program.
+    const auto now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    DEBUG_LOG(kSource, 389,
+              L"SDL2_0Application: First frame of " << currentState->getName() << L" shown at " << now / 1000 << L"."
+                                                    << std::setw(3) << std::setfill(L'0') << now % 1000
+                                                    << std::setfill(L' ') << L" s");
 }
 
 void SDL2_0Application::paceWithoutVsync() {

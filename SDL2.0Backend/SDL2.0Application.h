@@ -81,6 +81,8 @@ private:
     /// Alt+Enter and F11 switch full screen, PrintScreen and F12 ask for a screenshot; true when the key was one.
     bool handleWindowKey(const SDL_Keysym& key, bool down);
     void toggleFullScreen();
+    /// Logs the moment the current state's first frame went to the screen.
+    void logFirstFrame();
     /// Hands the window's new size to the renderer.
     void windowSizeChanged();
     /// Saves the frame just drawn into the pictures folder.
@@ -136,6 +138,8 @@ private:
     bool sdlInitialised = false;
     bool vsyncRefused = false;
     bool screenshotRequested = false;
+    /// The state generation whose first frame was last logged.
+    unsigned long shownGeneration = ~0UL;
     /// Where the drawing area shows in the window, from its top-left (all zero: the whole window).
     float shownX = 0.0f, shownY = 0.0f, shownWidth = 0.0f, shownHeight = 0.0f;
     Uint32 frameStartTicks = 0;

@@ -133,23 +133,21 @@ Uint32 wantedFormat(int bytesPerPixel) {
 
 } // namespace
 
-uint8_t* SDL2_0ImageLoader::copyPixels(SDL_Surface* surface) {
+uint8_t* SDL2_0ImageLoader::copyPixels(SDL_Surface* surface, ImageLoadNotes& notes) {
     const int bytesPerPixel = surface->format->BytesPerPixel;
     const Uint32 wanted = wantedFormat(bytesPerPixel);
     if (wanted == SDL_PIXELFORMAT_UNKNOWN) {
-        DEBUG_LOG(source, 63, L"SDL2.0ImageLoader: Could not load image. Image neither 32- or 24-bits.");
+        notes.push_back({63, L"SDL2.0ImageLoader: Could not load image. Image neither 32- or 24-bits."});
         return nullptr;
     }
-    if (bytesPerPixel == 3) {
-        DEBUG_LOG(source, 58, L"SDL2.0ImageLoader: Image 24bit.  Assuming 24bit RGB format.");
-    }
+    if (bytesPerPixel == 3) notes.push_back({58, L"SDL2.0ImageLoader: Image 24bit.  Assuming 24bit RGB format."});
     // Other channel orders of the same depth (BGR files, 32-bit pictures without alpha)
     // are reordered first, so that every picture reaches the drawer as R, G, B, A.
     SDL_Surface* converted = nullptr;
     if (surface->format->format != wanted) {
         converted = SDL_ConvertSurfaceFormat(surface, wanted, 0);
         if (!converted) {
-            DEBUG_LOG(source, 63, L"SDL2.0ImageLoader: Could not load image. Image neither 32- or 24-bits.");
+            notes.push_back({63, L"SDL2.0ImageLoader: Could not load image. Image neither 32- or 24-bits."});
             return nullptr;
         }
         surface = converted;
@@ -179,33 +177,43 @@ uint8_t* SDL2_0ImageLoader::copyPixels(SDL_Surface* surface) {
 }
 
 ImageData SDL2_0ImageLoader::loadImageFromMemory(const void* bytes, int size) const {
-    DEBUG_LOG(source, 24, L"SDL2.0ImageLoader: Loading image from memory.");
+    ImageLoadNotes notes;
+    ImageData image = decodeFromMemory(bytes, size, notes);
+    logNotes(notes);
+    return image;
+}
+
+ImageData SDL2_0ImageLoader::decodeFromMemory(const void* bytes, int size, ImageLoadNotes& notes) const {
+    notes.push_back({24, L"SDL2.0ImageLoader: Loading image from memory."});
     SDL_Surface* surface = nullptr;
     if (bytes && size > 0) {
         const std::wstring refusal = checkBeforeDecoding(static_cast<const uint8_t*>(bytes), size_t(size));
         if (refusal.empty()) {
             surface = decodeChecked(static_cast<const uint8_t*>(bytes), size_t(size));
         } else {
-            DEBUG_LOG(source, 26, L"SDL2.0ImageLoader: Refused before decoding: " << refusal);
+            notes.push_back({26, L"SDL2.0ImageLoader: Refused before decoding: " + refusal});
         }
     }
     if (!surface) {
-        DEBUG_LOG(source, 28, L"SDL2.0ImageLoader: Could not load image from memory.");
+        notes.push_back({28, L"SDL2.0ImageLoader: Could not load image from memory."});
         return {};
     }
-    ImageData image{copyPixels(surface), surface->w, surface->h};
+    ImageData image{copyPixels(surface, notes), surface->w, surface->h};
     SDL_FreeSurface(surface);
     if (!image.pixels) {
-        DEBUG_LOG(source, 64, L"SDL2.0ImageLoader: Could not load image from memory.");
+        notes.push_back({64, L"SDL2.0ImageLoader: Could not load image from memory."});
         return {};
     }
-    DEBUG_LOG(source, 72, L"SDL2.0ImageLoader: Image loaded from memory.");
+    notes.push_back({72, L"SDL2.0ImageLoader: Image loaded from memory."});
     if (image.width > largestSafeEdge || image.height > largestSafeEdge) {
-        DEBUG_LOG(source, 76,
-                  L"SDL2.0ImageLoader: Warning: image dimensions greater than 1024 (" << image.width << L"x"
-                                                                                      << image.height << L")");
+        notes.push_back({76, L"SDL2.0ImageLoader: Warning: image dimensions greater than 1024 (" +
+                                 std::to_wstring(image.width) + L"x" + std::to_wstring(image.height) + L")"});
     }
     return image;
+}
+
+void SDL2_0ImageLoader::logNotes(const ImageLoadNotes& notes) {
+    for (const ImageLoadNote& note : notes) DEBUG_LOG(source, note.line, note.text);
 }
 
 ImageData SDL2_0ImageLoader::loadImageFromFile(const std::wstring& path) const {
@@ -235,7 +243,9 @@ ImageData SDL2_0ImageLoader::loadImageFromFile(const std::wstring& path) const {
         DEBUG_LOG(source, 90, L"SDL2.0ImageLoader: Could not load image from file.");
         return {};
     }
-    ImageData image{copyPixels(surface), surface->w, surface->h};
+    ImageLoadNotes notes;
+    ImageData image{copyPixels(surface, notes), surface->w, surface->h};
+    logNotes(notes);
     SDL_FreeSurface(surface);
     if (!image.pixels) {
         DEBUG_LOG(source, 127, L"SDL2.0ImageLoader: Could not load image from file.");

@@ -408,7 +408,8 @@ GlyphMap::iterator GLESDrawer::glyphFor(wchar_t character, FontEntry& font, cons
 
 void GLESDrawer::beginFrame() {
     flush();
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // Nothing tests depth: clearing the depth buffer would only cost a pass over memory.
+    glClear(GL_COLOR_BUFFER_BIT);
     modelview = GLESAffine();
 }
 

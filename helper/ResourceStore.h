@@ -10,6 +10,7 @@
 #include "sound/SoundFileLoader.h"
 
 class TextureAtlas;
+class SDL2_0Preloader;
 
 /// A font to load: registered name, file and pixel size.
 struct FontDescription {
@@ -37,6 +38,11 @@ public:
     std::vector<std::shared_ptr<ShaderDescription>> shaders;
     std::vector<std::shared_ptr<FontDescription>> fonts;
     std::vector<FilePath> soundFiles;
+    /// Sounds decoded aside while the loading screen draws and added to the mixer when it ends:
+    /// they are not steps of its animation.
+    std::vector<FilePath> backgroundSoundFiles;
     /// Sound loaders by exact file extension.
     SoundFileLoader::Creators soundLoaders;
+    /// Decodes the pictures and sounds above ahead of the loading screen, when the application made one.
+    std::shared_ptr<SDL2_0Preloader> preloader;
 };

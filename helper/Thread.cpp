@@ -34,12 +34,12 @@ void Thread::waitToFinish() {
     backend.reset();
 }
 
-void Thread::start() {
+bool Thread::start() {
     if (!backend) {
         DEBUG_LOG(kSource, 54, L"Thread: No backend thread implementation exists!");
-        return;
+        return false;
     }
-    backend->start(&Thread::entry, name, this);
+    return backend->start(&Thread::entry, name, this);
 }
 
 int Thread::entry(void* data) {

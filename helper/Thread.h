@@ -35,8 +35,8 @@ public:
     virtual ~Thread();
     /// The thread body; its result becomes the thread's exit code (1 for true).
     virtual bool run() = 0;
-    /// Starts the body on its own thread.
-    void start();
+    /// Starts the body on its own thread; false when no thread could be started.
+    bool start();
 
 protected:
     /// Waits for the body to end; owners whose body reads their own members call this

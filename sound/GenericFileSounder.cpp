@@ -34,15 +34,29 @@ GenericFileSounder::~GenericFileSounder() {
 }
 
 void GenericFileSounder::addSound(std::shared_ptr<SoundFileLoader> loader) {
-    if (!loader) return;
-    const std::wstring name = loader->getName();
-    if (streamedSounds.count(name)) return; // a name keeps its first sound
-    streamedSounds.emplace(name, loader);
+    if (!loader || streamedSounds.count(loader->getName())) return; // a name keeps its first sound
+    addPreparedSound(prepare(std::move(loader)));
+}
+
+PreparedSound GenericFileSounder::prepare(std::shared_ptr<SoundFileLoader> loader) {
+    PreparedSound sound;
+    if (!loader) return sound;
     const std::int64_t frames = loader->getFrameCount();
-    if (frames >= kStreamingThresholdFrames)
+    sound.streamed = frames >= kStreamingThresholdFrames;
+    if (sound.streamed)
         decodeStreamCache(*loader);
     else
-        memorySounds.emplace(name, decodeWhole(*loader, frames));
+        sound.whole = decodeWhole(*loader, frames);
+    sound.loader = std::move(loader);
+    return sound;
+}
+
+void GenericFileSounder::addPreparedSound(PreparedSound sound) {
+    if (!sound.loader) return;
+    const std::wstring name = sound.loader->getName();
+    if (streamedSounds.count(name)) return; // a name keeps its first sound
+    streamedSounds.emplace(name, sound.loader);
+    if (!sound.streamed) memorySounds.emplace(name, std::move(sound.whole));
 }
 
 void GenericFileSounder::decodeStreamCache(SoundFileLoader& loader) {

@@ -23,6 +23,9 @@ public:
 
     void process(float* inputs, float* outputs, unsigned long frameCount) override;
     void addSound(std::shared_ptr<SoundFileLoader> loader) override;
+    void addPreparedSound(PreparedSound sound) override;
+    /// Any thread: decodes what the mixer keeps of a sound, touching nothing but the loader.
+    static PreparedSound prepare(std::shared_ptr<SoundFileLoader> loader);
 
     /// Fades the current music out and the named sound in, looping, on a free voice.
     void playMusic(const std::wstring& name);
@@ -55,8 +58,8 @@ private:
     int findFreeVoice() const;
     /// Bends every sample above the knee under the ceiling.
     static void limit(float* samples, unsigned long count);
-    void decodeStreamCache(SoundFileLoader& loader);
-    std::vector<float> decodeWhole(SoundFileLoader& loader, std::int64_t frames);
+    static void decodeStreamCache(SoundFileLoader& loader);
+    static std::vector<float> decodeWhole(SoundFileLoader& loader, std::int64_t frames);
 
     std::map<std::wstring, std::shared_ptr<SoundFileLoader>> streamedSounds;
     std::map<std::wstring, std::vector<float>> memorySounds;

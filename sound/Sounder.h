@@ -2,8 +2,18 @@
 
 #include <atomic>
 #include <memory>
+#include <vector>
 
 class SoundFileLoader;
+
+/// A sound decoded as far as the mixer needs before it plays it: whole (short sounds) or the
+/// first blocks in the loader's cache (streamed ones). Made on any thread, added on the main one.
+struct PreparedSound {
+    std::shared_ptr<SoundFileLoader> loader;
+    /// The whole sound as interleaved stereo floats; empty for a streamed sound.
+    std::vector<float> whole;
+    bool streamed = false;
+};
 
 // The mixer as the application and the states see it: sounds are added once at
 // loading time, and the audio device's thread asks it to fill each output buffer.
@@ -14,6 +24,8 @@ public:
     virtual void process(float* inputs, float* outputs, unsigned long frameCount) = 0;
     /// Main thread, while loading: makes the loader's sound playable under its name.
     virtual void addSound(std::shared_ptr<SoundFileLoader> loader) = 0;
+    /// Main thread, while loading: adds a sound decoded ahead (GenericFileSounder::prepare).
+    virtual void addPreparedSound(PreparedSound sound) { addSound(std::move(sound.loader)); }
 
     /// The device's format, set by the application; the mixing does not depend on it.
     void setNumChannels(int inputs, int outputs) {

@@ -24,6 +24,6 @@ void declareGameResources(ResourceStore& store) {
     store.soundFiles.push_back(programFolder.append(L"sounds").append(L"Music.ogg"));
     for (const char* name : sfx::kEffectNames) {
         const std::wstring file = std::wstring(name, name + std::char_traits<char>::length(name)) + L".ogg";
-        store.soundFiles.push_back(programFolder.append(L"sounds").append(file));
+        store.backgroundSoundFiles.push_back(programFolder.append(L"sounds").append(file));
     }
 }

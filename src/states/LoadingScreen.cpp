@@ -90,7 +90,10 @@ void LoadingScreen::draw(Drawer& drawer, float interpolation) {
     if (exitFade > 0.0f) {
         drawer.fillRect({0, 0}, area, colourAt(colours, 3), exitFade);
         exitFade += kFadeStep;
-        if (exitFade >= 1.0f) changeState(L"-start state-"); // destroys this state: nothing may follow
+        if (exitFade >= 1.0f) {
+            addBackgroundSounds();
+            changeState(L"-start state-"); // destroys this state: nothing may follow
+        }
     }
 }
 

@@ -5,7 +5,9 @@
 
 #include "helper/GameState.h"
 
+class FilePath;
 class Sounder;
+struct PreparedSound;
 
 /// The first screen: loads one resource per frame while a spiral of lit cells grows
 /// from the centre of a 16 × 9 grid, then fades out and switches to the start state.
@@ -46,6 +48,9 @@ private:
     void loadEffect(Drawer& drawer, int index);
     void loadImageFromFolder(Drawer& drawer, int folder, int child);
     void loadSoundFile(int index);
+    /// The sounds decoded aside join the mixer as the screen ends.
+    void addBackgroundSounds();
+    void addSound(PreparedSound sound, const FilePath& file, bool prepared);
 
     std::shared_ptr<Sounder> sounder;
     int itemCount = 0;

@@ -1,5 +1,6 @@
 // How the loading screen turns one declared resource into something loaded.
 #include "SDL2.0Backend/SDL2.0ImageLoader.h"
+#include "SDL2.0Backend/SDL2.0Preloader.h"
 #include "drawing/Drawer.h"
 #include "drawing/TextureAtlas.h"
 #include "helper/DebugLog.h"
@@ -8,14 +9,18 @@
 #include "src/states/LoadingScreen.h"
 
 void LoadingScreen::loadAtlas(Drawer& drawer, int index) {
-    const TextureAtlas& atlas = *getResources().atlases[static_cast<size_t>(index)];
-    ImageData image = SDL2_0ImageLoader().loadImageFromMemory(atlas.data, atlas.dataSize);
+    ResourceStore& store = getResources();
+    const TextureAtlas& atlas = *store.atlases[static_cast<size_t>(index)];
+    ImageData image = store.preloader ? store.preloader->takeAtlasPicture(static_cast<size_t>(index))
+                                      : SDL2_0ImageLoader().loadImageFromMemory(atlas.data, atlas.dataSize);
     drawer.loadTextureAtlas(image.pixels, image.width, image.height, atlas);
 }
 
 void LoadingScreen::loadEffect(Drawer& drawer, int index) {
-    const BuiltInImage& effect = *getResources().effects[static_cast<size_t>(index)];
-    ImageData image = SDL2_0ImageLoader().loadImageFromMemory(effect.getData(), effect.getDataSize());
+    ResourceStore& store = getResources();
+    const BuiltInImage& effect = *store.effects[static_cast<size_t>(index)];
+    ImageData image = store.preloader ? store.preloader->takeEffectPicture(static_cast<size_t>(index))
+                                      : SDL2_0ImageLoader().loadImageFromMemory(effect.getData(), effect.getDataSize());
     drawer.loadSingleImage(image.pixels, image.width, image.height, effect.getName());
 }
 
@@ -28,9 +33,35 @@ void LoadingScreen::loadImageFromFolder(Drawer& drawer, int folder, int child) {
 // A file with an unregistered extension yields no loader and is skipped.
 void LoadingScreen::loadSoundFile(int index) {
     const ResourceStore& store = getResources();
-    auto loader = SoundFileLoader::create(store.soundLoaders, store.soundFiles[static_cast<size_t>(index)]);
-    if (!loader || !sounder) return;
-    sounder->addSound(loader);
-    DEBUG_LOG(L"src/states/LoadingScreenItems.cpp", 33,
-              L"LoadingScreen: Sound file added: " << store.soundFiles[static_cast<size_t>(index)].getPath());
+    const size_t i = static_cast<size_t>(index);
+    PreparedSound sound;
+    if (store.preloader)
+        sound = store.preloader->takeSound(i);
+    else
+        sound.loader = SoundFileLoader::create(store.soundLoaders, store.soundFiles[i]);
+    addSound(std::move(sound), store.soundFiles[i], store.preloader != nullptr);
+}
+
+void LoadingScreen::addBackgroundSounds() {
+    ResourceStore& store = getResources();
+    for (size_t i = 0; sounder && i < store.backgroundSoundFiles.size(); ++i) {
+        PreparedSound sound;
+        if (store.preloader)
+            sound = store.preloader->takeBackgroundSound(i);
+        else
+            sound.loader = SoundFileLoader::create(store.soundLoaders, store.backgroundSoundFiles[i]);
+        addSound(std::move(sound), store.backgroundSoundFiles[i], store.preloader != nullptr);
+    }
+    // Everything is taken: the decoding thread and what it kept go.
+    store.preloader.reset();
+}
+
+void LoadingScreen::addSound(PreparedSound sound, const FilePath& file, bool prepared) {
+    if (!sound.loader || !sounder) return;
+    // A sound the thread decoded arrives prepared; one made here is decoded by the mixer.
+    if (prepared)
+        sounder->addPreparedSound(std::move(sound));
+    else
+        sounder->addSound(std::move(sound.loader));
+    DEBUG_LOG(L"src/states/LoadingScreenItems.cpp", 66, L"LoadingScreen: Sound file added: " << file.getPath());
 }

@@ -257,7 +257,7 @@ void replayFrame(benchmark::State& state, GLESDrawer& drawer, GamePlayState& mat
     glVertexAttribPointer(GLESAttribute::vertexColour, 4, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(4 * sizeof(float)));
     for (auto _ : state) {
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glClear(GL_COLOR_BUFFER_BIT);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GLESVertex)), vertices.data(),
                      GL_STREAM_DRAW);
         for (const Run& run : runs) {

@@ -2,6 +2,7 @@
 // middle of the drawing area, reads the frame back, and quits after a few frames. The exit status says
 // whether the rectangle was seen, so the test shows librumblor_av links and draws by itself.
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -15,7 +16,12 @@
 #include "helper/GameState.h"
 
 namespace {
-const int kFramesToDraw = 5;
+// LAYER_ONLY_FRAMES keeps the window open longer (the memory benchmark measures it as a baseline).
+const int kFramesToDraw = [] {
+    const char* frames = std::getenv("LAYER_ONLY_FRAMES");
+    const int count = frames ? std::atoi(frames) : 0;
+    return count > 0 ? count : 5;
+}();
 int framesSeen = 0;
 int framesWithRectangle = 0;
 

@@ -13,6 +13,7 @@ struct EmptyStore : ::testing::Test {
         app.resources.effects.clear();
         app.resources.fonts.clear();
         app.resources.soundFiles.clear();
+        app.resources.backgroundSoundFiles.clear();
     }
 };
 } // namespace
