@@ -58,18 +58,24 @@ last_log_entry() { grep -v $'^\t' "$1" | grep -v '^$' | tail -1; }
 click() { xdotool mousemove "$1" "$2"; sleep 0.1; xdotool click 1; sleep 0.2; }
 
 # start_window_manager: full screen and focus changes need a window manager; bare Xvfb has none,
-# so a small one (evilwm) is started unless one runs already. It ends with the script's process group.
+# so a small one (evilwm) is started unless one runs already; it joins $pids, which the script ends on exit.
 start_window_manager() {
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
+  wm_running && return 0
   command -v evilwm >/dev/null || { echo "needs evilwm (tools/install-deps.sh installs it)"; exit 1; }
   # -fn fixed: Xvfb has only its built-in core fonts.
   evilwm -bw 0 -fn fixed >"$scratch/wm.log" 2>&1 &
   pids+=($!)
   for _ in $(seq 1 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
+    wm_running && return 0
     sleep 0.1
   done
   echo "the window manager did not start:"
   cat "$scratch/wm.log"
   exit 1
+}
+# wm_running: a window manager announces itself on the root window (a stale note from one that died names no window).
+wm_running() {
+  local id
+  id=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -o '0x[0-9a-f]*' || true)
+  [ -n "$id" ] && xwininfo -id "$id" >/dev/null 2>&1
 }
