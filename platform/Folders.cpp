@@ -57,23 +57,23 @@ std::string dataFolder() {
     char buffer[PATH_MAX];
     const ssize_t length = readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
     if (length <= 0) return std::string();
-    const std::string path(buffer, static_cast<size_t>(length));
+    std::string path(buffer, static_cast<size_t>(length));
     const size_t slash = path.rfind('/');
     if (slash == std::string::npos) return path;
-    const std::string program = path.substr(0, slash);
+    std::string program = path.substr(0, slash);
     const std::string name = path.substr(slash + 1);
     const auto isFolder = [](const std::string& folder) { return checkDirectory(folder) == DirectoryCheck::Yes; };
     if (isFolder(program + "/sounds") || isFolder(program + "/fonts")) return program;
     const size_t up = program.rfind('/');
     if (up != std::string::npos) {
-        const std::string installed = program.substr(0, up) + "/share/" + name;
+        std::string installed = program.substr(0, up) + "/share/" + name;
         if (isFolder(installed)) return installed;
     }
     return program;
 }
 
 std::string picturesFolder() {
-    const std::string pictures = environment("XDG_PICTURES_DIR");
+    std::string pictures = environment("XDG_PICTURES_DIR");
     // Only an absolute folder counts, as for the other XDG variables.
     if (!pictures.empty() && pictures[0] == '/') return pictures;
     const std::string home = homeFolder();

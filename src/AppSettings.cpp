@@ -14,6 +14,7 @@
 #include "sound/GenericFileSounder.h"
 #include "src/DefaultKeys.h"
 #include "src/RumblorGlobalData.h"
+#include "src/game/ArenaLayout.h"
 #include "src/game/GamePlayState.h"
 #include "src/images/BuiltInImages.h"
 #include "src/options/OptionsFile.h"
@@ -58,8 +59,8 @@ void initialise(AppSettings& settings, CmdLineParams& params, Application& appli
     params.addParam(L"version", L"--version", L"-version", false, L"", &versionPrinter, false);
     parsedSettings = &settings;
     boundKeys = &keyManager;
-    settings.drawingWidth = 1280;
-    settings.drawingHeight = 720;
+    settings.drawingWidth = arenaLayout::kDrawingWidth;
+    settings.drawingHeight = arenaLayout::kDrawingHeight;
     settings.scaleMode = 1;
     application.addGameStateCreator(L"OptionsScreen", &optionsScreenCreator, true);
     application.addGameStateCreator(L"GamePlayState", &gamePlayStateCreator, false);

@@ -5,11 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
-launcher=()
-if command -v ccache >/dev/null; then
-  export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
-  launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-fi
+source tools/ccache-launcher.bash
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DRUMBLOR_SANITIZE=ON "${launcher[@]}" >/dev/null
 cmake --build build-sanitize -j"$(nproc)" --target unit_tests
 scratch=$(mktemp -d)

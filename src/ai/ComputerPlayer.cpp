@@ -33,6 +33,8 @@ constexpr int kStuckWindow = 45;
 constexpr int kEscapeUpdates = 40;
 /// Updates between fresh maps of the ways round obstacles.
 constexpr int kPathRefresh = 30;
+/// How far behind its target a tank must be before a pickup is worth the gamble.
+constexpr float kBehindMargin = 0.25f;
 
 float dot(TwoFloats a, TwoFloats b) {
     return a.x * b.x + a.y * b.y;
@@ -321,7 +323,7 @@ HeldControls ComputerPlayer::decide(const GamePlayState& state) {
     if (pressing) {
         avoidPickups = idleEnemy || me.armour > targetArmour + 0.15f || (state.turnBased && !regenerating);
     } else {
-        avoidPickups = idleEnemy || (target >= 0 && me.armour >= targetArmour);
+        avoidPickups = idleEnemy || (target >= 0 && me.armour + kBehindMargin >= targetArmour);
     }
     // Mines penning the tanks apart would keep a stalled match going for ever: the tank that can best
     // afford a mine or two goes through them.

@@ -9,6 +9,10 @@
 // distances from its edges; the HUD band along the top has fixed places for four players.
 namespace arenaLayout {
 
+/// The drawing area every screen is laid out in; the window scales it to its own size.
+inline constexpr int kDrawingWidth = 1280;
+inline constexpr int kDrawingHeight = 720;
+
 // The wall grid: four columns of six blocks spread evenly between kColumnInset from each side, the first
 // and third hanging from the top of the arena, the second and fourth standing on its bottom; and two rows
 // of six reaching in from kRowInset at each side across the arena's middle.
@@ -45,6 +49,14 @@ inline constexpr float kBarHeight = 8.0f;
 inline constexpr float kBarLength = 108.0f;
 inline constexpr float kHudMessageY = 96.0f;
 inline constexpr float kHudMessageWidth = 240.0f;
+/// The result and "Paused" are written across the area this far below its middle, with a shadow kBigShadow
+/// down and right; the pause's reason sits kPauseReasonDrop lower, its shadow kSmallShadow off.
+inline constexpr float kCentreTextDrop = 32.0f;
+inline constexpr float kBigShadow = 8.0f;
+inline constexpr float kPauseReasonDrop = 64.0f;
+inline constexpr float kSmallShadow = 2.0f;
+/// How dark the arena goes behind the pause texts.
+inline constexpr float kPauseDim = 0.45f;
 /// The cheat console's text.
 inline constexpr TwoFloats kConsolePosition{64.0f, 128.0f};
 inline constexpr float kConsoleWidth = 512.0f;

@@ -26,12 +26,12 @@ constexpr int kTurnPauseUpdates = 15;
 } // namespace
 
 GamePlayState::GamePlayState(Application* application, const std::shared_ptr<Sounder>& theSounder)
-    : GameState(application), screen(std::make_unique<MatchScreen>()), areaSize(getDrawingSize()),
+    : GameState(application), screen(std::make_unique<MatchScreen>(getDrawingSize().x)), areaSize(getDrawingSize()),
       sounder(std::dynamic_pointer_cast<GenericFileSounder>(theSounder)) {
     const float h = areaSize.y;
-    screen->resultPosition = {-1000.0f, h / 2.0f + 32.0f};
+    screen->resultPosition = {-1000.0f, h / 2.0f + arenaLayout::kCentreTextDrop};
     screen->resultTween.start = screen->resultPosition;
-    screen->resultTween.end = {0.0f, h / 2.0f + 32.0f};
+    screen->resultTween.end = {0.0f, h / 2.0f + arenaLayout::kCentreTextDrop};
 
     globalData = RumblorGlobalData::from(getGlobalData());
     if (!globalData) {

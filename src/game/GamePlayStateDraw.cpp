@@ -58,8 +58,10 @@ void GamePlayState::draw(Drawer& drawer, float drawnInterpolation) {
 
     screen->pickupBanner.draw(drawer);
     if (gameOver) {
-        drawCachedText(drawer, screen->resultText, L"BigFont", screen->resultLayout,
-                       {screen->resultPosition.x + 8.0f, screen->resultPosition.y + 8.0f}, w, 1, game::kBlack);
+        drawCachedText(
+            drawer, screen->resultText, L"BigFont", screen->resultLayout,
+            {screen->resultPosition.x + arenaLayout::kBigShadow, screen->resultPosition.y + arenaLayout::kBigShadow}, w,
+            1, game::kBlack);
         drawCachedText(drawer, screen->resultText, L"BigFont", screen->resultLayout, screen->resultPosition, w, 1,
                        screen->resultColour);
     }
@@ -79,14 +81,16 @@ void GamePlayState::drawPause(Drawer& drawer) {
     const float* area = drawer.getDrawingAreaSize();
     const float w = area[0];
     const float h = area[1];
-    drawer.fillRect({0.0f, 0.0f}, {w, h}, game::kBlack, 0.45f);
-    const TwoFloats at{0.0f, h / 2.0f + 32.0f};
-    drawCachedText(drawer, L"Paused", L"BigFont", screen->pausedLayout, {at.x + 8.0f, at.y + 8.0f}, w, 1, game::kBlack);
+    using namespace arenaLayout;
+    drawer.fillRect({0.0f, 0.0f}, {w, h}, game::kBlack, kPauseDim);
+    const TwoFloats at{0.0f, h / 2.0f + kCentreTextDrop};
+    drawCachedText(drawer, L"Paused", L"BigFont", screen->pausedLayout, {at.x + kBigShadow, at.y + kBigShadow}, w, 1,
+                   game::kBlack);
     drawCachedText(drawer, L"Paused", L"BigFont", screen->pausedLayout, at, w, 1, game::kWhite);
     if (pauseReason.empty()) return;
-    const TwoFloats reasonAt{0.0f, at.y + 64.0f};
+    const TwoFloats reasonAt{0.0f, at.y + kPauseReasonDrop};
     drawCachedText(drawer, pauseReason, L"KilledByFont", screen->pauseReasonLayout,
-                   {reasonAt.x + 2.0f, reasonAt.y + 2.0f}, w, 1, game::kBlack);
+                   {reasonAt.x + kSmallShadow, reasonAt.y + kSmallShadow}, w, 1, game::kBlack);
     drawCachedText(drawer, pauseReason, L"KilledByFont", screen->pauseReasonLayout, reasonAt, w, 1, game::kWhite);
 }
 

@@ -22,7 +22,7 @@ struct MatchScreen {
         ThreeFloats colour;
     };
 
-    MatchScreen() = default;
+    explicit MatchScreen(float areaWidth) : pickupBanner(areaWidth) {}
     // The result tween points at resultPosition: a copy would move the wrong position.
     MatchScreen(const MatchScreen&) = delete;
     MatchScreen& operator=(const MatchScreen&) = delete;

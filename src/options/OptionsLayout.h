@@ -3,8 +3,9 @@
 #include <array>
 
 #include "helper/Types.h"
+#include "src/game/ArenaLayout.h"
 
-// Where everything on the options screen sits, in drawing-area pixels of a 1280-wide area.
+// Where everything on the options screen sits, in units of the drawing area (arenaLayout::kDrawingWidth wide).
 namespace optionsLayout {
 
 struct Box {
@@ -51,6 +52,8 @@ inline constexpr Box kFirstSeatButton{1030 + 6, 88 + 44, 197, 89};
 inline constexpr float kSeatButtonStep = 98;
 /// Where a seat's player mark is centred (x on the screen, y below the seat button's top): after the "PLAYER n" label.
 inline constexpr TwoFloats kSeatMark{1030 + 130, 17};
+// The right-hand column is the widest reach of the screen.
+static_assert(kFirstSeatButton.x + kFirstSeatButton.width <= arenaLayout::kDrawingWidth);
 
 /// The pickup generators in the order of their radio buttons.
 inline constexpr std::array<const wchar_t*, 4> kGenerators = {L"NullGenerator", L"OriginalGenerator",

@@ -60,7 +60,7 @@ private:
 
     std::shared_ptr<GenericFileSounder> mixer;
     bool enabled = true;
-    float areaWidth = 1280.0f;
+    float areaWidth = 0.0f; ///< until set, every effect plays in the centre
     std::array<Pending, kEffectCount> pending{};
     std::array<int, kEffectCount> quietUntil{}; ///< update count before which the effect may not restart
     std::vector<int> playing;                   ///< voices this layer started that may still sound

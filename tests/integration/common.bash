@@ -6,7 +6,9 @@
 set -euo pipefail
 game="$1"
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+# The game ($pid, once started) and any other background job a failed script leaves running end with it.
+pid=""
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT
 export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config"
 mkdir -p "$HOME"
 
@@ -19,9 +21,9 @@ use_settings() {
   mkdir -p "$HOME"
 }
 
-# wait_for_window: until the game's window exists (10 s at most); fails when it never comes.
+# wait_for_window [seconds]: until the game's window exists (10 s at most); fails when it never comes.
 wait_for_window() {
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 $(( ${1:-10} * 10 ))); do
     xdotool search --name '^Rumblor!$' >/dev/null 2>&1 && return 0
     sleep 0.1
   done
@@ -31,16 +33,20 @@ wait_for_window() {
 # latest_log: the path of the newest debug log, or nothing.
 latest_log() { ls "$HOME"/ZelkinDebugFile-*.txt 2>/dev/null | tail -1 || true; }
 
-# wait_for <text> [count]: until the newest log holds the text count times (10 s at most);
-# leaves the log's path in $log. On failure it shows the log's last entries.
+# wait_for <text> [seconds] [count]: until the newest log holds the text count times (1), at most
+# seconds long (10), or until the game ($pid) has ended; leaves the log's path in $log. On failure it
+# shows the log's last entries and returns 1.
 log=""
 wait_for() {
-  for _ in $(seq 1 100); do
+  local seconds="${2:-10}" count="${3:-1}"
+  for _ in $(seq 1 $(( seconds * 10 ))); do
     log=$(latest_log)
-    [ -n "$log" ] && [ "$(grep -cF -- "$1" "$log")" -ge "${2:-1}" ] && return 0
+    [ -n "$log" ] && [ "$(grep -cF -- "$1" "$log")" -ge "$count" ] && return 0
+    [ -n "$pid" ] && ! kill -0 "$pid" 2>/dev/null && break
     sleep 0.1
   done
   echo "the log never showed: $1"
+  [ -n "$pid" ] && ! kill -0 "$pid" 2>/dev/null && echo "(the game had ended)"
   [ -n "$log" ] && grep -v $'^\t' "$log" | grep -v '^$' | tail -15
   return 1
 }

@@ -1,28 +1,13 @@
 #!/usr/bin/env bash
 # A new player's first match on a machine with a keyboard and no pad: without any input the computer
 # tanks drive, fire and lay mines (the OSC notes come from the match), pressing player 3's fire key
-# gives player 3 to the keyboard, and the match plays on (its end is reported when it comes within 3 minutes).
-set -euo pipefail
-game="$1"
-scratch=$(mktemp -d)
-trap 'kill $dump 2>/dev/null || true; rm -rf "$scratch"' EXIT
-export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" SDL_AUDIODRIVER=dummy
-mkdir -p "$HOME"
-[ -n "${DISPLAY:-}" ] || { echo "needs a display (run under xvfb-run)"; exit 1; }
+# gives player 3 to the keyboard, and the match ends with a winner or a draw within 3 minutes of game
+# time (the log names the updates it took, 60 a second; a loaded machine runs the game slower than
+# real time, so the wall clock only bounds the wait).
+source "$(dirname "$0")/common.bash" "$@"
+export SDL_AUDIODRIVER=dummy
+need_display
 port=$(( 20000 + RANDOM % 20000 ))
-
-log=""
-wait_for() {  # wait_for <text> [seconds]: until the log holds the text
-  for _ in $(seq 1 $(( ${2:-10} * 10 ))); do
-    log=$(ls "$HOME"/ZelkinDebugFile-*.txt 2>/dev/null | tail -1 || true)
-    [ -n "$log" ] && grep -qF -- "$1" "$log" && return 0
-    sleep 0.1
-  done
-  echo "the log never showed: $1"
-  [ -n "$log" ] && grep -v $'^\t' "$log" | grep -v '^$' | tail -15
-  kill $pid 2>/dev/null || true
-  exit 1
-}
 
 oscdump -L "$port" > "$scratch/osc.txt" &
 dump=$!
@@ -47,19 +32,34 @@ grep -qF "taken over" "$log" && { echo "a seat was taken without input"; kill $p
 xdotool search --sync --name 'Rumblor!' windowfocus --sync key c
 wait_for "GamePlayState: Player 3 taken over by the keyboard"
 
-# The match's length depends on its pickups (an armour that regenerates can hold a fight for minutes):
-# the computer-only tournament checks that matches end; here the end is reported, and the game must live.
-for _ in $(seq 1 1800); do
-  grep -qF "GamePlayState: Match over after" "$log" && break
+# The computer players end the match on their own: the one person only pressed a key once.
+limit=$(( 3 * 60 * 60 ))
+deadline=$(( $(date +%s) + 600 ))
+while ! grep -qF "GamePlayState: Match over after" "$log"; do
   kill -0 $pid 2>/dev/null || { echo "the game ended during the match"; exit 1; }
-  sleep 0.1
+  [ "$(date +%s)" -lt "$deadline" ] || break
+  sleep 0.2
 done
-if grep -qF "GamePlayState: Match over after" "$log"; then
-  grep -v $'^\t' "$log" | grep -F "Match over after"
-  echo "the match ended $(( $(date +%s) - start )) s after it started"
+over=$(grep -v $'^\t' "$log" | grep -F "GamePlayState: Match over after" | tail -1 || true)
+if [ -n "$over" ]; then
+  echo "$over"
+  updates=$(sed -E 's/.*Match over after ([0-9]+) updates.*/\1/' <<<"$over")
+  grep -qE "Wins!|Humiliating Draw!" <<<"$over" || { echo "the match ended without a winner or a draw"; exit 1; }
 else
-  echo "the match was still running after $(( $(date +%s) - start )) s"
+  # Leaving a running match writes its replay, which records how many updates it ran.
+  xdotool search --sync --name 'Rumblor!' windowfocus --sync key Escape
+  wait_for "GamePlayState: Replay written to" 10
+  replay=$(find "$XDG_CONFIG_HOME" "$HOME" -name last-match.replay 2>/dev/null | head -1)
+  updates=$(grep -m1 '^updates ' "$replay" | cut -d' ' -f2)
+  echo "the match was still running after $updates updates and 600 s"
 fi
+echo "game time: $(( updates / 60 )) s (limit $(( limit / 60 )) s), wall time: $(( $(date +%s) - start )) s"
+if [ "$updates" -gt "$limit" ]; then
+  echo "the match ran past 3 minutes of game time"
+  kill $pid 2>/dev/null || true
+  exit 1
+fi
+[ -n "$over" ] || { echo "the machine ran under 3 minutes of game time in 600 s: too slow to judge"; kill $pid; exit 1; }
 xdotool search --sync --name 'Rumblor!' windowfocus --sync key Escape
 sleep 0.5
 xdotool search --sync --name 'Rumblor!' windowfocus --sync key Escape

@@ -2,12 +2,9 @@
 # The game under faults a player or a packager meets: each case asserts that the game starts
 # (or refuses with one clear line and a non-zero status), keeps running, logs the cause, and
 # leaves the settings files whole. SIGTERM and SIGINT end it cleanly on every screen.
-set -euo pipefail
-game="$1"
-scratch=$(mktemp -d)
-chmod 755 "$scratch"
-trap 'rm -rf "$scratch"' EXIT
-[ -n "${DISPLAY:-}" ] || { echo "needs a display (run under xvfb-run)"; exit 1; }
+source "$(dirname "$0")/common.bash" "$@"
+chmod 755 "$scratch"  # the cases run as "nobody" reach their folders through it
+need_display
 export SDL_AUDIODRIVER=dummy
 
 fail() {
@@ -29,17 +26,8 @@ fresh() {
   export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config"
   log=""
 }
-# wait_for <text> [seconds]: until the newest log holds the text.
-wait_for() {
-  local tries=$(( ${2:-15} * 10 ))
-  for _ in $(seq 1 $tries); do
-    log=$(ls "$HOME"/ZelkinDebugFile-*.txt 2>/dev/null | tail -1 || true)
-    [ -n "$log" ] && grep -qF -- "$1" "$log" && return 0
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  fail "the log never showed: $1"
-}
+# log_shows <text> [seconds]: until the newest log holds the text (15 s at most); a case fails otherwise.
+log_shows() { wait_for "$1" "${2:-15}" || fail "the log never showed: $1"; }
 expect_log() { grep -qF -- "$1" "$log" || fail "missing in the log: $1"; }
 # launch <args...>: starts the game in a window with the log on; stderr goes to $scratch/err.
 launch() {
@@ -69,11 +57,11 @@ for signal in TERM INT; do
   for screen in LoadingScreen OptionsScreen GamePlayState; do
     fresh
     launch
-    wait_for "SDL2.0Application: Event loop started." 20  # the loading screen is the first state
-    if [ "$screen" != LoadingScreen ]; then wait_for "New state created: OptionsScreen" 30; sleep 0.3; fi
+    log_shows "SDL2.0Application: Event loop started." 20  # the loading screen is the first state
+    if [ "$screen" != LoadingScreen ]; then log_shows "New state created: OptionsScreen" 30; sleep 0.3; fi
     if [ "$screen" = GamePlayState ]; then
       xdotool search --sync --name '^Rumblor!$' windowfocus --sync mousemove --window %1 400 384 click 1
-      wait_for "New state created: GamePlayState"
+      log_shows "New state created: GamePlayState"
       sleep 0.5
     fi
     stop_with "$signal"
@@ -93,7 +81,7 @@ printf 'Escape\nP3Up\xc0\xaf w\n\n\n' >> "$settings/keyconfig.txt"
 cp "$settings/config.txt" "$scratch/config.before"
 cp "$settings/keyconfig.txt" "$scratch/keyconfig.before"
 launch
-wait_for "New state created: OptionsScreen" 30
+log_shows "New state created: OptionsScreen" 30
 stop_with TERM
 cmp -s "$settings/config.txt" "$scratch/config.before" || fail "junk config.txt was changed"
 cmp -s "$settings/keyconfig.txt" "$scratch/keyconfig.before" || fail "junk keyconfig.txt was changed"
@@ -103,7 +91,7 @@ echo "junk settings files: ok"
 fresh
 "$game" --window --width 100000 --height 0 --debug 2>"$scratch/err" &
 pid=$!
-wait_for "New state created: OptionsScreen" 30
+log_shows "New state created: OptionsScreen" 30
 # The sides are handled before "--debug" turns the log on: the size used shows what became of them.
 expect_log "SDL2.0Application: Screen width = 1280; Screen height = 720"
 stop_with TERM
@@ -111,7 +99,7 @@ grep -q "^-w 100000$" "$settings/config.txt" || fail "config.txt keeps what was 
 rm -f "$HOME"/ZelkinDebugFile-*.txt
 "$game" --window --debug 2>"$scratch/err" &  # the next start takes its sides from that config.txt
 pid=$!
-wait_for "New state created: OptionsScreen" 30
+log_shows "New state created: OptionsScreen" 30
 expect_log "SDL2.0Application: Screen width = 1280; Screen height = 720"
 stop_with TERM
 echo "window sides: ok"
@@ -129,7 +117,7 @@ else
   chmod 555 "$settings"
 fi
 launch
-wait_for "New state created: OptionsScreen" 30
+log_shows "New state created: OptionsScreen" 30
 expect_log "UTF8File: Could not write file: $settings/config.txt"
 stop_with TERM any  # the key file is written, and refused, after the last regular entry
 expect_log "UTF8File: Could not write file: $settings/keyconfig.txt"
@@ -141,7 +129,8 @@ if [ "$(id -u)" -eq 0 ]; then
   runner=(setpriv --reuid=nobody --regid=nogroup --clear-groups env -u HOME -u XDG_CONFIG_HOME XAUTHORITY="$scratch/xauth")
   "${runner[@]}" "$game" --window --width 800 --height 450 --debug 2>"$scratch/err" &
   pid=$!
-  sleep 6
+  # Without a home folder there is no log: the window shows the game has started.
+  wait_for_window 30 || fail "no window without a home folder"
   kill -0 $pid || fail "the game without a home folder ended"
   kill -TERM $pid
   status=0
@@ -161,12 +150,13 @@ echo "read-only settings folder: ok"
 fresh
 ( trap '' XFSZ; ulimit -f 0; exec "$game" --window --width 800 --height 450 2>/dev/null ) &
 pid=$!
-sleep 6
+# The log cannot be written either: the window shows the game has started, its settings written.
+wait_for_window 30 || fail "no window on a full disk"
 kill -0 $pid || fail "the game ended on a full disk"
 stop_with TERM
 [ -z "$(ls -A "$settings" 2>/dev/null)" ] || fail "a full disk left: $(ls -la "$settings")"
 launch
-wait_for "New state created: OptionsScreen" 30
+log_shows "New state created: OptionsScreen" 30
 stop_with TERM
 grep -q "^-w 800$" "$settings/config.txt" || fail "config.txt not written after the full disk"
 echo "full disk: ok"
@@ -180,7 +170,7 @@ echo "not an ogg file" > "$scratch/game/sounds/Music.ogg"
 game_copy="$scratch/game/Rumblor"
 "$game_copy" --window --width 800 --height 450 --debug 2>"$scratch/err" &
 pid=$!
-wait_for "New state created: OptionsScreen" 30
+log_shows "New state created: OptionsScreen" 30
 expect_log "VorbisfileLoader: Could not open file: $scratch/game/sounds/Music.ogg"
 expect_log "FreetypeFontAtlas: $scratch/game/fonts/LeagueGothic-Italic.otf is of an unknown format."
 stop_with TERM
@@ -188,7 +178,7 @@ rm -rf "$scratch/game/fonts" "$scratch/game/sounds/Music.ogg"
 fresh
 env --default-signal=INT "$game_copy" --window --width 800 --height 450 --debug 2>"$scratch/err" &
 pid=$!
-wait_for "New state created: OptionsScreen" 30
+log_shows "New state created: OptionsScreen" 30
 expect_log "VorbisfileLoader: There was no file at: $scratch/game/sounds/Music.ogg"
 stop_with INT
 echo "fonts and music missing or junk: ok"
@@ -196,12 +186,12 @@ echo "fonts and music missing or junk: ok"
 # 8. A sound system that cannot start: the game runs silent and logs SDL's reason; muted it opens nothing.
 fresh
 SDL_AUDIODRIVER=nosuchdriver launch
-wait_for "New state created: OptionsScreen" 30
+log_shows "New state created: OptionsScreen" 30
 expect_log "SDL audio failed:"
 stop_with TERM
 fresh
 SDL_AUDIODRIVER=nosuchdriver launch --mute
-wait_for "New state created: OptionsScreen" 30
+log_shows "New state created: OptionsScreen" 30
 expect_log "SDL2.0Application: Muted: no audio device opened."
 grep -qF "SDL audio failed" "$log" && fail "a muted game still started the sound system"
 stop_with TERM
@@ -210,9 +200,9 @@ echo "bad audio driver: ok"
 # 9. An OSC host that cannot be resolved: the game runs on and plays a match.
 fresh
 launch --oscOutput no-such-host.invalid:9000
-wait_for "New state created: OptionsScreen" 30
+log_shows "New state created: OptionsScreen" 30
 xdotool search --sync --name '^Rumblor!$' windowfocus --sync mousemove --window %1 400 384 click 1
-wait_for "New state created: GamePlayState"
+log_shows "New state created: GamePlayState"
 sleep 1
 stop_with TERM
 echo "unresolvable OSC host: ok"

@@ -25,7 +25,7 @@ echo "music RMS after the fade-in: $playing"
 awk -v r="$playing" 'BEGIN { exit !(r > 0.05) }' || { echo "the match is too quiet"; kill $pid; exit 1; }
 
 xdotool key Escape  # back to the options screen; the music goes on
-wait_for "New state created: OptionsScreen" 2
+wait_for "New state created: OptionsScreen" 10 2
 sleep 0.3
 click 836 342  # music "off"
 wait_for "OptionsScreen: Music off"

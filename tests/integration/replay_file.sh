@@ -2,26 +2,11 @@
 # Replays end to end: a match left with "Escape" writes "last-match.replay" in the settings folder;
 # "--replay" plays it back in the window with the same world at every check; a damaged file is
 # refused with a message and the game goes on to the options screen.
-set -euo pipefail
-game="$1"
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" SDL_AUDIODRIVER=dummy
-mkdir -p "$HOME"
-[ -n "${DISPLAY:-}" ] || { echo "needs a display (run under xvfb-run)"; exit 1; }
+source "$(dirname "$0")/common.bash" "$@"
+export SDL_AUDIODRIVER=dummy
+need_display
 replay="$XDG_CONFIG_HOME/Rumblor!/last-match.replay"
 
-log=""
-wait_for() {  # wait_for <text> [seconds]: until the log holds the text
-  for _ in $(seq 1 $(( ${2:-10} * 10 ))); do
-    log=$(ls "$HOME"/ZelkinDebugFile-*.txt 2>/dev/null | tail -1 || true)
-    [ -n "$log" ] && grep -qF -- "$1" "$log" && return 0
-    sleep 0.1
-  done
-  echo "the log never showed: $1"
-  [ -n "$log" ] && grep -v $'^\t' "$log" | grep -v '^$' | tail -15
-  exit 1
-}
 key() { xdotool search --sync --name 'Rumblor!' windowfocus --sync key "$@"; }
 stop() {
   for _ in $(seq 1 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done

@@ -2,11 +2,14 @@
 //   ai_tournament [--matches N] [--seed N] [--minutes N] [--pickups NAME] [--pairing A-B] [--draws]
 // Levels are "easy", "normal", "hard" and "idle". Seats swap every match; a match still running after
 // the time limit counts as a draw.
-//   ai_tournament --seats A,B[,C[,D]] [--within SECONDS] [--trace N] [--effect TEXT]... [--matches N] [--seed N]
+//   ai_tournament --seats A,B[,C[,D]] [--within SECONDS] [--trace N] [--effect TEXT]... [--drop-in P@S [--tap S]]
+//   [--matches N] [--seed N]
 //   [--minutes N] [--pickups NAME]
 // plays one line-up (seat order kept) and counts the matches that end within SECONDS of game time (180),
 // with how each longer one stood at that moment; --trace N prints every tank every N updates;
-// --effect "Regenerating armour!" switches a pickup's effect on from the start.
+// --effect "Regenerating armour!" switches a pickup's effect on from the start; --drop-in 3@5 hands player 3
+// from the computer to an idle person after 5 s (the no-pad start, where someone presses player 3's key once);
+// --tap S has that person press the fire key every S seconds.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -61,7 +64,7 @@ void traceMatch(const GamePlayState& state, int update, int every) {
 }
 
 int playLineup(const std::string& list, int matches, int seed, int minutes, int within, const std::wstring& pickups,
-               int trace, const std::vector<std::wstring>& effects) {
+               int trace, const std::vector<std::wstring>& effects, int dropInSeat, int dropInAt, int tapEvery) {
     std::vector<AiSeat> seats;
     size_t start = 0;
     while (start <= list.size()) {
@@ -92,7 +95,7 @@ int playLineup(const std::string& list, int matches, int seed, int minutes, int 
             seed + m, seats, pickups, minutes * 3600, withinUpdates, &snapshot,
             trace > 0 ? [trace](const GamePlayState& state, int update) { traceMatch(state, update, trace); }
                       : std::function<void(const GamePlayState&, int)>{},
-            effects);
+            effects, dropInSeat, dropInAt, tapEvery);
         lengths.push_back(result.updates / 60.0);
         if (result.timedOut) ++outOfTime;
         if (result.winner >= 0) {
@@ -151,6 +154,9 @@ int main(int argc, char** argv) {
     int within = 180;
     int trace = 0;
     std::vector<std::wstring> effects;
+    int dropInSeat = -1;
+    int dropInAt = 0;
+    int tapEvery = 0;
     std::vector<std::pair<std::string, std::string>> pairings;
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
@@ -165,6 +171,17 @@ int main(int argc, char** argv) {
             pickups.assign(name.begin(), name.end());
         } else if (std::strcmp(argv[i], "--seats") == 0 && hasValue) {
             lineup = argv[++i];
+        } else if (std::strcmp(argv[i], "--drop-in") == 0 && hasValue) {
+            int player = 0;
+            float seconds = 0.0f;
+            if (std::sscanf(argv[++i], "%d@%f", &player, &seconds) != 2 || player < 1 || player > 4) {
+                std::fprintf(stderr, "a drop-in is written like 3@5 (player 3 after 5 seconds)\n");
+                return 2;
+            }
+            dropInSeat = player - 1;
+            dropInAt = static_cast<int>(seconds * 60.0f);
+        } else if (std::strcmp(argv[i], "--tap") == 0 && hasValue) {
+            tapEvery = static_cast<int>(std::atof(argv[++i]) * 60.0);
         } else if (std::strcmp(argv[i], "--effect") == 0 && hasValue) {
             const std::string name = argv[++i];
             effects.emplace_back(name.begin(), name.end());
@@ -186,14 +203,17 @@ int main(int argc, char** argv) {
             std::fprintf(
                 stderr,
                 "usage: %s [--matches N] [--seed N] [--minutes N] [--pickups NAME] [--pairing A-B]... [--draws]\n"
-                "       %s --seats A,B[,C[,D]] [--within SECONDS] [--trace N] [--effect TEXT]... [--matches N] [--seed "
+                "       %s --seats A,B[,C[,D]] [--within SECONDS] [--trace N] [--effect TEXT]... [--drop-in P@S [--tap "
+                "S]] [--matches N] [--seed "
                 "N] [--minutes N] [--pickups "
                 "NAME]\n",
                 argv[0], argv[0]);
             return 2;
         }
     }
-    if (!lineup.empty()) return playLineup(lineup, matches, seed, minutes, within, pickups, trace, effects);
+    if (!lineup.empty())
+        return playLineup(lineup, matches, seed, minutes, within, pickups, trace, effects, dropInSeat, dropInAt,
+                          tapEvery);
     if (pairings.empty()) {
         pairings = {{"hard", "normal"}, {"normal", "easy"}, {"easy", "idle"}, {"normal", "idle"}, {"hard", "idle"}};
     }

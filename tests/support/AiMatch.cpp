@@ -32,7 +32,7 @@ AiMatchResult playAiMatch(int32_t seed, AiSeat first, AiSeat second, const std::
 AiMatchResult playAiLineup(int32_t seed, const std::vector<AiSeat>& seats, const std::wstring& pickups, int maxUpdates,
                            int snapshotAt, AiMatchSnapshot* snapshot,
                            const std::function<void(const GamePlayState&, int)>& watch,
-                           const std::vector<std::wstring>& effects) {
+                           const std::vector<std::wstring>& effects, int dropInSeat, int dropInAt, int tapEvery) {
     auto data = std::make_shared<RumblorGlobalData>();
     data->setNumPlayers(static_cast<int>(seats.size()));
     data->setMusicOn(false);
@@ -57,6 +57,13 @@ AiMatchResult playAiLineup(int32_t seed, const std::vector<AiSeat>& seats, const
     size_t lastMines = 0;
     std::vector<const Bullet*> lastBullets;
     while (!state.isGameOver() && result.updates < maxUpdates) {
+        if (dropInSeat >= 0 && result.updates == dropInAt) state.setMatchSeat(dropInSeat, false, 1);
+        if (dropInSeat >= 0 && tapEvery > 0 && result.updates > dropInAt) {
+            const std::wstring fire = L"P" + std::to_wstring(dropInSeat + 1) + L"Primary";
+            const int phase = (result.updates - dropInAt) % tapEvery;
+            if (phase == 0) state.keyPressed(fire, L"tap", 0);
+            if (phase == 1) state.keyReleased(fire, L"tap", 0);
+        }
         state.update();
         ++result.updates;
         if (watch) watch(state, result.updates);

@@ -32,8 +32,11 @@ AiMatchResult playAiMatch(int32_t seed, AiSeat first, AiSeat second, const std::
 
 /// A match of one tank per seat (2..4), otherwise as playAiMatch; when `snapshot` is given it is filled
 /// at update `snapshotAt` if the match is still running then; `watch` sees the match after every update;
-/// `effects` are switched on at the start, as if collected.
+/// `effects` are switched on at the start, as if collected; seat `dropInSeat` goes from the computer to an
+/// idle person at update `dropInAt`, as when someone presses a key of that seat once; with `tapEvery` that
+/// person then presses the seat's fire key for one update every `tapEvery` updates.
 AiMatchResult playAiLineup(int32_t seed, const std::vector<AiSeat>& seats, const std::wstring& pickups, int maxUpdates,
                            int snapshotAt = 0, AiMatchSnapshot* snapshot = nullptr,
                            const std::function<void(const GamePlayState&, int)>& watch = {},
-                           const std::vector<std::wstring>& effects = {});
+                           const std::vector<std::wstring>& effects = {}, int dropInSeat = -1, int dropInAt = 0,
+                           int tapEvery = 0);

@@ -182,36 +182,40 @@ TEST(Pickups, PlacementInAFullArenaGivesUpAndStillPlacesThePickup) {
 }
 
 TEST(PickupTextBanner, EachLineCrossesTheScreenIn134UpdatesThenTheNextStarts) {
-    PickupTextBanner banner;
-    banner.update();
-    EXPECT_FLOAT_EQ(banner.x, -640.0f);
-
-    banner.addLine(L"Bee mines!", {1.0f, 0.5f, 0.5f});
-    banner.addLine(L"Mine diarrhea!", {0.5f, 1.0f, 0.5f});
-    EXPECT_FLOAT_EQ(banner.x, -(10 * 48.0f + 125.0f));
-    float previous = banner.x;
-    float firstStep = 0.0f;
-    float middleStep = 0.0f;
-    for (int update = 1; update <= 134; ++update) {
+    // The lines leave at the right edge of whatever width the drawing area has.
+    for (const float width : {1280.0f, 800.0f}) {
+        SCOPED_TRACE(width);
+        PickupTextBanner banner(width);
         banner.update();
-        EXPECT_GT(banner.x, previous) << update;
-        if (update == 1) firstStep = banner.x - previous;
-        if (update == 67) middleStep = banner.x - previous;
-        previous = banner.x;
-    }
-    EXPECT_FLOAT_EQ(banner.x, 1280.0f);
-    // It rushes in, lingers while the text is in the middle, and rushes out.
-    EXPECT_GT(firstStep, 5.0f * middleStep);
-    ASSERT_EQ(banner.lines.size(), 2u);
-    EXPECT_EQ(banner.lines[0].text, L"Bee mines!");
+        EXPECT_FLOAT_EQ(banner.x, -640.0f);
 
-    banner.update();
-    ASSERT_EQ(banner.lines.size(), 1u);
-    EXPECT_EQ(banner.lines[0].text, L"Mine diarrhea!");
-    EXPECT_FLOAT_EQ(banner.x, -(14 * 48.0f + 118.0f));
-    for (int update = 0; update < 135; ++update) banner.update();
-    EXPECT_TRUE(banner.lines.empty());
-    EXPECT_FLOAT_EQ(banner.x, -1280.0f);
+        banner.addLine(L"Bee mines!", {1.0f, 0.5f, 0.5f});
+        banner.addLine(L"Mine diarrhea!", {0.5f, 1.0f, 0.5f});
+        EXPECT_FLOAT_EQ(banner.x, -(10 * 48.0f + 125.0f));
+        float previous = banner.x;
+        float firstStep = 0.0f;
+        float middleStep = 0.0f;
+        for (int update = 1; update <= 134; ++update) {
+            banner.update();
+            EXPECT_GT(banner.x, previous) << update;
+            if (update == 1) firstStep = banner.x - previous;
+            if (update == 67) middleStep = banner.x - previous;
+            previous = banner.x;
+        }
+        EXPECT_FLOAT_EQ(banner.x, width);
+        // It rushes in, lingers while the text is in the middle, and rushes out.
+        EXPECT_GT(firstStep, 5.0f * middleStep);
+        ASSERT_EQ(banner.lines.size(), 2u);
+        EXPECT_EQ(banner.lines[0].text, L"Bee mines!");
+
+        banner.update();
+        ASSERT_EQ(banner.lines.size(), 1u);
+        EXPECT_EQ(banner.lines[0].text, L"Mine diarrhea!");
+        EXPECT_FLOAT_EQ(banner.x, -(14 * 48.0f + 118.0f));
+        for (int update = 0; update < 135; ++update) banner.update();
+        EXPECT_TRUE(banner.lines.empty());
+        EXPECT_FLOAT_EQ(banner.x, -width);
+    }
 }
 
 TEST(PickupDrawing, BoxOrPresentInTheBorderColourWithATurnedShadeOnTop) {
@@ -239,7 +243,7 @@ TEST(PickupDrawing, BoxOrPresentInTheBorderColourWithATurnedShadeOnTop) {
 
 TEST(PickupDrawing, BannerShowsOnlyItsFirstLineWithAShadow) {
     RecordingDrawer drawer;
-    PickupTextBanner banner;
+    PickupTextBanner banner(1280.0f);
     banner.draw(drawer);
     EXPECT_TRUE(drawer.calls.empty());
     banner.addLine(L"Giant tanks!", {0.5f, 1.0f, 0.5f});

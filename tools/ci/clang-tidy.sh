@@ -2,7 +2,7 @@
 # Runs clang-tidy (the checks in .clang-tidy) over the application layer and the game and fails
 # on any finding. Needs the compile database of a configured build (tools/build.sh makes ./build).
 # Tests, tools and generated sources (the built-in pictures) are left out to keep CI within its
-# time (about 6 minutes on 2 cores); their headers from the layer and the game are still checked.
+# time (about 10 CPU minutes: 5 on 2 idle cores); their headers from the layer and the game are still checked.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build="${1:-build}"

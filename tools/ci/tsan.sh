@@ -4,11 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 tools/install-deps.sh
-launcher=()
-if command -v ccache >/dev/null; then
-  export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
-  launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-fi
+source tools/ccache-launcher.bash
 cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRUMBLOR_TSAN=ON "${launcher[@]}" >/dev/null
 cmake --build build-tsan -j"$(nproc)" --target mixer_thread_tests
 export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1"

@@ -6,14 +6,13 @@ namespace {
 constexpr float kCharacterWidth = 48.0f;
 constexpr float kFirstLead = 125.0f;
 constexpr float kNextLead = 118.0f;
-constexpr float kExitX = 1280.0f;
 constexpr float kWrapMargin = 125.0f;
 constexpr float kTextOffsetX = 118.0f;
 constexpr float kShadowOffset = 8.0f;
 constexpr ThreeFloats kShadowColour{0.0f, 0.0f, 0.0f};
 } // namespace
 
-PickupTextBanner::PickupTextBanner() {
+PickupTextBanner::PickupTextBanner(float areaWidth) : exitX(areaWidth) {
     // Parked and finished, so the first line starts from its own place.
     slide.progress = 1.0f;
 }
@@ -21,7 +20,7 @@ PickupTextBanner::PickupTextBanner() {
 void PickupTextBanner::startSlide(float lead) {
     x = -(static_cast<float>(lines.front().text.size()) * kCharacterWidth + lead);
     slide.start = x;
-    slide.end = kExitX;
+    slide.end = exitX;
     slide.progress = -slide.delay;
 }
 
@@ -37,7 +36,7 @@ void PickupTextBanner::update() {
         return;
     }
     // The first line has crossed the screen.
-    x = -kExitX;
+    x = -exitX;
     lines.erase(lines.begin());
     layoutCache.clear();
     if (!lines.empty()) startSlide(kNextLead);

@@ -18,7 +18,8 @@ public:
         ThreeFloats colour;
     };
 
-    PickupTextBanner();
+    /// Lines leave the drawing area, that wide, at its right edge.
+    explicit PickupTextBanner(float areaWidth);
     PickupTextBanner(const PickupTextBanner&) = delete;
     PickupTextBanner& operator=(const PickupTextBanner&) = delete;
 
@@ -36,6 +37,7 @@ public:
 
 private:
     static constexpr float kParked = -640.0f;
+    float exitX;
     static constexpr float kRate = 0.0075f;
     /// Start just off the left edge: the text is about 48 units a character wide.
     void startSlide(float lead);
