@@ -50,7 +50,8 @@ private:
     void loadSoundFile(int index);
     /// The sounds decoded aside join the mixer as the screen ends.
     void addBackgroundSounds();
-    void addSound(PreparedSound sound, const FilePath& file, bool prepared);
+    /// Hands the mixer a sound: the one the start-up thread prepared, else one opened here from the file.
+    void addSound(PreparedSound sound, const FilePath& file);
 
     std::shared_ptr<Sounder> sounder;
     int itemCount = 0;

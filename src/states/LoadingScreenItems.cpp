@@ -34,34 +34,28 @@ void LoadingScreen::loadImageFromFolder(Drawer& drawer, int folder, int child) {
 void LoadingScreen::loadSoundFile(int index) {
     const ResourceStore& store = getResources();
     const size_t i = static_cast<size_t>(index);
-    PreparedSound sound;
-    if (store.preloader)
-        sound = store.preloader->takeSound(i);
-    else
-        sound.loader = SoundFileLoader::create(store.soundLoaders, store.soundFiles[i]);
-    addSound(std::move(sound), store.soundFiles[i], store.preloader != nullptr);
+    addSound(store.preloader ? store.preloader->takeSound(i) : PreparedSound{}, store.soundFiles[i]);
 }
 
 void LoadingScreen::addBackgroundSounds() {
     ResourceStore& store = getResources();
     for (size_t i = 0; sounder && i < store.backgroundSoundFiles.size(); ++i) {
-        PreparedSound sound;
-        if (store.preloader)
-            sound = store.preloader->takeBackgroundSound(i);
-        else
-            sound.loader = SoundFileLoader::create(store.soundLoaders, store.backgroundSoundFiles[i]);
-        addSound(std::move(sound), store.backgroundSoundFiles[i], store.preloader != nullptr);
+        addSound(store.preloader ? store.preloader->takeBackgroundSound(i) : PreparedSound{},
+                 store.backgroundSoundFiles[i]);
     }
     // Everything is taken: the decoding thread and what it kept go.
     store.preloader.reset();
 }
 
-void LoadingScreen::addSound(PreparedSound sound, const FilePath& file, bool prepared) {
+void LoadingScreen::addSound(PreparedSound sound, const FilePath& file) {
+    const ResourceStore& store = getResources();
+    const bool prepared = store.preloader != nullptr;
+    if (!prepared) sound.loader = SoundFileLoader::create(store.soundLoaders, file);
     if (!sound.loader || !sounder) return;
     // A sound the thread decoded arrives prepared; one made here is decoded by the mixer.
     if (prepared)
         sounder->addPreparedSound(std::move(sound));
     else
         sounder->addSound(std::move(sound.loader));
-    DEBUG_LOG(L"src/states/LoadingScreenItems.cpp", 66, L"LoadingScreen: Sound file added: " << file.getPath());
+    DEBUG_LOG(L"src/states/LoadingScreenItems.cpp", 60, L"LoadingScreen: Sound file added: " << file.getPath());
 }

@@ -161,13 +161,18 @@ void drawScene(Drawer& drawer, TextLayout& fixedLayout, TextLayout& changingLayo
     drawer.drawImage(L"TestPicture", {1150, 120}, {5, 5}, {1, 1, 1}, 0.6f);
 }
 
-/// Two frames of the scene (the second with changed words), read back after the second.
-Capture captureScene(Drawer& drawer) {
+/// Sets the drawer up for the scenes below: a 1280x720 drawing area in the test window.
+void initialiseForScene(Drawer& drawer) {
     AppSettings settings;
     settings.drawingWidth = 1280;
     settings.drawingHeight = 720;
     settings.scaleMode = 1;
     drawer.initialise(kWidth, kHeight, settings);
+}
+
+/// Two frames of the scene (the second with changed words), read back after the second.
+Capture captureScene(Drawer& drawer) {
+    initialiseForScene(drawer);
     loadResources(drawer);
     TextLayout fixedLayout;
     TextLayout changingLayout;
@@ -422,11 +427,7 @@ uint8_t* makeGreyPicture(bool colourCorner) {
 
 /// Draws parts of each grey picture away from the coloured corner, scaled and tinted, side by side, and reads it back.
 Capture captureGreyPictures(Drawer& drawer) {
-    AppSettings settings;
-    settings.drawingWidth = 1280;
-    settings.drawingHeight = 720;
-    settings.scaleMode = 1;
-    drawer.initialise(kWidth, kHeight, settings);
+    initialiseForScene(drawer);
     drawer.loadSingleImage(makeGreyPicture(false), 128, 128, L"GreyCompact");
     drawer.loadSingleImage(makeGreyPicture(true), 128, 128, L"GreyRgba");
     drawer.beginFrame();
