@@ -92,34 +92,44 @@ std::wstring checkJpeg(const uint8_t* data, size_t size) {
     return L"the JPEG frame header is missing";
 }
 
-/// Why a picture is refused before it is decoded; empty when it may be decoded. Only formats
-/// whose size can be read first are taken: PNG, JPEG and BMP.
-std::wstring checkBeforeDecoding(const uint8_t* data, size_t size) {
+/// The formats whose size can be read before decoding; only these are taken.
+enum class PictureFormat { Png, Jpeg, Bmp, Other };
+
+PictureFormat formatOf(const uint8_t* data, size_t size) {
     static const uint8_t pngSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-    if (size >= 8 && std::memcmp(data, pngSignature, 8) == 0) return checkPng(data, size);
-    if (size >= 4 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF) return checkJpeg(data, size);
-    if (size >= 26 && data[0] == 'B' && data[1] == 'M') {
+    if (size >= 8 && std::memcmp(data, pngSignature, 8) == 0) return PictureFormat::Png;
+    if (size >= 4 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF) return PictureFormat::Jpeg;
+    if (size >= 26 && data[0] == 'B' && data[1] == 'M') return PictureFormat::Bmp;
+    return PictureFormat::Other;
+}
+
+/// Why a picture is refused before it is decoded; empty when it may be decoded.
+std::wstring checkBeforeDecoding(PictureFormat format, const uint8_t* data, size_t size) {
+    switch (format) {
+    case PictureFormat::Png: return checkPng(data, size);
+    case PictureFormat::Jpeg: return checkJpeg(data, size);
+    case PictureFormat::Bmp: {
         const int32_t width = static_cast<int32_t>(littleEndian32(data + 18));
         const int32_t height = static_cast<int32_t>(littleEndian32(data + 22));
         return checkSides(width < 0 ? 0 : uint64_t(width), height < 0 ? uint64_t(-int64_t(height)) : uint64_t(height));
     }
+    case PictureFormat::Other: break;
+    }
     return L"not a PNG, JPEG or BMP picture";
 }
 
-/// Decodes bytes that passed checkBeforeDecoding with the decoder of the format that was checked.
-/// SDL_image's own detection tries other formats first (text anywhere in a file can make it an SVG),
-/// which would decode something the size check never saw.
-SDL_Surface* decodeChecked(const uint8_t* data, size_t size) {
+/// Checks a picture and decodes it with the decoder of the format that was checked; null with
+/// `refusal` set when the checks refuse it. SDL_image's own detection tries other formats first
+/// (text anywhere in a file can make it an SVG), which would decode something never checked.
+SDL_Surface* checkAndDecode(const uint8_t* data, size_t size, std::wstring& refusal) {
+    const PictureFormat format = formatOf(data, size);
+    refusal = checkBeforeDecoding(format, data, size);
+    if (!refusal.empty()) return nullptr;
     SDL_RWops* memory = SDL_RWFromConstMem(data, static_cast<int>(size));
     if (!memory) return nullptr;
-    SDL_Surface* surface = nullptr;
-    if (data[0] == 0x89) {
-        surface = IMG_LoadPNG_RW(memory);
-    } else if (data[0] == 0xFF) {
-        surface = IMG_LoadJPG_RW(memory);
-    } else {
-        surface = IMG_LoadBMP_RW(memory);
-    }
+    SDL_Surface* surface = format == PictureFormat::Png    ? IMG_LoadPNG_RW(memory)
+                           : format == PictureFormat::Jpeg ? IMG_LoadJPG_RW(memory)
+                                                           : IMG_LoadBMP_RW(memory);
     SDL_RWclose(memory);
     return surface;
 }
@@ -187,12 +197,9 @@ ImageData SDL2_0ImageLoader::decodeFromMemory(const void* bytes, int size, Image
     notes.push_back({24, L"SDL2.0ImageLoader: Loading image from memory."});
     SDL_Surface* surface = nullptr;
     if (bytes && size > 0) {
-        const std::wstring refusal = checkBeforeDecoding(static_cast<const uint8_t*>(bytes), size_t(size));
-        if (refusal.empty()) {
-            surface = decodeChecked(static_cast<const uint8_t*>(bytes), size_t(size));
-        } else {
-            notes.push_back({26, L"SDL2.0ImageLoader: Refused before decoding: " + refusal});
-        }
+        std::wstring refusal;
+        surface = checkAndDecode(static_cast<const uint8_t*>(bytes), size_t(size), refusal);
+        if (!refusal.empty()) notes.push_back({26, L"SDL2.0ImageLoader: Refused before decoding: " + refusal});
     }
     if (!surface) {
         notes.push_back({28, L"SDL2.0ImageLoader: Could not load image from memory."});
@@ -232,12 +239,9 @@ ImageData SDL2_0ImageLoader::loadImageFromFile(const std::wstring& path) const {
     }
     SDL_Surface* surface = nullptr;
     if (!bytes.empty()) {
-        const std::wstring refusal = checkBeforeDecoding(bytes.data(), bytes.size());
-        if (refusal.empty()) {
-            surface = decodeChecked(bytes.data(), bytes.size());
-        } else {
-            DEBUG_LOG(source, 88, L"SDL2.0ImageLoader: Refused before decoding: " << refusal);
-        }
+        std::wstring refusal;
+        surface = checkAndDecode(bytes.data(), bytes.size(), refusal);
+        if (!refusal.empty()) DEBUG_LOG(source, 88, L"SDL2.0ImageLoader: Refused before decoding: " << refusal);
     }
     if (!surface) {
         DEBUG_LOG(source, 90, L"SDL2.0ImageLoader: Could not load image from file.");

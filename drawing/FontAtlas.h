@@ -12,14 +12,15 @@
 /// What rendering one character outside the atlas produced.
 struct MissingGlyph {
     AtlasImage* entry = nullptr;       ///< the glyph's rectangle; null when no glyph could be made
-    std::unique_ptr<uint8_t[]> pixels; ///< RGBA block: the glyph alone, or a whole new atlas page
+    std::unique_ptr<uint8_t[]> pixels; ///< coverage, one byte a pixel: the glyph alone, or a whole new atlas page
     int width = 0;
     int height = 0;
     bool newTexture = false; ///< the current page was full: `pixels` is a new atlasSize² page
 };
 
-/// A glyph atlas: a square RGBA picture of rendered characters, each an atlas entry.
-/// `data` points at the atlas's own pixels until the drawer takes them.
+/// A glyph atlas: a square picture of rendered characters, each an atlas entry. The picture is
+/// white premultiplied by each pixel's coverage, so it is kept as the coverage alone, one byte a
+/// pixel (a quarter of RGBA). `data` points at those bytes until the drawer takes them.
 class FontAtlas : public TextureAtlas {
 public:
     class Creator {
@@ -41,7 +42,7 @@ public:
     /// Side of the square atlas in pixels.
     virtual int getAtlasSize() = 0;
 
-    /// Hands the atlas picture to the drawer, which frees it with delete[]; `data` becomes null.
+    /// Hands the atlas's coverage bytes to the drawer, which frees them with delete[]; `data` becomes null.
     uint8_t* takePixels();
 
 protected:

@@ -86,8 +86,8 @@ FreetypeFontAtlas::FreetypeFontAtlas(const std::wstring& path, float size, Glyph
         DEBUG_LOG(kSource, 99,
                   L"FreetypeFontAtlas: Warning: Font atlas dimensions greater than 1024: (" << atlasSize << L")");
 
-    size_t byteCount = static_cast<size_t>(atlasSize) * atlasSize * 4;
-    pixels = std::make_unique<uint8_t[]>(byteCount); // zero-filled
+    size_t byteCount = static_cast<size_t>(atlasSize) * atlasSize; // one coverage byte a pixel
+    pixels = std::make_unique<uint8_t[]>(byteCount);               // zero-filled
     std::wstring atlasName = file.getFileNameWithoutExtension();
     float side = static_cast<float>(atlasSize);
     int x = 0;
@@ -170,7 +170,7 @@ MissingGlyph FreetypeFontAtlas::loadMissingGlyph(wchar_t character, GlyphMap& gl
         result.width = std::min(static_cast<int>(wholePixels(metrics.width)), atlasSize - cellX);
         result.height = std::min(static_cast<int>(wholePixels(metrics.height)), atlasSize - cellY);
     }
-    result.pixels = std::make_unique<uint8_t[]>(static_cast<size_t>(result.width) * result.height * 4);
+    result.pixels = std::make_unique<uint8_t[]>(static_cast<size_t>(result.width) * result.height);
     copyGlyphBitmap(face->glyph->bitmap, result.pixels.get(), result.width, result.height, 0, 0);
 
     float side = static_cast<float>(atlasSize);

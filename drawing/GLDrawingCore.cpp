@@ -1,5 +1,6 @@
 #include "drawing/GLDrawingCore.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "drawing/DrawingMath.h"
@@ -30,27 +31,96 @@ bool uploadAsIntensity(const uint8_t* rgbaPixels, int width, int height) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     return glGetError() == GL_NO_ERROR;
 }
+
+/// Writes coverage bytes into the bound RGBA texture as white premultiplied by them, a few rows at a
+/// time through a small buffer, so no RGBA copy of a whole page is ever made.
+void writeCoverageAsRgba(int x, int y, int width, int height, const uint8_t* coverage) {
+    if (width <= 0 || height <= 0) return;
+    const int stripRows = std::max(1, 16384 / width);
+    std::vector<uint8_t> strip(static_cast<size_t>(width) * static_cast<size_t>(std::min(stripRows, height)) * 4);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    for (int top = 0; top < height; top += stripRows) {
+        const int rows = std::min(stripRows, height - top);
+        const uint8_t* from = coverage + static_cast<size_t>(top) * static_cast<size_t>(width);
+        const size_t count = static_cast<size_t>(rows) * static_cast<size_t>(width);
+        for (size_t i = 0; i < count; ++i) {
+            strip[4 * i] = strip[4 * i + 1] = strip[4 * i + 2] = strip[4 * i + 3] = from[i];
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y + top, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
+    }
+}
 } // namespace
 
 GLuint GLDrawingCore::createTexture(const uint8_t* rgbaPixels, int width, int height) {
-    const GLint filter = smoothTextures ? GL_LINEAR : GL_NEAREST;
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    // Later glyphs written into a grey page are grey too, so an intensity page takes them unchanged.
-    if (rgbaPixels == nullptr || !uploadAsIntensity(rgbaPixels, width, height)) {
+    if (rgbaPixels == nullptr || !coverageAsIntensity() || !uploadAsIntensity(rgbaPixels, width, height)) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgbaPixels);
     }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    setTextureParameters();
     glBindTexture(GL_TEXTURE_2D, 0);
     return texture;
 }
 
-GLDrawingCore::Upload GLDrawingCore::upload(uint8_t* rgbaPixels, int width, int height) {
+void GLDrawingCore::setTextureParameters() const {
+    const GLint filter = smoothTextures ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+bool GLDrawingCore::coverageAsIntensity() const {
+    return intensityTextures && !intensityRefused;
+}
+
+GLuint GLDrawingCore::createCoverageTexture(const uint8_t* coverage, int width, int height) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    bool stored = false;
+    if (coverageAsIntensity()) {
+        // An intensity texel samples as the same byte in all four channels: white premultiplied by it.
+        while (glGetError() != GL_NO_ERROR) {}
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_INTENSITY8, width, height, 0, GL_LUMINANCE, GL_UNSIGNED_BYTE, coverage);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        stored = glGetError() == GL_NO_ERROR;
+        intensityRefused = !stored;
+    }
+    if (!stored) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        if (coverage != nullptr) writeCoverageAsRgba(0, 0, width, height, coverage);
+    }
+    setTextureParameters();
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return texture;
+}
+
+void GLDrawingCore::writeCoverage(GLuint texture, int x, int y, int width, int height, const uint8_t* coverage) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    if (coverageAsIntensity()) {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_LUMINANCE, GL_UNSIGNED_BYTE, coverage);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    } else {
+        writeCoverageAsRgba(x, y, width, height, coverage);
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+GLDrawingCore::Upload GLDrawingCore::upload(uint8_t* pixels, int width, int height, Pixels layout) {
+    if (layout == Pixels::Coverage) {
+        Upload result;
+        result.textureWidth = width;
+        result.textureHeight = height;
+        result.texture = createCoverageTexture(pixels, width, height);
+        delete[] pixels;
+        return result;
+    }
+    uint8_t* rgbaPixels = pixels;
     drawing::PaddedImage padded = drawing::padToPowerOfTwo(rgbaPixels, width, height);
     Upload result;
     result.textureWidth = padded.textureWidth;
@@ -115,7 +185,7 @@ GLuint GLDrawingCore::releaseImage(const std::wstring& name) {
     return texture;
 }
 
-GLDrawingCore::FontLoad GLDrawingCore::loadFont(Drawer& drawer, const std::wstring& fileName, float size,
+GLDrawingCore::FontLoad GLDrawingCore::loadFont(const GlyphPageLoad& loadPage, const std::wstring& fileName, float size,
                                                 const std::wstring& fontName, std::wstring& path) {
     path = findFontFile(fileName);
     if (path.empty()) {
@@ -132,7 +202,7 @@ GLDrawingCore::FontLoad GLDrawingCore::loadFont(Drawer& drawer, const std::wstri
         return FontLoad::Failed;
     }
     const int side = font.atlas->getAtlasSize();
-    drawer.loadTextureAtlas(font.atlas->takePixels(), side, side, *font.atlas);
+    loadPage(font.atlas->takePixels(), side, *font.atlas);
     if (const ImageInfo* first = findImage(font.glyphs.begin()->second.imageName)) {
         font.currentTexture = first->texture;
         font.textures.push_back(first->texture);
@@ -157,15 +227,12 @@ GlyphMap::iterator GLDrawingCore::addGlyph(wchar_t character, FontEntry& font, c
     const int side = font.atlas->getAtlasSize();
     const AtlasImage& entry = *glyph.entry;
     if (glyph.newTexture) {
-        font.currentTexture = createTexture(glyph.pixels.get(), side, side);
+        font.currentTexture = createCoverageTexture(glyph.pixels.get(), side, side);
         font.textures.push_back(font.currentTexture);
     } else {
-        glBindTexture(GL_TEXTURE_2D, font.currentTexture);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(entry.x * static_cast<float>(side)),
-                        static_cast<GLint>(entry.y * static_cast<float>(side)), glyph.width, glyph.height, GL_RGBA,
-                        GL_UNSIGNED_BYTE, glyph.pixels.get());
-        glBindTexture(GL_TEXTURE_2D, 0);
+        writeCoverage(font.currentTexture, static_cast<int>(entry.x * static_cast<float>(side)),
+                      static_cast<int>(entry.y * static_cast<float>(side)), glyph.width, glyph.height,
+                      glyph.pixels.get());
     }
     ImageInfo image;
     image.width = entry.width * static_cast<float>(side);

@@ -3,6 +3,7 @@
 #include <GL/glew.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -24,10 +25,18 @@ public:
         bool padded = false; ///< the picture's sides were not powers of two
     };
 
+    /// How the bytes of an upload are laid out: RGBA, or one coverage byte a pixel standing for
+    /// white premultiplied by it (glyph pages).
+    enum class Pixels { Rgba, Coverage };
     /// Pads the picture, uploads it (smooth, clamped at the edges) and frees the pixels with delete[].
-    Upload upload(uint8_t* rgbaPixels, int width, int height);
+    /// Coverage pictures (glyph pages, square powers of two) go up unpadded.
+    Upload upload(uint8_t* pixels, int width, int height, Pixels layout = Pixels::Rgba);
     /// A texture from pixels whose sides are powers of two already; the pixels stay the caller's.
     GLuint createTexture(const uint8_t* rgbaPixels, int width, int height);
+    /// A texture from coverage bytes that samples as white premultiplied by the coverage; the bytes stay the caller's.
+    GLuint createCoverageTexture(const uint8_t* coverage, int width, int height);
+    /// Writes coverage bytes into a texture made by createCoverageTexture with their top-left at (x, y).
+    void writeCoverage(GLuint texture, int x, int y, int width, int height, const uint8_t* coverage);
 
     /// The picture under the name; null when there is none.
     const ImageInfo* findImage(const std::wstring& name) const;
@@ -41,9 +50,11 @@ public:
     GLuint releaseImage(const std::wstring& name);
 
     enum class FontLoad { NoFile, AlreadyLoaded, Failed, Loaded };
-    /// Builds the font's atlas and hands it to the drawer's loadTextureAtlas; `path` gets the file found.
-    FontLoad loadFont(Drawer& drawer, const std::wstring& fileName, float size, const std::wstring& fontName,
-                      std::wstring& path);
+    /// The renderer's atlas load for a glyph page: coverage bytes (freed with delete[]), side, the atlas.
+    using GlyphPageLoad = std::function<void(uint8_t* coverage, int side, const FontAtlas& atlas)>;
+    /// Builds the font's atlas and hands its page to `loadPage`; `path` gets the file found.
+    FontLoad loadFont(const GlyphPageLoad& loadPage, const std::wstring& fileName, float size,
+                      const std::wstring& fontName, std::wstring& path);
     const std::map<std::wstring, FontEntry>& allFonts() const { return fonts; }
     /// False when no font has the name.
     bool releaseFont(const std::wstring& fontName) { return fonts.erase(fontName) != 0; }
@@ -69,12 +80,20 @@ public:
     FrameBuffer createFrameBuffer(int width, int height, FrameBufferApi api, const std::wstring& imageName);
 
     bool smoothTextures = true;
+    /// Whether coverage may be kept as one intensity byte a texel; when off, or when the context refuses,
+    /// coverage textures are RGBA filled from a small buffer.
+    bool intensityTextures = true;
     /// Builds the glyph atlases (FreeType unless a test puts another in).
     FontAtlas::Creator* fontAtlasCreator;
 
     GLDrawingCore();
 
 private:
+    /// Filtering as `smoothTextures` says and clamping at the edges, for the bound texture.
+    void setTextureParameters() const;
+    bool coverageAsIntensity() const;
+
+    bool intensityRefused = false; ///< the context had no intensity textures
     std::map<std::wstring, ImageInfo> images;
     std::map<std::wstring, FontEntry> fonts;
 };

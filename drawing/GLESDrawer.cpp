@@ -158,10 +158,10 @@ void GLESDrawer::loadDefaultLine() {
     loadSingleImage(line.pixels, line.width, line.height, defaultLineName);
 }
 
-GLDrawingCore::Upload GLESDrawer::uploadTexture(uint8_t* rgbaPixels, int width, int height) {
+GLDrawingCore::Upload GLESDrawer::uploadTexture(uint8_t* pixels, int width, int height, GLDrawingCore::Pixels layout) {
     // Quads already collected may draw from the texture bound now.
     flush();
-    const GLDrawingCore::Upload upload = core.upload(rgbaPixels, width, height);
+    const GLDrawingCore::Upload upload = core.upload(pixels, width, height, layout);
     // The upload leaves no texture bound: the cache must not claim otherwise.
     boundTexture = 0;
     if (upload.padded) {
@@ -186,16 +186,21 @@ void GLESDrawer::loadSingleImage(uint8_t* rgbaPixels, int width, int height, con
 }
 
 void GLESDrawer::loadTextureAtlas(uint8_t* rgbaPixels, int width, int height, const TextureAtlas& atlas) {
+    loadAtlasPicture(rgbaPixels, width, height, atlas, GLDrawingCore::Pixels::Rgba);
+}
+
+void GLESDrawer::loadAtlasPicture(uint8_t* pixels, int width, int height, const TextureAtlas& atlas,
+                                  GLDrawingCore::Pixels layout) {
     const std::wstring atlasName = atlas.numImages > 0 ? atlas.images[0].atlasName : std::wstring();
     DEBUG_LOG(L"drawing/GLESDrawer.cpp", 274, L"GLESDrawer: Loading texture atlas: " << atlasName);
     DEBUG_LOG(L"drawing/GLESDrawer.cpp", 275, L"GLESDrawer: Atlas num images: " << atlas.numImages);
     DEBUG_LOG(L"drawing/GLESDrawer.cpp", 276, L"GLESDrawer: Atlas dimensions: " << width << L"x" << height);
-    if (rgbaPixels == nullptr) {
+    if (pixels == nullptr) {
         DEBUG_LOG(L"drawing/GLESDrawer.cpp", 278,
                   L"GLESDrawer: Could not load image << " << atlasName << L" No data passed in!");
         return;
     }
-    core.registerAtlas(atlas, width, height, uploadTexture(rgbaPixels, width, height));
+    core.registerAtlas(atlas, width, height, uploadTexture(pixels, width, height, layout));
     DEBUG_LOG(L"drawing/GLESDrawer.cpp", 315, L"GLESDrawer: TextureAtlas image " << atlasName << L" loaded.");
 }
 
@@ -355,7 +360,11 @@ void GLESDrawer::releaseShader(const std::wstring& name) {
 void GLESDrawer::loadFont(const std::wstring& fileName, float size, const std::wstring& fontName) {
     DEBUG_LOG(L"drawing/GLESDrawer.cpp", 484, L"GLESDrawer: Loading font face " << fileName << L" to " << fontName);
     std::wstring path;
-    switch (core.loadFont(*this, fileName, size, fontName, path)) {
+    switch (core.loadFont(
+        [this](uint8_t* coverage, int side, const FontAtlas& atlas) {
+            loadAtlasPicture(coverage, side, side, atlas, GLDrawingCore::Pixels::Coverage);
+        },
+        fileName, size, fontName, path)) {
     case GLDrawingCore::FontLoad::NoFile:
         DEBUG_LOG(L"drawing/GLESDrawer.cpp", 487, L"GLESDrawer: Font file " << fileName << L" doesn't exist.");
         return;

@@ -133,7 +133,11 @@ private:
     static bool hasVertexArrayObjects();
 
     /// Sends what was collected, then pads, uploads and frees the pixels.
-    GLDrawingCore::Upload uploadTexture(uint8_t* rgbaPixels, int width, int height);
+    GLDrawingCore::Upload uploadTexture(uint8_t* pixels, int width, int height,
+                                        GLDrawingCore::Pixels layout = GLDrawingCore::Pixels::Rgba);
+    /// loadTextureAtlas for pixels of either layout (fonts hand over coverage pages).
+    void loadAtlasPicture(uint8_t* pixels, int width, int height, const TextureAtlas& atlas,
+                          GLDrawingCore::Pixels layout);
     void createFrameBuffer();
     void loadDefaultLine();
     void setProjection(const GLESMatrix& projection);

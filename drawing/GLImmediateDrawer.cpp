@@ -125,8 +125,9 @@ void GLImmediateDrawer::loadDefaultLine() {
     loadSingleImage(line.pixels, line.width, line.height, kDefaultLine);
 }
 
-GLDrawingCore::Upload GLImmediateDrawer::uploadTexture(uint8_t* rgbaPixels, int width, int height) {
-    const GLDrawingCore::Upload upload = core.upload(rgbaPixels, width, height);
+GLDrawingCore::Upload GLImmediateDrawer::uploadTexture(uint8_t* pixels, int width, int height,
+                                                       GLDrawingCore::Pixels layout) {
+    const GLDrawingCore::Upload upload = core.upload(pixels, width, height, layout);
     boundTexture = 0; // the upload leaves no texture bound
     if (upload.padded) {
         DEBUG_LOG(kSource, 214, L"GLImmediateDrawer: Image is not power-of-two. Making it so.");
@@ -151,18 +152,23 @@ void GLImmediateDrawer::loadSingleImage(uint8_t* rgbaPixels, int width, int heig
 }
 
 void GLImmediateDrawer::loadTextureAtlas(uint8_t* rgbaPixels, int width, int height, const TextureAtlas& atlas) {
+    loadAtlasPicture(rgbaPixels, width, height, atlas, GLDrawingCore::Pixels::Rgba);
+}
+
+void GLImmediateDrawer::loadAtlasPicture(uint8_t* pixels, int width, int height, const TextureAtlas& atlas,
+                                         GLDrawingCore::Pixels layout) {
     std::wstring atlasName = atlas.numImages > 0 && atlas.images ? atlas.images[0].atlasName : std::wstring();
     DEBUG_LOG(kSource, 252, L"GLImmediateDrawer: Loading texture atlas: " << atlasName);
     DEBUG_LOG(kSource, 253, L"GLImmediateDrawer: Atlas num images: " << atlas.numImages);
     DEBUG_LOG(kSource, 254, L"GLImmediateDrawer: Atlas dimensions: " << width << L"x" << height);
-    if (!rgbaPixels || width <= 0 || height <= 0) {
+    if (!pixels || width <= 0 || height <= 0) {
         DEBUG_LOG(kSource, 256,
                   L"GLImmediateDrawer: loadTextureAtlas() could not load image << " << atlasName
                                                                                     << L" No data passed in!");
-        delete[] rgbaPixels;
+        delete[] pixels;
         return;
     }
-    core.registerAtlas(atlas, width, height, uploadTexture(rgbaPixels, width, height));
+    core.registerAtlas(atlas, width, height, uploadTexture(pixels, width, height, layout));
     DEBUG_LOG(kSource, 270, L"GLImmediateDrawer: TextureAtlas image " << atlasName << L" loaded.");
 }
 
@@ -271,7 +277,11 @@ void GLImmediateDrawer::releaseShader(const std::wstring& name) {
 void GLImmediateDrawer::loadFont(const std::wstring& fileName, float size, const std::wstring& fontName) {
     DEBUG_LOG(kSource, 379, L"GLImmediateDrawer: Loading font face " << fileName << L" to " << fontName);
     std::wstring path;
-    switch (core.loadFont(*this, fileName, size, fontName, path)) {
+    switch (core.loadFont(
+        [this](uint8_t* coverage, int side, const FontAtlas& atlas) {
+            loadAtlasPicture(coverage, side, side, atlas, GLDrawingCore::Pixels::Coverage);
+        },
+        fileName, size, fontName, path)) {
     case GLDrawingCore::FontLoad::NoFile:
         // The log names the file asked for, so a missing font is easy to place.
         DEBUG_LOG(kSource, 383, L"GLImmediateDrawer: Font file " << fileName << L" doesn't exist.");

@@ -87,7 +87,11 @@ private:
     void createFrameBuffer();
     void loadDefaultLine();
     /// Pads, uploads and frees the pixels.
-    GLDrawingCore::Upload uploadTexture(uint8_t* rgbaPixels, int width, int height);
+    GLDrawingCore::Upload uploadTexture(uint8_t* pixels, int width, int height,
+                                        GLDrawingCore::Pixels layout = GLDrawingCore::Pixels::Rgba);
+    /// loadTextureAtlas for pixels of either layout (fonts hand over coverage pages).
+    void loadAtlasPicture(uint8_t* pixels, int width, int height, const TextureAtlas& atlas,
+                          GLDrawingCore::Pixels layout);
     /// Loads an orthographic projection and leaves the model-view matrix selected.
     static void setProjection(float left, float right, float bottom, float top);
     /// Binds through the cache; true when it actually bound.

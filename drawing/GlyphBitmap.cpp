@@ -37,7 +37,7 @@ uint8_t glyphCoverage(const FT_Bitmap& bitmap, int column, int row) {
     }
 }
 
-void copyGlyphBitmap(const FT_Bitmap& bitmap, uint8_t* rgba, int pictureWidth, int pictureHeight, int x, int y) {
+void copyGlyphBitmap(const FT_Bitmap& bitmap, uint8_t* coverage, int pictureWidth, int pictureHeight, int x, int y) {
     if (!bitmap.buffer) return;
     int width = static_cast<int>(bitmap.width);
     if (bitmap.pixel_mode == FT_PIXEL_MODE_LCD) width /= 3;
@@ -48,9 +48,7 @@ void copyGlyphBitmap(const FT_Bitmap& bitmap, uint8_t* rgba, int pictureWidth, i
         for (int column = 0; column < width; ++column) {
             int targetX = x + column;
             if (targetX < 0 || targetX >= pictureWidth) continue;
-            uint8_t coverage = glyphCoverage(bitmap, column, row);
-            uint8_t* pixel = rgba + (static_cast<size_t>(targetY) * pictureWidth + targetX) * 4;
-            pixel[0] = pixel[1] = pixel[2] = pixel[3] = coverage;
+            coverage[static_cast<size_t>(targetY) * pictureWidth + targetX] = glyphCoverage(bitmap, column, row);
         }
     }
 }

@@ -16,11 +16,9 @@
 #include "helper/FilePath.h"
 #include "sound/GenericFileSounder.h"
 #include "sound/VorbisfileLoader.h"
-#include "src/game/Bullet.h"
-#include "src/game/Mine.h"
-#include "src/game/ShockwaveEntity.h"
 #include "src/game/Tank.h"
 #include "tests/support/MatchFixture.h"
+#include "tests/support/SaturatedArena.h"
 
 namespace {
 
@@ -36,37 +34,6 @@ std::shared_ptr<GenericFileSounder> loadedMixer() {
         mixer->addSound(VorbisfileLoader::getCreator()->create(sounds.append(file)));
     }
     return mixer;
-}
-
-/// Tops the arena up to the saturated counts, as the match benchmark does.
-void saturate(GamePlayState& state, int& phase) {
-    const TwoFloats size = state.getAreaSize();
-    while (state.bullets.size() < 450) {
-        const float a = 0.61803f * static_cast<float>(phase++);
-        const TwoFloats at{80.0f + std::fmod(37.0f * static_cast<float>(phase), size.x - 160.0f),
-                           110.0f + std::fmod(53.0f * static_cast<float>(phase), size.y - 180.0f)};
-        auto bullet =
-            std::make_shared<Bullet>(at, TwoFloats{std::sin(a), std::cos(a)}, ThreeFloats{1, 0.45f, 0.45f}, L"Player2");
-        state.bullets.push_back(bullet);
-        state.collidables.push_back(bullet);
-    }
-    while (state.mines.size() < 256) {
-        const int n = phase++;
-        const TwoFloats at{60.0f + std::fmod(71.0f * static_cast<float>(n), size.x - 120.0f),
-                           90.0f + std::fmod(29.0f * static_cast<float>(n), size.y - 150.0f)};
-        auto mine = std::make_shared<Mine>(at, L"Player3", ThreeFloats{0.53f, 0.45f, 1});
-        state.mines.push_back(mine);
-        state.collidables.push_back(mine);
-    }
-    while (state.shockwaves.size() < 200) {
-        const int n = phase++;
-        const TwoFloats at{100.0f + std::fmod(97.0f * static_cast<float>(n), size.x - 200.0f),
-                           120.0f + std::fmod(43.0f * static_cast<float>(n), size.y - 200.0f)};
-        auto wave = std::make_shared<ShockwaveEntity>(at, ThreeFloats{0.45f, 0.97f, 1});
-        wave->growth = std::fmod(0.013f * static_cast<float>(n), 1.0f);
-        state.shockwaves.push_back(wave);
-        state.collidables.push_back(wave);
-    }
 }
 
 void BM_SaturatedArenaSound(benchmark::State& state) {

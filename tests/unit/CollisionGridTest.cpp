@@ -10,6 +10,7 @@
 
 #include "src/game/GamePlayState.h"
 #include "tests/support/MatchFixture.h"
+#include "tests/support/TestCreature.h"
 
 namespace {
 
@@ -17,11 +18,11 @@ using ContactLog = std::vector<std::pair<int, int>>;
 
 /// A creature that logs its contacts and, by its kind, moves itself, moves the other one from
 /// outside, grows, or adds a new creature when it meets another.
-class Mover : public NPC {
+class Mover : public TestCreature {
 public:
     enum Kind { Still, Jumper, Pusher, Grower, Spawner };
     Mover(TwoFloats position, float r, Kind what, int number, ContactLog& contacts)
-        : NPC(L"Mover", position), radius(r), kind(what), id(number), log(contacts) {}
+        : TestCreature(L"Mover", position, r), kind(what), id(number), log(contacts) {}
 
     bool canCollideWith(const std::wstring& other) const override { return other == L"Mover" || other == L"Wall"; }
     bool collide(std::shared_ptr<Collidable>& other, GamePlayState& state) override {
@@ -46,18 +47,10 @@ public:
         }
         return id % 5 == 0;
     }
-    float getRadius() const override { return radius; }
-    const ThreeFloats& getColour() const override { return colour; }
-    void update(GamePlayState&) override {}
-    void draw(Drawer&, float) override {}
-    bool isDead() const override { return false; }
-
-    float radius;
     Kind kind;
     int id;
     int spawned = 0;
     ContactLog& log;
-    ThreeFloats colour{1, 1, 1};
 };
 
 /// One update of an arena of `count` movers (a cloud in a corner and a spread, some

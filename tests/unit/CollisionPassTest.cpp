@@ -13,27 +13,21 @@
 #include "src/game/modifiers/mines/NullField.h"
 #include "src/game/modifiers/mines/SlowField.h"
 #include "tests/support/MatchFixture.h"
+#include "tests/support/TestCreature.h"
 
 namespace {
 /// A creature that only meets other probes and counts its contacts.
-class Probe : public NPC {
+class Probe : public TestCreature {
 public:
-    Probe(TwoFloats position, float r, bool social = true) : NPC(L"Probe", position), radius(r), meets(social) {}
+    Probe(TwoFloats position, float r, bool social = true) : TestCreature(L"Probe", position, r), meets(social) {}
     bool canCollideWith(const std::wstring& other) const override { return meets && other == L"Probe"; }
     bool collide(std::shared_ptr<Collidable>&, GamePlayState&) override {
         ++contacts;
         return false;
     }
-    float getRadius() const override { return radius; }
-    const ThreeFloats& getColour() const override { return colour; }
-    void update(GamePlayState&) override {}
-    void draw(Drawer&, float) override {}
-    bool isDead() const override { return false; }
 
-    float radius;
     bool meets;
     int contacts = 0;
-    ThreeFloats colour{1, 1, 1};
 };
 
 /// Two radius-5 probes `distance` apart in an otherwise busy arena of `total` collidables.

@@ -72,16 +72,14 @@ TEST(GlyphBitmap, MonoAndGreyBitmapsBecomeEightBitCoverage) {
     bitmap.pitch = 2;
     bitmap.buffer = mono;
     bitmap.pixel_mode = FT_PIXEL_MODE_MONO;
-    std::vector<uint8_t> rgba(12 * 3 * 4, 0);
-    copyGlyphBitmap(bitmap, rgba.data(), 12, 3, 1, 1); // placed at (1, 1) in a 12 × 3 picture
-    auto at = [&](int x, int y, int channel) { return rgba[(y * 12 + x) * 4 + channel]; };
+    std::vector<uint8_t> coverage(12 * 3, 0);
+    copyGlyphBitmap(bitmap, coverage.data(), 12, 3, 1, 1); // placed at (1, 1) in a 12 × 3 picture
+    auto at = [&](int x, int y) { return coverage[y * 12 + x]; };
     const char* expected[] = {"1000000001", "0111111110"};
     for (int row = 0; row < 2; ++row)
         for (int column = 0; column < 10; ++column)
-            for (int channel = 0; channel < 4; ++channel)
-                EXPECT_EQ(at(column + 1, row + 1, channel), expected[row][column] == '1' ? 255 : 0)
-                    << row << "," << column;
-    EXPECT_EQ(at(0, 1, 3), 0);
+            EXPECT_EQ(at(column + 1, row + 1), expected[row][column] == '1' ? 255 : 0) << row << "," << column;
+    EXPECT_EQ(at(0, 1), 0);
 
     // Grey rows with padding bytes, stored bottom-up (negative pitch), clipped at the picture's edge.
     unsigned char grey[] = {30, 40, 99, 10, 20, 99};
@@ -92,10 +90,11 @@ TEST(GlyphBitmap, MonoAndGreyBitmapsBecomeEightBitCoverage) {
     bitmap.buffer = grey;
     bitmap.num_grays = 256;
     bitmap.pixel_mode = FT_PIXEL_MODE_GRAY;
-    std::fill(rgba.begin(), rgba.end(), 0);
-    copyGlyphBitmap(bitmap, rgba.data(), 12, 3, 11, 1);
-    EXPECT_EQ(at(11, 1, 0), 10);
-    EXPECT_EQ(at(11, 2, 3), 30);
+    std::fill(coverage.begin(), coverage.end(), 0);
+    copyGlyphBitmap(bitmap, coverage.data(), 12, 3, 11, 1);
+    EXPECT_EQ(at(11, 1), 10);
+    EXPECT_EQ(at(11, 2), 30);
+    EXPECT_EQ(at(10, 1), 0);
 }
 
 TEST(FreetypeFontAtlas, PreloadsTheNinetySevenCharactersIntoOneSquarePicture) {
@@ -106,7 +105,7 @@ TEST(FreetypeFontAtlas, PreloadsTheNinetySevenCharactersIntoOneSquarePicture) {
     int side = atlas.getAtlasSize();
     EXPECT_EQ(side & (side - 1), 0);
     EXPECT_EQ(atlas.numImages, 97);
-    EXPECT_EQ(atlas.dataSize, side * side * 4);
+    EXPECT_EQ(atlas.dataSize, side * side); // one coverage byte a pixel
     ASSERT_NE(atlas.data, nullptr);
     EXPECT_EQ(atlas.images[0].atlasName, L"BebasNeue-Regular");
     EXPECT_EQ(glyphs[L'A'].imageName, L"SmallA");
@@ -118,18 +117,100 @@ TEST(FreetypeFontAtlas, PreloadsTheNinetySevenCharactersIntoOneSquarePicture) {
         EXPECT_LE(entry.x + entry.width, 1.0f) << i;
         EXPECT_LE(entry.y + entry.height, 1.0f) << i;
     }
-    // Some coverage was written, and as premultiplied white.
-    int lit = 0;
-    for (int i = 0; i < atlas.dataSize; i += 4) {
-        if (atlas.data[i + 3] != 0) ++lit;
-        ASSERT_EQ(atlas.data[i], atlas.data[i + 3]);
-    }
-    EXPECT_GT(lit, 1000);
-
     uint8_t* pixels = atlas.takePixels();
     EXPECT_NE(pixels, nullptr);
     EXPECT_EQ(atlas.data, nullptr);
     delete[] pixels;
+}
+
+/// Renders characters on their own, as FreeType draws them, to compare an atlas page against.
+class FreetypeReference {
+public:
+    FreetypeReference(const char* path, float size) {
+        EXPECT_EQ(FT_Init_FreeType(&library), 0);
+        EXPECT_EQ(FT_New_Face(library, path, 0, &face), 0);
+        EXPECT_EQ(FT_Set_Char_Size(face, 0, static_cast<FT_F26Dot6>(size * 64), 0, 0), 0);
+    }
+    ~FreetypeReference() {
+        FT_Done_Face(face);
+        FT_Done_FreeType(library);
+    }
+    FreetypeReference(const FreetypeReference&) = delete;
+    FreetypeReference& operator=(const FreetypeReference&) = delete;
+    /// The character's bitmap; null when the face lacks it.
+    const FT_Bitmap* render(wchar_t c) {
+        if (FT_Get_Char_Index(face, static_cast<FT_ULong>(c)) == 0) return nullptr;
+        if (FT_Load_Char(face, static_cast<FT_ULong>(c), FT_LOAD_RENDER) != 0) return nullptr;
+        return &face->glyph->bitmap;
+    }
+
+private:
+    FT_Library library = nullptr;
+    FT_Face face = nullptr;
+};
+
+/// Every byte of a coverage picture is either a byte of the glyph drawn at its cell or zero.
+void expectPageHoldsExactlyTheGlyphs(const uint8_t* page, int side, const std::vector<const AtlasImage*>& entries,
+                                     FreetypeReference& reference, size_t nameLength) {
+    long expectedTotal = 0;
+    for (const AtlasImage* entry : entries) {
+        const wchar_t c = entry->name[nameLength];
+        const FT_Bitmap* bitmap = reference.render(c);
+        ASSERT_NE(bitmap, nullptr) << static_cast<int>(c);
+        const int left = static_cast<int>(entry->x * static_cast<float>(side));
+        const int top = static_cast<int>(entry->y * static_cast<float>(side));
+        for (int row = 0; row < static_cast<int>(bitmap->rows); ++row) {
+            for (int column = 0; column < static_cast<int>(bitmap->width); ++column) {
+                const uint8_t expected = glyphCoverage(*bitmap, column, row);
+                expectedTotal += expected;
+                ASSERT_EQ(page[static_cast<size_t>(top + row) * side + left + column], expected)
+                    << "character " << static_cast<int>(c) << " at " << column << "," << row;
+            }
+        }
+    }
+    long total = 0;
+    for (size_t i = 0; i < static_cast<size_t>(side) * side; ++i) total += page[i];
+    EXPECT_EQ(total, expectedTotal) << "coverage outside the glyphs' cells";
+}
+
+TEST(FreetypeFontAtlas, PagesHoldEachGlyphsCoverageAsFreetypeRendersIt) {
+    // The game's 144-pixel font and its small one: the page is the coverage of the glyphs and nothing else.
+    for (float size : {144.0f, 32.0f}) {
+        GlyphMap glyphs;
+        FreetypeFontAtlas atlas(kFontFile, size, glyphs, L"Page");
+        const int side = atlas.getAtlasSize();
+        ASSERT_EQ(atlas.dataSize, side * side) << size;
+        FreetypeReference reference("/usr/share/fonts/opentype/bebas-neue/BebasNeue-Regular.otf", size);
+        std::vector<const AtlasImage*> entries;
+        for (int i = 0; i < atlas.numImages; ++i) entries.push_back(&atlas.images[i]);
+        expectPageHoldsExactlyTheGlyphs(atlas.data, side, entries, reference, 4);
+    }
+
+    // Glyphs added later: alone in their block, or at the top-left of a whole new page.
+    GlyphMap glyphs;
+    FreetypeFontAtlas atlas(kLargeFontFile, 32.0f, glyphs, L"Big");
+    const int side = atlas.getAtlasSize();
+    FreetypeReference reference("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 32.0f);
+    bool sawNewPage = false;
+    for (wchar_t c = 0x0100; c < 0x3000 && !sawNewPage; ++c) {
+        MissingGlyph glyph = atlas.loadMissingGlyph(c, glyphs);
+        if (!glyph.entry) continue;
+        const FT_Bitmap* bitmap = reference.render(c);
+        ASSERT_NE(bitmap, nullptr);
+        sawNewPage = glyph.newTexture;
+        if (glyph.newTexture) {
+            expectPageHoldsExactlyTheGlyphs(glyph.pixels.get(), side, {glyph.entry}, reference, 3);
+            continue;
+        }
+        for (int row = 0; row < glyph.height; ++row)
+            for (int column = 0; column < glyph.width; ++column)
+                ASSERT_EQ(glyph.pixels[static_cast<size_t>(row) * glyph.width + column],
+                          column < static_cast<int>(bitmap->width) && row < static_cast<int>(bitmap->rows)
+                              ? glyphCoverage(*bitmap, column, row)
+                              : 0)
+                    << static_cast<int>(c);
+    }
+    EXPECT_TRUE(sawNewPage);
 }
 
 TEST(FreetypeFontAtlas, MissingGlyphsFillThePageThenStartANewOne) {

@@ -1,5 +1,7 @@
 #include "tools/sfx/Effects.h"
 
+#include "tools/music/Synth.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -10,26 +12,14 @@ namespace {
 constexpr double kTwoPi = 6.283185307179586;
 constexpr float kDt = 1.0f / kSampleRate;
 
-float hz(float midiNote) {
-    return 440.0f * std::pow(2.0f, (midiNote - 69.0f) / 12.0f);
-}
+using music::midiToHz;
 
 // Notes of A minor used below (MIDI numbers).
 constexpr float A2 = 45, E3 = 52, A3 = 57, C4 = 60, E4 = 64, G4 = 67, A4 = 69, B4 = 71, C5 = 72, D5 = 74, E5 = 76,
                 F4 = 65, A5 = 81, C6 = 84, E6 = 88, A6 = 93, C7 = 96, E7 = 100;
 
-/// A reproducible white-noise source (xorshift): every build writes the same files.
-class Noise {
-public:
-    explicit Noise(std::uint32_t seed) : state(seed ? seed : 1u) {}
-    float next() {
-        state ^= state << 13, state ^= state >> 17, state ^= state << 5;
-        return float(state) / 2147483648.0f - 1.0f;
-    }
-
-private:
-    std::uint32_t state;
-};
+// The music's noise source: reproducible, so every build writes the same files.
+using music::Noise;
 
 /// A one-pole low-pass filter.
 struct LowPass {
@@ -107,9 +97,9 @@ std::vector<float> shot(float note, float drop, float seconds, float noiseShare,
     for (std::size_t i = 0; i < out.size(); ++i) {
         const float t = float(i) * kDt;
         const float bend = std::pow(2.0f, -drop * std::min(1.0f, t / seconds) / 12.0f);
-        float value = tone.square(hz(note) * bend) * attackDecay(t, 0.004f, seconds * 0.3f);
+        float value = tone.square(midiToHz(note) * bend) * attackDecay(t, 0.004f, seconds * 0.3f);
         if (secondNote > 0.0f)
-            value += 0.6f * upper.square(hz(secondNote) * bend) * attackDecay(t, 0.004f, seconds * 0.25f);
+            value += 0.6f * upper.square(midiToHz(secondNote) * bend) * attackDecay(t, 0.004f, seconds * 0.25f);
         value += noiseShare * puff.process(noise.next(), 5000.0f) * attackDecay(t, 0.002f, 0.02f) * 3.0f;
         out[i] = value;
     }
@@ -163,7 +153,7 @@ std::vector<float> sting(std::initializer_list<std::pair<float, float>> notes, f
         LowPass tone;
         for (std::size_t i = std::size_t(start * kSampleRate); i < out.size(); ++i) {
             const float t = float(i) * kDt - start;
-            const float raw = 0.6f * a.square(hz(note)) + 0.4f * b.saw(hz(note) * 1.005f);
+            const float raw = 0.6f * a.square(midiToHz(note)) + 0.4f * b.saw(midiToHz(note) * 1.005f);
             out[i] += tone.process(raw, 1200.0f + 4000.0f * std::exp(-t * 8.0f)) * attackDecay(t, 0.006f, 0.35f);
         }
     }
@@ -179,16 +169,18 @@ std::vector<float> wallHit() {
     for (std::size_t i = 0; i < out.size(); ++i) {
         const float t = float(i) * kDt;
         out[i] = ring.process(noise.next(), 2400.0f, 3.0f) * attackDecay(t, 0.001f, 0.018f) +
-                 0.4f * tick.sine(hz(E6)) * attackDecay(t, 0.001f, 0.01f);
+                 0.4f * tick.sine(midiToHz(E6)) * attackDecay(t, 0.001f, 0.01f);
     }
     level(out, 0.3f);
     return out;
 }
 
 std::vector<float> tankHit() {
-    auto out =
-        partials(0.25f, {{0, hz(A3), 1.0f, 0.07f}, {0, hz(A3) * 2.76f, 0.6f, 0.05f}, {0, hz(A3) * 5.4f, 0.35f, 0.03f}},
-                 0.001f, 1.0f);
+    auto out = partials(0.25f,
+                        {{0, midiToHz(A3), 1.0f, 0.07f},
+                         {0, midiToHz(A3) * 2.76f, 0.6f, 0.05f},
+                         {0, midiToHz(A3) * 5.4f, 0.35f, 0.03f}},
+                        0.001f, 1.0f);
     Noise noise(23);
     LowPass body;
     for (std::size_t i = 0; i < out.size(); ++i) {
@@ -204,7 +196,7 @@ std::vector<float> mineLaid() {
     Oscillator thunk;
     for (std::size_t i = 0; i < out.size(); ++i) {
         const float t = float(i) * kDt;
-        out[i] = thunk.sine(hz(A3) * std::pow(2.0f, -t * 10.0f)) * attackDecay(t, 0.003f, 0.03f);
+        out[i] = thunk.sine(midiToHz(A3) * std::pow(2.0f, -t * 10.0f)) * attackDecay(t, 0.003f, 0.03f);
     }
     level(out, 0.3f);
     return out;
@@ -249,7 +241,7 @@ std::vector<float> madBlast() {
     for (std::size_t i = 0; i < out.size(); ++i) {
         const float t = float(i) * kDt;
         const float fall = std::pow(2.0f, -t * 0.8f);
-        const float chord = low.saw(hz(A2) * fall) + 0.7f * fifth.saw(hz(E3) * fall);
+        const float chord = low.saw(midiToHz(A2) * fall) + 0.7f * fifth.saw(midiToHz(E3) * fall);
         out[i] += 0.35f * tone.process(chord, 900.0f) * attackDecay(t, 0.01f, 0.5f);
     }
     level(out, 0.8f);
@@ -265,7 +257,7 @@ std::vector<float> beeBuzz() {
         const float wobble = 1.0f + 0.03f * flutter.sine(9.0f);
         const float amp = 0.6f + 0.4f * std::sin(float(kTwoPi) * 28.0f * t);
         const float envelope = std::min(1.0f, t / 0.05f) * std::min(1.0f, (0.4f - t) / 0.12f);
-        out[i] = tone.process(wing.saw(hz(E3) * wobble), 2200.0f) * amp * envelope;
+        out[i] = tone.process(wing.saw(midiToHz(E3) * wobble), 2200.0f) * amp * envelope;
     }
     level(out, 0.22f);
     return out;
@@ -277,7 +269,7 @@ std::vector<float> zombieGroan() {
     BandPass formantA, formantB;
     for (std::size_t i = 0; i < out.size(); ++i) {
         const float t = float(i) * kDt;
-        const float pitch = hz(A2) * (1.0f + 0.04f * drift.sine(3.0f) - 0.08f * t);
+        const float pitch = midiToHz(A2) * (1.0f + 0.04f * drift.sine(3.0f) - 0.08f * t);
         const float raw = voice.saw(pitch);
         const float envelope = std::min(1.0f, t / 0.12f) * std::min(1.0f, (0.75f - t) / 0.3f);
         const float vowel = 500.0f + 250.0f * std::sin(float(kTwoPi) * 0.6f * t); // "uh" opening to "oh"
@@ -288,12 +280,12 @@ std::vector<float> zombieGroan() {
 }
 
 std::vector<float> hover() {
-    auto out = partials(0.035f, {{0, hz(E7), 1.0f, 0.008f}}, 0.002f, 0.12f);
+    auto out = partials(0.035f, {{0, midiToHz(E7), 1.0f, 0.008f}}, 0.002f, 0.12f);
     return out;
 }
 
 std::vector<float> click() {
-    auto out = partials(0.08f, {{0, hz(A5), 1.0f, 0.02f}, {0, hz(E6), 0.5f, 0.012f}}, 0.001f, 0.25f);
+    auto out = partials(0.08f, {{0, midiToHz(A5), 1.0f, 0.02f}, {0, midiToHz(E6), 0.5f, 0.012f}}, 0.001f, 0.25f);
     return out;
 }
 
@@ -310,12 +302,14 @@ std::vector<float> renderEffect(Effect effect) {
     case Effect::TankDestroyed: return boom(1.1f, 140.0f, 35.0f, 3000.0f, 5, 0.85f);
     case Effect::MineLaid: return mineLaid();
     case Effect::MineArmed:
-        return partials(0.16f, {{0, hz(E6), 1.0f, 0.025f}, {0.07f, hz(A6), 1.0f, 0.03f}}, 0.002f, 0.2f);
+        return partials(0.16f, {{0, midiToHz(E6), 1.0f, 0.025f}, {0.07f, midiToHz(A6), 1.0f, 0.03f}}, 0.002f, 0.2f);
     case Effect::MineExplodes: return boom(0.7f, 110.0f, 40.0f, 2500.0f, 9, 0.8f);
     case Effect::Shockwave: return shockwave();
     case Effect::PickupAppears:
-        return partials(0.3f, {{0, hz(A6), 1.0f, 0.06f}, {0.05f, hz(C7), 0.8f, 0.06f}, {0.1f, hz(E7), 0.7f, 0.08f}},
-                        0.004f, 0.15f);
+        return partials(
+            0.3f,
+            {{0, midiToHz(A6), 1.0f, 0.06f}, {0.05f, midiToHz(C7), 0.8f, 0.06f}, {0.1f, midiToHz(E7), 0.7f, 0.08f}},
+            0.004f, 0.15f);
     case Effect::PickupCollected: return sting({{0.0f, A5}, {0.05f, C6}, {0.1f, E6}, {0.15f, A6}}, 0.45f, 0.4f);
     case Effect::GlassCracks: return glassCracks();
     case Effect::MADBlast: return madBlast();
