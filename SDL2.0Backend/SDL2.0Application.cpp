@@ -20,6 +20,7 @@
 #include "helper/GameHooks.h"
 #include "helper/GameState.h"
 #include "helper/GlobalData.h"
+#include "platform/Memory.h"
 #include "sound/PortAudioDevice.h"
 #include "sound/Sounder.h"
 #include "widgets/MouseCursor.h"
@@ -41,7 +42,10 @@ int parseWindowSide(const std::wstring& text, bool& valid) {
 }
 } // namespace
 
-SDL2_0Application::SDL2_0Application() = default;
+SDL2_0Application::SDL2_0Application() {
+    // Loading frees many large blocks: their pages should not stay resident for the whole run.
+    platform::returnLargeBlocksWhenFreed();
+}
 
 SDL2_0Application::~SDL2_0Application() {
     stopAudio();

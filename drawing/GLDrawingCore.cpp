@@ -252,29 +252,25 @@ GLDrawingCore::FrameBuffer GLDrawingCore::createFrameBuffer(int width, int heigh
     const bool core = api == FrameBufferApi::Core;
     const PFNGLGENFRAMEBUFFERSPROC genFramebuffers = core ? glGenFramebuffers : glGenFramebuffersEXT;
     const PFNGLBINDFRAMEBUFFERPROC bindFramebuffer = core ? glBindFramebuffer : glBindFramebufferEXT;
-    const PFNGLGENRENDERBUFFERSPROC genRenderbuffers = core ? glGenRenderbuffers : glGenRenderbuffersEXT;
-    const PFNGLBINDRENDERBUFFERPROC bindRenderbuffer = core ? glBindRenderbuffer : glBindRenderbufferEXT;
-    const PFNGLRENDERBUFFERSTORAGEPROC renderbufferStorage = core ? glRenderbufferStorage : glRenderbufferStorageEXT;
-    const PFNGLFRAMEBUFFERRENDERBUFFERPROC framebufferRenderbuffer =
-        core ? glFramebufferRenderbuffer : glFramebufferRenderbufferEXT;
     const PFNGLFRAMEBUFFERTEXTURE2DPROC framebufferTexture2D =
         core ? glFramebufferTexture2D : glFramebufferTexture2DEXT;
     const PFNGLCHECKFRAMEBUFFERSTATUSPROC checkFramebufferStatus =
         core ? glCheckFramebufferStatus : glCheckFramebufferStatusEXT;
     FrameBuffer result;
-    if (genFramebuffers == nullptr || genRenderbuffers == nullptr || width <= 0 || height <= 0) {
+    if (genFramebuffers == nullptr || width <= 0 || height <= 0) {
         return result;
     }
     genFramebuffers(1, &result.frameBuffer);
     bindFramebuffer(GL_FRAMEBUFFER, result.frameBuffer);
-    genRenderbuffers(1, &result.depthBuffer);
-    bindRenderbuffer(GL_RENDERBUFFER, result.depthBuffer);
-    renderbufferStorage(GL_RENDERBUFFER, core ? GL_DEPTH_COMPONENT16 : GL_DEPTH_COMPONENT, width, height);
-    framebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, result.depthBuffer);
-
     glGenTextures(1, &result.texture);
     glBindTexture(GL_TEXTURE_2D, result.texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    // Drawn before anything was drawn into it, the image shows nothing, as a cleared full-size one would.
+    const uint8_t clear[4] = {0, 0, 0, 0};
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear);
+    unsizedFrameBufferTexture = result.texture;
+    frameBufferWidth = width;
+    frameBufferHeight = height;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -289,7 +285,15 @@ GLDrawingCore::FrameBuffer GLDrawingCore::createFrameBuffer(int width, int heigh
 
     result.complete = checkFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindTexture(GL_TEXTURE_2D, 0);
-    bindRenderbuffer(GL_RENDERBUFFER, 0);
     bindFramebuffer(GL_FRAMEBUFFER, 0);
     return result;
+}
+
+void GLDrawingCore::sizeFrameBuffer() {
+    if (unsizedFrameBufferTexture == 0) return;
+    glBindTexture(GL_TEXTURE_2D, unsizedFrameBufferTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, frameBufferWidth, frameBufferHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 nullptr);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    unsizedFrameBufferTexture = 0;
 }

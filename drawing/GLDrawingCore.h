@@ -69,7 +69,6 @@ public:
     /// The objects of the frame buffer the application draws into, with its colour texture.
     struct FrameBuffer {
         GLuint frameBuffer = 0;
-        GLuint depthBuffer = 0;
         GLuint texture = 0;
         bool complete = false;
     };
@@ -77,7 +76,11 @@ public:
     enum class FrameBufferApi { Core, Extension };
     /// Makes the frame buffer of the drawing area's size and registers its texture under `imageName`;
     /// leaves the window's frame buffer bound. None (frameBuffer 0) when the driver lacks the entry points.
+    /// Nothing tests depth, so it has no depth buffer; its texture holds one clear texel until
+    /// `sizeFrameBuffer` (most programs never draw into it, and a full-size texture is 3.7 MB at 1280 × 720).
     FrameBuffer createFrameBuffer(int width, int height, FrameBufferApi api, const std::wstring& imageName);
+    /// Gives the frame buffer's texture its full size before the first drawing into it; leaves texture 0 bound.
+    void sizeFrameBuffer();
 
     bool smoothTextures = true;
     /// Whether coverage may be kept as one intensity byte a texel; when off, or when the context refuses,
@@ -93,7 +96,10 @@ private:
     void setTextureParameters() const;
     bool coverageAsIntensity() const;
 
-    bool intensityRefused = false; ///< the context had no intensity textures
+    bool intensityRefused = false;        ///< the context had no intensity textures
+    GLuint unsizedFrameBufferTexture = 0; ///< the frame buffer's texture while it holds its one clear texel
+    int frameBufferWidth = 0;
+    int frameBufferHeight = 0;
     std::map<std::wstring, ImageInfo> images;
     std::map<std::wstring, FontEntry> fonts;
 };

@@ -146,7 +146,6 @@ void GLESDrawer::createFrameBuffer() {
         return;
     }
     frameBuffer = target.frameBuffer;
-    frameBufferDepth = target.depthBuffer;
     if (target.complete) {
         DEBUG_LOG(L"drawing/GLESDrawer.cpp", 193, L"GLESDrawer: Frame buffer initialised.");
     } else {

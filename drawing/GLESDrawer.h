@@ -171,7 +171,6 @@ private:
     std::map<std::wstring, Shader> shaders;
     TextLayout scratchLayout;
     GLuint frameBuffer = 0;
-    GLuint frameBufferDepth = 0;
     GLuint boundTexture = 0;
     bool batchTextured = true;
     std::wstring currentShaderName;

@@ -401,6 +401,8 @@ void GLESDrawer::bindFrameBuffer() {
         return;
     }
     flush();
+    core.sizeFrameBuffer();
+    boundTexture = 0;
     glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
     glViewport(0, 0, static_cast<GLsizei>(drawingArea[0]), static_cast<GLsizei>(drawingArea[1]));
     // Vertical axis up: the frame buffer's image then shows its contents upright when drawn.

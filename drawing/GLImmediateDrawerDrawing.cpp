@@ -284,6 +284,8 @@ void GLImmediateDrawer::resetViewport() {
 
 void GLImmediateDrawer::bindFrameBuffer() {
     if (!glBindFramebufferEXT || frameBuffer == 0) return;
+    core.sizeFrameBuffer();
+    boundTexture = 0;
     glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, frameBuffer);
     glDrawBuffer(GL_COLOR_ATTACHMENT0_EXT);
     glMatrixMode(GL_PROJECTION);

@@ -56,7 +56,9 @@ ComputerPlayer::Tuning ComputerPlayer::tuningFor(ComputerLevel level) {
     switch (level) {
     case ComputerLevel::Easy: return {0.2f, false, 0.1f, 0.0f, 10.0f, false, 140.0f, false, false, 20, 160.0f, 260.0f};
     case ComputerLevel::Normal: return {0.16f, true, 0.04f, 0.0f, 14.0f, false, 450.0f, false, true, 8, 180.0f, 300.0f};
-    case ComputerLevel::Hard: return {0.0f, true, 0.0f, 0.0f, 20.0f, true, 2000.0f, true, true, 1, 180.0f, 300.0f};
+    // Even the best hand wobbles a little: with a dead-steady aim the hard players' duels ran the same way
+    // time after time, and small differences between the seats rather than the play decided who won.
+    case ComputerLevel::Hard: return {0.04f, true, 0.0f, 0.0f, 20.0f, true, 2000.0f, true, true, 1, 180.0f, 300.0f};
     }
     return tuningFor(ComputerLevel::Normal);
 }
@@ -113,26 +115,71 @@ void ComputerPlayer::judgeProgress(const GamePlayState& state) {
     }
 }
 
+bool ComputerPlayer::underFireFromAnother(const GamePlayState& state, size_t tank) const {
+    const TwoFloats at = state.tanks[tank]->getPosition();
+    for (size_t k = 0; k < state.tanks.size(); ++k) {
+        const Tank& other = *state.tanks[k];
+        if (k == tank || static_cast<int>(k) == playerIndex || other.isDead()) continue;
+        const TwoFloats line = vec::sub(at, other.getPosition());
+        const float length = vec::length(line);
+        if (length > kFightingRange || length < 1.0f) continue;
+        if (dot(aiming::facing(other.angle), line) > kOnTargetCosine * length) return true;
+    }
+    return false;
+}
+
+bool ComputerPlayer::nearestToThem(const GamePlayState& state, const Tank& me, size_t tank) const {
+    const TwoFloats at = state.tanks[tank]->getPosition();
+    const float toMe = distance(at, me.getPosition());
+    for (size_t k = 0; k < state.tanks.size(); ++k) {
+        const Tank& other = *state.tanks[k];
+        if (k == tank || static_cast<int>(k) == playerIndex || other.isDead()) continue;
+        if (distance(at, other.getPosition()) < toMe + kTargetTie) return false;
+    }
+    return true;
+}
+
 int ComputerPlayer::chooseTarget(const GamePlayState& state, const Tank& me) {
-    int best = -1;
+    std::array<float, 4> scores{};
+    std::array<bool, 4> alive{};
     float bestScore = 1e9f;
-    for (size_t i = 0; i < state.tanks.size(); ++i) {
+    for (size_t i = 0; i < state.tanks.size() && i < scores.size(); ++i) {
         const Tank& other = *state.tanks[i];
         if (static_cast<int>(i) == playerIndex || other.isDead()) continue;
         float score = distance(me.getPosition(), other.getPosition());
+        // An enemy another tank has its gun on has its hands full; one nobody fights is free to shoot at
+        // this tank unanswered. Without this the tanks starting between two others would have both
+        // neighbours on them while those at the ends faced one.
+        if (underFireFromAnother(state, i)) score += kEngagedPenalty;
+        // The enemy that has this tank nearer than anyone else is the one that will come for it: facing
+        // it first wins the first shots, where turning to another would give them away.
+        if (nearestToThem(state, me, i)) score -= kComingForMe;
         // Stay on the current target unless another is clearly closer.
         if (static_cast<int>(i) == target) score -= 120.0f;
         if (level == ComputerLevel::Hard) score += other.armour * 200.0f;
         // Once the match has stalled, the weakest goes first, so that shots from several sides add up.
         if (pressing) score += other.armour * 300.0f - score * 0.5f;
         // An unplayed tank goes first: left alive it may hold up the match (its turn never starts).
-        if (i < stillFor.size() && looksIdle(i)) score -= 400.0f;
-        if (score < bestScore) {
-            bestScore = score;
-            best = static_cast<int>(i);
-        }
+        if (looksIdle(i)) score -= 400.0f;
+        scores[i] = score;
+        alive[i] = true;
+        bestScore = std::min(bestScore, score);
     }
-    return best;
+    // Enemies about as good as each other are a toss-up. Taking the first in seat order would have
+    // every player between two equally near enemies go for the lower seat, so the starts alone would
+    // leave the last seat hunted by nobody.
+    const float tied = bestScore + kTargetTie;
+    if (target >= 0 && static_cast<size_t>(target) < scores.size() && alive[static_cast<size_t>(target)] &&
+        scores[static_cast<size_t>(target)] <= tied) {
+        return target;
+    }
+    std::array<int, 4> candidates{};
+    int count = 0;
+    for (size_t i = 0; i < scores.size(); ++i) {
+        if (alive[i] && scores[i] <= tied) candidates[static_cast<size_t>(count++)] = static_cast<int>(i);
+    }
+    if (count == 0) return -1;
+    return candidates[static_cast<size_t>(count > 1 ? randomInt(count) : 0)];
 }
 
 void ComputerPlayer::gatherHazards(const GamePlayState& state, const Tank& me) {
@@ -355,7 +402,7 @@ HeldControls ComputerPlayer::decide(const GamePlayState& state) {
             const TwoFloats judged = vec::add(aimAt[k], vec::scale(velocity, since));
             aimPoint = aiming::leadPoint(muzzle, judged, velocity, kBulletSpeed, me.radius + 6.0f);
             haveAim = true;
-            fighting = targetDistance < 700.0f;
+            fighting = targetDistance < kFightingRange;
         } else if (tuning.bankShots && bouncing) {
             TwoFloats bank;
             if (aiming::bankShot(

@@ -24,6 +24,8 @@ public:
     int getPlayerIndex() const { return playerIndex; }
     /// Whether it has found the match stalled and presses on.
     bool isPressing() const { return pressing; }
+    /// The tank it is after, or -1 before its first look (or with no enemy left).
+    int getTarget() const { return target; }
 
     /// A nearby circle to keep clear of; `solid` ones stop a tank, the others hurt it.
     struct Hazard {
@@ -59,8 +61,12 @@ private:
     /// Whether the enemies' armour keeps falling; after a long while without, the player presses on.
     void judgeProgress(const GamePlayState& state);
     /// A tank whose gun has not turned for a long while outside turn-based play: nobody is playing it.
-    bool looksIdle(size_t tank) const { return stillFor[tank] >= kIdleAfter; }
+    bool looksIdle(size_t tank) const { return tank < stillFor.size() && stillFor[tank] >= kIdleAfter; }
     int chooseTarget(const GamePlayState& state, const Tank& me);
+    /// Whether a tank other than this one and `tank` has its gun on `tank`, within fighting range.
+    bool underFireFromAnother(const GamePlayState& state, size_t tank) const;
+    /// Whether this tank is clearly nearer to `tank` than any other tank is.
+    bool nearestToThem(const GamePlayState& state, const Tank& me, size_t tank) const;
     void gatherHazards(const GamePlayState& state, const Tank& me);
     Threat findThreat(const GamePlayState& state, const Tank& me) const;
     /// Whether a shot from a to b passes no wall (nor other solid block).
@@ -76,6 +82,16 @@ private:
     /// Turn towards a facing angle; returns the remaining error in radians.
     float turnTowards(const Tank& me, float angle, HeldControls& out) const;
 
+    /// Targets further than this are only driven towards, not fought.
+    static constexpr float kFightingRange = 700.0f;
+    /// A gun within about 15 degrees of a tank is on it.
+    static constexpr float kOnTargetCosine = 0.966f;
+    /// How much further away an enemy already under fire from another tank seems.
+    static constexpr float kEngagedPenalty = 200.0f;
+    /// How much nearer an enemy seems that has this tank as its clearly nearest.
+    static constexpr float kComingForMe = 100.0f;
+    /// Enemies whose target scores lie this close (about a tank's width) are equally good targets.
+    static constexpr float kTargetTie = 32.0f;
     /// Updates without a turn of the gun before a tank counts as unplayed.
     static constexpr int kIdleAfter = 180;
     /// Updates without the enemies' armour reaching a new low before the player presses on.

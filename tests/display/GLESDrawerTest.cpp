@@ -464,3 +464,52 @@ TEST_F(GLESDrawerTest, GreyPicturesKeptCompactDrawTheSamePixelsAsInRgba) {
         EXPECT_EQ(differing, 0) << (capture == &immediate ? "immediate" : "shader") << " renderer";
     }
 }
+
+namespace {
+/// Draws the frame buffer's image over grey before anything went into it, then after a one-pixel
+/// column went in, and reads both back.
+std::pair<Capture, Capture> captureFrameBufferImage(Drawer& drawer) {
+    AppSettings settings;
+    settings.drawingWidth = 1280;
+    settings.drawingHeight = 720;
+    settings.scaleMode = 1;
+    drawer.initialise(kWidth, kHeight, settings);
+    drawer.beginFrame();
+    drawer.fillRect({0, 0}, {1280, 720}, {0.4f, 0.4f, 0.4f}, 1.0f);
+    drawer.drawImage(drawer.getFrameBufferImageName(), {0, 0}, {1, 1}, kWhite, 1.0f);
+    Capture before(drawer);
+    drawer.endFrame();
+
+    drawer.bindFrameBuffer();
+    drawer.beginFrame();
+    drawer.fillRect({301, 0}, {1, 720}, {1, 0, 0}, 1.0f);
+    drawer.unbindFrameBuffer();
+    drawer.beginFrame();
+    drawer.drawImage(drawer.getFrameBufferImageName(), {0, 0}, {1, 1}, kWhite, 1.0f);
+    Capture after(drawer);
+    drawer.endFrame();
+    return {std::move(before), std::move(after)};
+}
+} // namespace
+
+TEST_F(GLESDrawerTest, TheFrameBufferImageShowsNothingUntilDrawnIntoThenEveryPixel) {
+    GLImmediateDrawer immediateDrawer;
+    const auto immediate = captureFrameBufferImage(immediateDrawer);
+    restoreFixedFunctionState();
+    GLESDrawer shaderDrawer;
+    const auto shader = captureFrameBufferImage(shaderDrawer);
+    for (const auto* captures : {&immediate, &shader}) {
+        const char* renderer = captures == &immediate ? "immediate" : "shader";
+        const Capture& before = captures->first;
+        int notGrey = 0;
+        for (int y = 0; y < kHeight; y += 3)
+            for (int x = 0; x < kWidth; x += 3)
+                if (!before.near(x, y, {102, 102, 102}, 1)) ++notGrey;
+        EXPECT_EQ(notGrey, 0) << renderer;
+        // The frame buffer keeps the drawing area's resolution: the column is one pixel wide.
+        const Capture& after = captures->second;
+        EXPECT_TRUE(after.near(301, 360, {255, 0, 0})) << renderer;
+        EXPECT_TRUE(after.near(299, 360, {0, 0, 0})) << renderer;
+        EXPECT_TRUE(after.near(303, 360, {0, 0, 0})) << renderer;
+    }
+}

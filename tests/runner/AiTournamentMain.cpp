@@ -9,12 +9,15 @@
 // with how each longer one stood at that moment; --trace N prints every tank every N updates;
 // --effect "Regenerating armour!" switches a pickup's effect on from the start; --drop-in 3@5 hands player 3
 // from the computer to an idle person after 5 s (the no-pad start, where someone presses player 3's key once);
-// --tap S has that person press the fire key every S seconds.
+// --tap S has that person press the fire key every S seconds. It also prints the wins per seat, how often each
+// seat went out first, second, ..., the share of each computer player's time spent after each tank, and how
+// many of the matches differed (each seed its own).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "src/ai/ComputerPlayer.h"
@@ -63,6 +66,16 @@ void traceMatch(const GamePlayState& state, int update, int every) {
     std::printf("\n");
 }
 
+/// Counts, for each living computer player, the tank it is after in this update.
+void tallyTargets(const GamePlayState& state, std::vector<std::vector<long>>& targeted) {
+    for (size_t i = 0; i < targeted.size(); ++i) {
+        const ComputerPlayer* computer = state.getComputerPlayer(static_cast<int>(i));
+        if (!computer || state.tanks[i]->isDead()) continue;
+        const int target = computer->getTarget();
+        if (target >= 0 && static_cast<size_t>(target) < targeted[i].size()) ++targeted[i][static_cast<size_t>(target)];
+    }
+}
+
 int playLineup(const std::string& list, int matches, int seed, int minutes, int within, const std::wstring& pickups,
                int trace, const std::vector<std::wstring>& effects, int dropInSeat, int dropInAt, int tapEvery) {
     std::vector<AiSeat> seats;
@@ -85,18 +98,36 @@ int playLineup(const std::string& list, int matches, int seed, int minutes, int 
                 matches, seed, pickups.c_str(), minutes);
     const int withinUpdates = within * 60;
     std::vector<int> wins(seats.size(), 0);
+    // targeted[i][j]: updates in which computer player i was after tank j.
+    std::vector<std::vector<long>> targeted(seats.size(), std::vector<long>(seats.size(), 0));
+    // outAt[i][k]: matches in which tank i was the (k+1)-th to go.
+    std::vector<std::vector<int>> outAt(seats.size(), std::vector<int>(seats.size(), 0));
     std::vector<double> lengths;
     int draws = 0;
+    uint32_t mostDraws = 0;
+    // Two seeds playing the same match end with the same winner in the same update after the same draws.
+    std::vector<std::tuple<int, int, uint32_t>> fingerprints;
     int ended = 0;
     int outOfTime = 0;
     for (int m = 0; m < matches; ++m) {
         AiMatchSnapshot snapshot;
+        std::vector<bool> out(seats.size(), false);
         const AiMatchResult result = playAiLineup(
             seed + m, seats, pickups, minutes * 3600, withinUpdates, &snapshot,
-            trace > 0 ? [trace](const GamePlayState& state, int update) { traceMatch(state, update, trace); }
-                      : std::function<void(const GamePlayState&, int)>{},
+            [&](const GamePlayState& state, int update) {
+                if (trace > 0) traceMatch(state, update, trace);
+                tallyTargets(state, targeted);
+                for (size_t i = 0; i < state.tanks.size() && i < outAt.size(); ++i) {
+                    if (state.tanks[i]->isDead() && !out[i]) {
+                        out[i] = true;
+                        ++outAt[i][static_cast<size_t>(std::count(out.begin(), out.end(), true) - 1)];
+                    }
+                }
+            },
             effects, dropInSeat, dropInAt, tapEvery);
         lengths.push_back(result.updates / 60.0);
+        mostDraws = std::max(mostDraws, result.draws);
+        fingerprints.push_back({result.updates, result.winner, result.draws});
         if (result.timedOut) ++outOfTime;
         if (result.winner >= 0) {
             ++wins[static_cast<size_t>(result.winner)];
@@ -137,9 +168,33 @@ int playLineup(const std::string& list, int matches, int seed, int minutes, int 
                 100.0 * ended / std::max(matches, 1), minutes, outOfTime);
     std::printf("seconds: mean %.1f, median %.1f, 90th %.1f, longest %.1f\n", total / std::max(matches, 1),
                 lengths[lengths.size() / 2], lengths[lengths.size() * 9 / 10], lengths.back());
+    // Each seed's draws start millions apart: a match taking more would overlap the next seed's.
+    std::sort(fingerprints.begin(), fingerprints.end());
+    const auto different = std::unique(fingerprints.begin(), fingerprints.end()) - fingerprints.begin();
+    std::printf("random draws: at most %u in a match; different matches (by length, winner and draws): %ld of %d\n",
+                mostDraws, static_cast<long>(different), matches);
     std::printf("wins:");
     for (size_t i = 0; i < wins.size(); ++i) std::printf(" player %zu %d,", i + 1, wins[i]);
     std::printf(" draws %d\n", draws);
+    std::printf("order of going out:\n");
+    for (size_t i = 0; i < seats.size(); ++i) {
+        std::printf("  player %zu went out", i + 1);
+        for (size_t k = 0; k + 1 < seats.size(); ++k)
+            std::printf(" %zu%s %d,", k + 1, k == 0 ? "st" : k == 1 ? "nd" : "rd", outAt[i][k]);
+        std::printf("\n");
+    }
+    // Who hunts whom: a seat that is nobody's target wins by being left alone.
+    std::printf("share of each computer player's updates spent after each tank:\n");
+    for (size_t i = 0; i < seats.size(); ++i) {
+        long total = 0;
+        for (long n : targeted[i]) total += n;
+        if (total == 0) continue;
+        std::printf("  player %zu after:", i + 1);
+        for (size_t j = 0; j < seats.size(); ++j)
+            std::printf(" %zu %5.1f %%", j + 1,
+                        100.0 * static_cast<double>(targeted[i][j]) / static_cast<double>(total));
+        std::printf("\n");
+    }
     return 0;
 }
 } // namespace

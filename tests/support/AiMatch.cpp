@@ -23,6 +23,15 @@ std::optional<ComputerLevel> levelOf(AiSeat seat) {
     }
     return std::nullopt;
 }
+
+/// Where a seeded match's random draws begin. Every draw steps the shared counter by one, so counters a
+/// few apart give the same draws a few steps later, and nearby seeds played the same match. Multiplying
+/// by an odd constant near 2^32 / golden ratio gives every seed its own start and spreads the starts
+/// evenly: among the first thousand seeds the nearest two lie 1.9 million draws apart, while a
+/// five-minute match of pickups and creatures takes under half a million.
+int32_t firstCounter(int32_t seed) {
+    return static_cast<int32_t>(static_cast<uint32_t>(seed) * 0x9E3779B9u);
+}
 } // namespace
 
 AiMatchResult playAiMatch(int32_t seed, AiSeat first, AiSeat second, const std::wstring& pickups, int maxUpdates) {
@@ -40,7 +49,7 @@ AiMatchResult playAiLineup(int32_t seed, const std::vector<AiSeat>& seats, const
     for (size_t i = 0; i < seats.size(); ++i) data->setComputerSeat(static_cast<int>(i), levelOf(seats[i]));
     FakeApplication application(data);
     Snowfall::setMonthSource(+[] { return 1; });
-    setRandomCounter(seed);
+    setRandomCounter(firstCounter(seed));
     GamePlayState state(&application, nullptr);
     // As if typed at the console: the banner announces each, so the players know of it.
     for (const auto& effect : effects) {
@@ -96,6 +105,7 @@ AiMatchResult playAiLineup(int32_t seed, const std::vector<AiSeat>& seats, const
         }
     }
     result.timedOut = !state.isGameOver();
+    result.draws = static_cast<uint32_t>(getRandomCounter()) - static_cast<uint32_t>(firstCounter(seed));
     for (size_t i = 0; i < state.tanks.size() && state.isGameOver(); ++i) {
         if (!state.tanks[i]->isDead()) result.winner = static_cast<int>(i);
     }

@@ -14,6 +14,7 @@ struct AiMatchResult {
     int winner = -1; ///< player index, or -1 for a draw
     int updates = 0;
     bool timedOut = false; ///< still running at the limit
+    uint32_t draws = 0;    ///< random numbers the match took from the shared source
 };
 
 /// How a match stood at a chosen update, to tell why it had not ended by then.

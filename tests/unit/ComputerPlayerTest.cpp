@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 #include "src/ai/Aiming.h"
@@ -194,6 +195,75 @@ TEST(ComputerPlayer, KeepsOffAPickupWhenAheadAndTakesItWhenBehind) {
     }
 }
 
+TEST(ComputerPlayer, ChoosesBetweenEquallyGoodTargetsByATossNotBySeat) {
+    // Seat order must not decide between two enemies at the same distance: at the four-player start the
+    // tanks between two others would all go for the lower seat and nobody would hunt the last one. The
+    // one that has this tank as its nearest comes first, an enemy another tank has its gun on is left to
+    // that tank, and a clearly nearer one is always taken.
+    constexpr int kEither = -1;
+    constexpr int kNobody = -1;
+    const TwoFloats spare{100.0f, 660.0f};
+    const struct {
+        const char* name;
+        int me;
+        std::array<TwoFloats, 4> at;
+        int aimer;
+        int aimedAt;
+        int expected;
+    } cases[] = {
+        {"between the seats below and above", 1, {{{440, 380}, {640, 380}, {840, 380}, spare}}, kNobody, 0, kEither},
+        {"between the seats above and below", 2, {{spare, {840, 380}, {640, 380}, {440, 380}}}, kNobody, 0, kEither},
+        {"the lower seat under fire from another", 1, {{{440, 380}, {640, 380}, {840, 380}, {440, 660}}}, 3, 0, 2},
+        {"the higher seat under fire from another", 1, {{{440, 380}, {640, 380}, {840, 380}, {840, 660}}}, 3, 2, 0},
+        {"the higher seat clearly nearer", 2, {{spare, {340, 380}, {640, 380}, {840, 380}}}, kNobody, 0, 3},
+        {"the higher seat has another tank nearer",
+         1,
+         {{{440, 380}, {640, 380}, {840, 380}, {1000, 380}}},
+         kNobody,
+         0,
+         0},
+        {"the lower seat has another tank nearer",
+         1,
+         {{{440, 380}, {640, 380}, {840, 380}, {280, 380}}},
+         kNobody,
+         0,
+         2},
+    };
+    const float down = facingAlong(0.0f, 1.0f);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::array<int, 4> chosen{};
+        constexpr int kSeeds = 40;
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            MatchFixture match(4, seed);
+            for (size_t i = 0; i < 4; ++i) {
+                match.tank(i).setPosition(c.at[i], true);
+                match.tank(i).angle = down;
+            }
+            if (c.aimer != kNobody) {
+                const TwoFloats from = c.at[static_cast<size_t>(c.aimer)];
+                const TwoFloats to = c.at[static_cast<size_t>(c.aimedAt)];
+                match.tank(static_cast<size_t>(c.aimer)).angle = facingAlong(to.x - from.x, to.y - from.y);
+            }
+            match.state->setComputerPlayer(c.me, ComputerLevel::Normal);
+            match.updates(1);
+            const int target = match.state->getComputerPlayer(c.me)->getTarget();
+            ASSERT_GE(target, 0);
+            ++chosen[static_cast<size_t>(target)];
+        }
+        if (c.expected != kEither) {
+            EXPECT_EQ(chosen[static_cast<size_t>(c.expected)], kSeeds);
+            continue;
+        }
+        // The two neighbours at equal distance, each taken about half the time.
+        const size_t below = static_cast<size_t>(c.me - 1);
+        const size_t above = static_cast<size_t>(c.me + 1);
+        EXPECT_EQ(chosen[below] + chosen[above], kSeeds);
+        EXPECT_GE(chosen[below], kSeeds / 4);
+        EXPECT_GE(chosen[above], kSeeds / 4);
+    }
+}
+
 TEST(ComputerPlayer, FourNormalPlayersLayMinesEarlyInAMatch) {
     // The first match of a new player: nobody touches anything, and mines must show up within 12 seconds.
     MatchFixture match(4);
@@ -234,7 +304,7 @@ TEST(ComputerPlayer, AnUnplayedTankIsTheFirstToGo) {
 TEST(ComputerPlayer, PressesOnWhenArmourStopsFallingAndEndsARegeneratingMatch) {
     // With armour growing back as fast as one gun takes it off, keeping a safe range never ends the match:
     // the players must close in and take the pickups that change the rules.
-    for (int seed = 2; seed <= 4; ++seed) {
+    for (int seed = 1; seed <= 3; ++seed) {
         SCOPED_TRACE(seed);
         bool pressed = false;
         const AiMatchResult result =
