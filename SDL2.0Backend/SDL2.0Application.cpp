@@ -14,6 +14,7 @@
 #include "SDL2.0Backend/SDL2.0WindowIcon.h"
 #include "drawing/Drawer.h"
 #include "drawing/DrawingMath.h"
+#include "drawing/FreetypeFontAtlas.h"
 #include "helper/DataFolders.h"
 #include "helper/DebugLog.h"
 #include "helper/GameHooks.h"
@@ -48,13 +49,14 @@ SDL2_0Application::SDL2_0Application() {
 
 SDL2_0Application::~SDL2_0Application() {
     stopAudio();
+    // Its thread may still decode with SDL_image or open a FreeType face: it stops before anything it uses goes.
+    resources.preloader.reset();
     // The state and the renderer hold GL objects: they go while the context still exists.
     currentState.reset();
     pads.closeAll();
     drawer.reset();
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
-    resources.preloader.reset(); // its thread may still decode with SDL_image
     IMG_Quit();
     if (sdlInitialised) SDL_Quit();
 }
@@ -171,6 +173,9 @@ void SDL2_0Application::initialise(CmdLineParams& params) {
 
     drawer = settings.createDrawer(drawerName);
     if (drawer) {
+        // The loading screen's fonts are built on the preloading thread; the drawer only uploads them.
+        preloadedFonts = std::make_unique<SDL2_0PreloadedFonts>(resources.preloader, FreetypeFontAtlas::creator);
+        drawer->setFontAtlasCreator(preloadedFonts.get());
         drawer->initialise(width, height, settings);
         const float* area = drawer->getDrawingAreaSize();
         drawingSize = {area[0], area[1]};

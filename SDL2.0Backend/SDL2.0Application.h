@@ -10,6 +10,7 @@
 
 #include "SDL2.0Backend/SDL2.0KeyManager.h"
 #include "SDL2.0Backend/SDL2.0Pads.h"
+#include "drawing/FontAtlas.h"
 #include "helper/AppSettings.h"
 #include "helper/Application.h"
 #include "helper/FrameClock.h"
@@ -114,6 +115,8 @@ private:
     TwoFloats drawingSize;
     std::shared_ptr<AudioDevice> audioDevice;
     std::shared_ptr<Drawer> drawer;
+    /// The drawer's glyph atlas maker while the preloader may hold fonts built ahead.
+    std::unique_ptr<FontAtlas::Creator> preloadedFonts;
     std::shared_ptr<Sounder> sounder;
     SDL2_0KeyManager keyManager;
     std::vector<std::wstring> actions;

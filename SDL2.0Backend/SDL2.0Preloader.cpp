@@ -2,14 +2,19 @@
 
 #include <SDL_image.h>
 
+#include <mutex>
+
+#include "drawing/FreetypeFontAtlas.h"
+#include "drawing/FreetypeSingleton.h"
 #include "drawing/TextureAtlas.h"
+#include "helper/DebugLog.h"
 #include "helper/ResourceStore.h"
 #include "sound/GenericFileSounder.h"
 
-SDL2_0Preloader::SDL2_0Preloader(const ResourceStore& store)
+SDL2_0Preloader::SDL2_0Preloader(const ResourceStore& store, FontAtlas::Creator* atlasCreator)
     : Thread("SDL2.0Preloader"), atlases(store.atlases.size()), effects(store.effects.size()),
-      sounds(store.soundFiles.size()), backgroundSounds(store.backgroundSoundFiles.size()) {
-    const SoundFileLoader::Creators& creators = store.soundLoaders;
+      fonts(store.fonts.size()), sounds(store.soundFiles.size()), backgroundSounds(store.backgroundSoundFiles.size()),
+      soundLoaders(store.soundLoaders), fontCreator(atlasCreator ? atlasCreator : &FreetypeFontAtlas::creator) {
     for (size_t i = 0; i < atlases.size(); ++i) {
         atlases[i].data = store.atlases[i]->data;
         atlases[i].size = store.atlases[i]->dataSize;
@@ -18,11 +23,15 @@ SDL2_0Preloader::SDL2_0Preloader(const ResourceStore& store)
         effects[i].data = store.effects[i]->getData();
         effects[i].size = store.effects[i]->getDataSize();
     }
-    // The loaders open their files here: opening may write the log, which only the main thread does.
-    for (size_t i = 0; i < sounds.size(); ++i)
-        sounds[i].loader = SoundFileLoader::create(creators, store.soundFiles[i]);
-    for (size_t i = 0; i < backgroundSounds.size(); ++i)
-        backgroundSounds[i].loader = SoundFileLoader::create(creators, store.backgroundSoundFiles[i]);
+    for (size_t i = 0; i < fonts.size(); ++i) {
+        Font& font = fonts[i];
+        font.fileName = store.fonts[i]->path.getPath();
+        font.size = store.fonts[i]->size;
+        font.name = store.fonts[i]->name;
+        font.result = font.promise.get_future();
+    }
+    for (size_t i = 0; i < sounds.size(); ++i) sounds[i].file = store.soundFiles[i];
+    for (size_t i = 0; i < backgroundSounds.size(); ++i) backgroundSounds[i].file = store.backgroundSoundFiles[i];
     for (auto* list : {&atlases, &effects})
         for (Picture& picture : *list) picture.result = picture.promise.get_future();
     for (auto* list : {&sounds, &backgroundSounds})
@@ -57,17 +66,40 @@ bool SDL2_0Preloader::run() {
             picture.promise.set_value(std::move(decoded));
         }
     }
+    for (Font& font : fonts) build(font);
     decode(sounds);
     decode(backgroundSounds);
     return true;
 }
 
+void SDL2_0Preloader::build(Font& font) {
+    BuiltFont built;
+    if (!stopRequested.load(std::memory_order_acquire)) {
+        {
+            DebugLogHold search; // dropped: the drawer's own search for the file writes the same entries
+            built.path = findFontFile(font.fileName);
+        }
+        if (!built.path.empty()) {
+            DebugLogHold hold;
+            {
+                const std::lock_guard<std::mutex> lock(FreetypeSingleton::facesLock());
+                built.atlas = fontCreator->create(built.path, font.size, built.glyphs, font.name);
+            }
+            built.log = hold.take();
+        }
+    }
+    font.promise.set_value(std::move(built));
+}
+
 void SDL2_0Preloader::decode(std::vector<Sound>& list) {
     for (Sound& sound : list) {
-        PreparedSound prepared;
-        if (!stopRequested.load(std::memory_order_acquire))
-            prepared = GenericFileSounder::prepare(std::move(sound.loader));
-        sound.promise.set_value(std::move(prepared));
+        LoggedSound logged;
+        if (!stopRequested.load(std::memory_order_acquire)) {
+            DebugLogHold hold; // opening a file that is not there writes the log
+            logged.sound = GenericFileSounder::prepare(SoundFileLoader::create(soundLoaders, sound.file));
+            logged.log = hold.take();
+        }
+        sound.promise.set_value(std::move(logged));
     }
 }
 
@@ -80,7 +112,9 @@ ImageData SDL2_0Preloader::take(std::vector<Picture>& pictures, size_t index) {
 
 PreparedSound SDL2_0Preloader::take(std::vector<Sound>& list, size_t index) {
     if (index >= list.size() || !list[index].result.valid()) return {};
-    return list[index].result.get();
+    LoggedSound logged = list[index].result.get();
+    DebugLog::instance().writeHeld(logged.log);
+    return std::move(logged.sound);
 }
 
 ImageData SDL2_0Preloader::takeAtlasPicture(size_t index) {
@@ -101,4 +135,30 @@ PreparedSound SDL2_0Preloader::takeSound(size_t index) {
 PreparedSound SDL2_0Preloader::takeBackgroundSound(size_t index) {
     begin();
     return take(backgroundSounds, index);
+}
+
+bool SDL2_0Preloader::takeFont(const std::wstring& path, float size, const std::wstring& fontName, GlyphMap& glyphs,
+                               std::shared_ptr<FontAtlas>& atlas) {
+    for (Font& font : fonts) {
+        if (font.name != fontName || font.size != size || !font.result.valid()) continue;
+        begin();
+        BuiltFont built = font.result.get();
+        // Built from another file (the fonts folders changed meanwhile): the drawer builds its own.
+        if (built.path != path) return false;
+        DebugLog::instance().writeHeld(built.log);
+        glyphs = std::move(built.glyphs);
+        atlas = std::move(built.atlas);
+        return true;
+    }
+    return false;
+}
+
+std::shared_ptr<FontAtlas> SDL2_0PreloadedFonts::create(const std::wstring& path, float size, GlyphMap& glyphs,
+                                                        const std::wstring& fontName) {
+    std::shared_ptr<FontAtlas> atlas;
+    if (const std::shared_ptr<SDL2_0Preloader> ahead = preloader.lock()) {
+        if (ahead->takeFont(path, size, fontName, glyphs, atlas)) return atlas;
+    }
+    const std::lock_guard<std::mutex> lock(FreetypeSingleton::facesLock());
+    return fallback.create(path, size, glyphs, fontName);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/FontAtlas.h"
 #include "helper/Types.h"
 
 class AppSettings;
@@ -57,6 +58,8 @@ public:
     virtual void loadFont(const std::wstring& fileName, float size, const std::wstring& fontName) = 0;
     /// Forgets the font; its glyph images stay.
     virtual void releaseFont(const std::wstring& fontName) = 0;
+    /// Builds the glyph atlases of later loadFont calls with `creator` (not owned; null: FreeType's).
+    virtual void setFontAtlasCreator(FontAtlas::Creator*) {}
     /// Clears the buffers and resets the transform.
     virtual void beginFrame() = 0;
     virtual void endFrame() = 0;

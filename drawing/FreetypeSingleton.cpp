@@ -27,3 +27,8 @@ std::shared_ptr<FT_LibraryRec_> FreetypeSingleton::share() {
 FT_Library FreetypeSingleton::getLibrary() {
     return share().get();
 }
+
+std::mutex& FreetypeSingleton::facesLock() {
+    static std::mutex lock;
+    return lock;
+}

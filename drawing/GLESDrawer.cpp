@@ -6,6 +6,7 @@
 #include "drawing/DrawingMath.h"
 #include "drawing/GLESShaderSources.h"
 #include "drawing/TextureAtlas.h"
+#include "drawing/FreetypeFontAtlas.h"
 #include "helper/AppSettings.h"
 #include "helper/DebugLog.h"
 #include "helper/UTF8File.h"
@@ -386,6 +387,10 @@ void GLESDrawer::releaseFont(const std::wstring& fontName) {
         return;
     }
     DEBUG_LOG(L"drawing/GLESDrawer.cpp", 511, L"GLESDrawer: Font " << fontName << L" released.");
+}
+
+void GLESDrawer::setFontAtlasCreator(FontAtlas::Creator* creator) {
+    core.fontAtlasCreator = creator ? creator : &FreetypeFontAtlas::creator;
 }
 
 GlyphMap::iterator GLESDrawer::glyphFor(wchar_t character, FontEntry& font, const std::wstring& fontName) {

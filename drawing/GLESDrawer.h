@@ -42,6 +42,7 @@ public:
     void releaseShader(const std::wstring& name) override;
     void loadFont(const std::wstring& fileName, float size, const std::wstring& fontName) override;
     void releaseFont(const std::wstring& fontName) override;
+    void setFontAtlasCreator(FontAtlas::Creator* creator) override;
     void beginFrame() override;
     /// Also ages the text cache: texts not drawn for GLESTextCache::maxAge frames are dropped.
     void endFrame() override;

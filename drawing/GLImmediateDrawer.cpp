@@ -7,6 +7,7 @@
 
 #include "SDL2.0Backend/SDL2.0ImageLoader.h"
 #include "drawing/LinePictures.h"
+#include "drawing/FreetypeFontAtlas.h"
 #include "helper/AppSettings.h"
 #include "helper/DebugLog.h"
 #include "helper/UTF8File.h"
@@ -305,6 +306,10 @@ void GLImmediateDrawer::releaseFont(const std::wstring& fontName) {
         return;
     }
     DEBUG_LOG(kSource, 412, L"GLImmediateDrawer: Font " << fontName << L" released.");
+}
+
+void GLImmediateDrawer::setFontAtlasCreator(FontAtlas::Creator* creator) {
+    core.fontAtlasCreator = creator ? creator : &FreetypeFontAtlas::creator;
 }
 
 GlyphMap::iterator GLImmediateDrawer::glyphFor(wchar_t character, FontEntry& font, const std::wstring& fontName) {

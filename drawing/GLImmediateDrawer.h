@@ -28,6 +28,7 @@ public:
     void releaseShader(const std::wstring& name) override;
     void loadFont(const std::wstring& fileName, float size, const std::wstring& fontName) override;
     void releaseFont(const std::wstring& fontName) override;
+    void setFontAtlasCreator(FontAtlas::Creator* creator) override;
     void beginFrame() override;
     void endFrame() override;
     void windowResized(int width, int height) override;

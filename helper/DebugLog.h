@@ -3,6 +3,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "helper/UTF8File.h"
 
@@ -15,10 +16,12 @@ public:
     /// The one log, made on first use.
     static DebugLog& instance();
 
-    /// Collects the pieces of the current entry.
-    std::wostringstream& stream() { return entry; }
-    /// Writes the collected entry to the file when enabled, then discards it.
+    /// Collects the pieces of the current entry (of the calling thread's hold, when it has one).
+    std::wostringstream& stream();
+    /// Writes the collected entry to the file when enabled, then discards it; under a hold, keeps it there.
     void writeEntry();
+    /// Main thread: writes entries a hold kept, oldest first, as if they were made now.
+    void writeHeld(const std::vector<std::wstring>& entries);
     /// Switches writing on or off; entries before switching on are lost.
     void setEnabled(bool on) { enabled = on; }
     bool isEnabled() const { return enabled; }
@@ -31,10 +34,31 @@ public:
 
 private:
     DebugLog();
+    void write(const std::wstring& text);
     UTF8File file;
     std::wostringstream entry;
     bool enabled = false;
     Listener listener = nullptr;
+};
+
+/// While it lives, the entries its thread makes are kept in it instead of written: a thread
+/// other than the main one, which alone writes the log, hands them over with take().
+/// Holds nest on one thread; the innermost one keeps the entries.
+class DebugLogHold {
+public:
+    DebugLogHold();
+    ~DebugLogHold();
+    DebugLogHold(const DebugLogHold&) = delete;
+    DebugLogHold& operator=(const DebugLogHold&) = delete;
+
+    /// The entries kept so far, oldest first; the hold keeps collecting.
+    std::vector<std::wstring> take();
+
+private:
+    friend class DebugLog;
+    DebugLogHold* outer;
+    std::wostringstream entry;
+    std::vector<std::wstring> entries;
 };
 
 /// Narrow (UTF-8) text streamed into the log is widened.

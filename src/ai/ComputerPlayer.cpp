@@ -56,7 +56,9 @@ ComputerPlayer::Tuning ComputerPlayer::tuningFor(ComputerLevel level) {
     switch (level) {
     case ComputerLevel::Easy: return {0.2f, false, 0.1f, 0.0f, 10.0f, false, 140.0f, false, false, 20, 160.0f, 260.0f};
     case ComputerLevel::Normal: return {0.16f, true, 0.04f, 0.0f, 14.0f, false, 450.0f, false, true, 8, 180.0f, 300.0f};
-    case ComputerLevel::Hard: return {0.0f, true, 0.0f, 0.0f, 20.0f, true, 2000.0f, true, true, 1, 180.0f, 300.0f};
+    // Even the best hand wobbles a little: with a dead-steady aim the hard players' duels ran the same way
+    // time after time, and small differences between the seats rather than the play decided who won.
+    case ComputerLevel::Hard: return {0.04f, true, 0.0f, 0.0f, 20.0f, true, 2000.0f, true, true, 1, 180.0f, 300.0f};
     }
     return tuningFor(ComputerLevel::Normal);
 }
@@ -126,6 +128,17 @@ bool ComputerPlayer::underFireFromAnother(const GamePlayState& state, size_t tan
     return false;
 }
 
+bool ComputerPlayer::nearestToThem(const GamePlayState& state, const Tank& me, size_t tank) const {
+    const TwoFloats at = state.tanks[tank]->getPosition();
+    const float toMe = distance(at, me.getPosition());
+    for (size_t k = 0; k < state.tanks.size(); ++k) {
+        const Tank& other = *state.tanks[k];
+        if (k == tank || static_cast<int>(k) == playerIndex || other.isDead()) continue;
+        if (distance(at, other.getPosition()) < toMe + kTargetTie) return false;
+    }
+    return true;
+}
+
 int ComputerPlayer::chooseTarget(const GamePlayState& state, const Tank& me) {
     std::array<float, 4> scores{};
     std::array<bool, 4> alive{};
@@ -138,6 +151,9 @@ int ComputerPlayer::chooseTarget(const GamePlayState& state, const Tank& me) {
         // this tank unanswered. Without this the tanks starting between two others would have both
         // neighbours on them while those at the ends faced one.
         if (underFireFromAnother(state, i)) score += kEngagedPenalty;
+        // The enemy that has this tank nearer than anyone else is the one that will come for it: facing
+        // it first wins the first shots, where turning to another would give them away.
+        if (nearestToThem(state, me, i)) score -= kComingForMe;
         // Stay on the current target unless another is clearly closer.
         if (static_cast<int>(i) == target) score -= 120.0f;
         if (level == ComputerLevel::Hard) score += other.armour * 200.0f;

@@ -65,6 +65,8 @@ private:
     int chooseTarget(const GamePlayState& state, const Tank& me);
     /// Whether a tank other than this one and `tank` has its gun on `tank`, within fighting range.
     bool underFireFromAnother(const GamePlayState& state, size_t tank) const;
+    /// Whether this tank is clearly nearer to `tank` than any other tank is.
+    bool nearestToThem(const GamePlayState& state, const Tank& me, size_t tank) const;
     void gatherHazards(const GamePlayState& state, const Tank& me);
     Threat findThreat(const GamePlayState& state, const Tank& me) const;
     /// Whether a shot from a to b passes no wall (nor other solid block).
@@ -86,6 +88,8 @@ private:
     static constexpr float kOnTargetCosine = 0.966f;
     /// How much further away an enemy already under fire from another tank seems.
     static constexpr float kEngagedPenalty = 200.0f;
+    /// How much nearer an enemy seems that has this tank as its clearly nearest.
+    static constexpr float kComingForMe = 100.0f;
     /// Enemies whose target scores lie this close (about a tank's width) are equally good targets.
     static constexpr float kTargetTie = 32.0f;
     /// Updates without a turn of the gun before a tank counts as unplayed.

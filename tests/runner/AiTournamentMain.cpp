@@ -9,8 +9,9 @@
 // with how each longer one stood at that moment; --trace N prints every tank every N updates;
 // --effect "Regenerating armour!" switches a pickup's effect on from the start; --drop-in 3@5 hands player 3
 // from the computer to an idle person after 5 s (the no-pad start, where someone presses player 3's key once);
-// --tap S has that person press the fire key every S seconds. It also prints the wins per seat, the share of
-// each computer player's time spent after each tank, and how many of the matches differed (each seed its own).
+// --tap S has that person press the fire key every S seconds. It also prints the wins per seat, how often each
+// seat went out first, second, ..., the share of each computer player's time spent after each tank, and how
+// many of the matches differed (each seed its own).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -99,6 +100,8 @@ int playLineup(const std::string& list, int matches, int seed, int minutes, int 
     std::vector<int> wins(seats.size(), 0);
     // targeted[i][j]: updates in which computer player i was after tank j.
     std::vector<std::vector<long>> targeted(seats.size(), std::vector<long>(seats.size(), 0));
+    // outAt[i][k]: matches in which tank i was the (k+1)-th to go.
+    std::vector<std::vector<int>> outAt(seats.size(), std::vector<int>(seats.size(), 0));
     std::vector<double> lengths;
     int draws = 0;
     uint32_t mostDraws = 0;
@@ -108,11 +111,18 @@ int playLineup(const std::string& list, int matches, int seed, int minutes, int 
     int outOfTime = 0;
     for (int m = 0; m < matches; ++m) {
         AiMatchSnapshot snapshot;
+        std::vector<bool> out(seats.size(), false);
         const AiMatchResult result = playAiLineup(
             seed + m, seats, pickups, minutes * 3600, withinUpdates, &snapshot,
             [&](const GamePlayState& state, int update) {
                 if (trace > 0) traceMatch(state, update, trace);
                 tallyTargets(state, targeted);
+                for (size_t i = 0; i < state.tanks.size() && i < outAt.size(); ++i) {
+                    if (state.tanks[i]->isDead() && !out[i]) {
+                        out[i] = true;
+                        ++outAt[i][static_cast<size_t>(std::count(out.begin(), out.end(), true) - 1)];
+                    }
+                }
             },
             effects, dropInSeat, dropInAt, tapEvery);
         lengths.push_back(result.updates / 60.0);
@@ -166,6 +176,13 @@ int playLineup(const std::string& list, int matches, int seed, int minutes, int 
     std::printf("wins:");
     for (size_t i = 0; i < wins.size(); ++i) std::printf(" player %zu %d,", i + 1, wins[i]);
     std::printf(" draws %d\n", draws);
+    std::printf("order of going out:\n");
+    for (size_t i = 0; i < seats.size(); ++i) {
+        std::printf("  player %zu went out", i + 1);
+        for (size_t k = 0; k + 1 < seats.size(); ++k)
+            std::printf(" %zu%s %d,", k + 1, k == 0 ? "st" : k == 1 ? "nd" : "rd", outAt[i][k]);
+        std::printf("\n");
+    }
     // Who hunts whom: a seat that is nobody's target wins by being left alone.
     std::printf("share of each computer player's updates spent after each tank:\n");
     for (size_t i = 0; i < seats.size(); ++i) {

@@ -197,8 +197,9 @@ TEST(ComputerPlayer, KeepsOffAPickupWhenAheadAndTakesItWhenBehind) {
 
 TEST(ComputerPlayer, ChoosesBetweenEquallyGoodTargetsByATossNotBySeat) {
     // Seat order must not decide between two enemies at the same distance: at the four-player start the
-    // tanks between two others would all go for the lower seat and nobody would hunt the last one. An
-    // enemy another tank has its gun on is left to that tank; a clearly nearer one is always taken.
+    // tanks between two others would all go for the lower seat and nobody would hunt the last one. The
+    // one that has this tank as its nearest comes first, an enemy another tank has its gun on is left to
+    // that tank, and a clearly nearer one is always taken.
     constexpr int kEither = -1;
     constexpr int kNobody = -1;
     const TwoFloats spare{100.0f, 660.0f};
@@ -215,6 +216,18 @@ TEST(ComputerPlayer, ChoosesBetweenEquallyGoodTargetsByATossNotBySeat) {
         {"the lower seat under fire from another", 1, {{{440, 380}, {640, 380}, {840, 380}, {440, 660}}}, 3, 0, 2},
         {"the higher seat under fire from another", 1, {{{440, 380}, {640, 380}, {840, 380}, {840, 660}}}, 3, 2, 0},
         {"the higher seat clearly nearer", 2, {{spare, {340, 380}, {640, 380}, {840, 380}}}, kNobody, 0, 3},
+        {"the higher seat has another tank nearer",
+         1,
+         {{{440, 380}, {640, 380}, {840, 380}, {1000, 380}}},
+         kNobody,
+         0,
+         0},
+        {"the lower seat has another tank nearer",
+         1,
+         {{{440, 380}, {640, 380}, {840, 380}, {280, 380}}},
+         kNobody,
+         0,
+         2},
     };
     const float down = facingAlong(0.0f, 1.0f);
     for (const auto& c : cases) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <thread>
+#include <vector>
+
 #include "helper/DebugLog.h"
 #include "helper/FilePath.h"
 #include "helper/UTF8File.h"
@@ -162,4 +166,32 @@ TEST(DebugLog, AnEmptyStringInsideAnEntryLeavesItWhole) {
     DEBUG_LOG(L"src/osc/OscOutput.cpp", 12, L"OscOutput: host \"" << std::string() << L"\"");
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0], L"OscOutput: host \"\"\n\t\t\t\t\t\t\t\t\t\t(src/osc/OscOutput.cpp  line:12)\n\n");
+}
+
+TEST(DebugLog, AHeldThreadsEntriesWaitWholeAndInOrderForTheMainThread) {
+    LogCapture capture;
+    std::vector<std::wstring> held;
+    std::thread worker([&held] {
+        DebugLogHold hold;
+        DEBUG_LOG(L"a.cpp", 1, L"first " << 1);
+        {
+            DebugLogHold inner; // the innermost hold keeps its own entries
+            DEBUG_LOG(L"a.cpp", 2, L"inner");
+            EXPECT_EQ(inner.take().size(), 1u);
+        }
+        DEBUG_LOG(L"a.cpp", 3, L"second");
+        held = hold.take();
+    });
+    worker.join();
+    DEBUG_LOG(L"main.cpp", 4, L"main thread, written at once");
+    ASSERT_EQ(entries.size(), 1u) << "nothing from the held thread reached the log";
+    ASSERT_EQ(held.size(), 2u);
+
+    DebugLog::instance().writeHeld(held);
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[1], L"first 1\n\t\t\t\t\t\t\t\t\t\t(a.cpp  line:1)\n\n");
+    EXPECT_EQ(entries[2], L"second\n\t\t\t\t\t\t\t\t\t\t(a.cpp  line:3)\n\n");
+    DEBUG_LOG(L"main.cpp", 5, L"after");
+    EXPECT_EQ(entries.size(), 4u) << "the main thread's own stream was left clean";
+    EXPECT_EQ(entries[3], L"after\n\t\t\t\t\t\t\t\t\t\t(main.cpp  line:5)\n\n");
 }

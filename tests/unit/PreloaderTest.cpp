@@ -9,6 +9,7 @@
 #include "SDL2.0Backend/SDL2.0ImageLoader.h"
 #include "SDL2.0Backend/SDL2.0Preloader.h"
 #include "SDL2.0Backend/SDL2.0Thread.h"
+#include "drawing/FreetypeFontAtlas.h"
 #include "drawing/TextureAtlas.h"
 #include "helper/DebugLog.h"
 #include "helper/ResourceStore.h"
@@ -54,6 +55,31 @@ void useSyntheticSounds(ResourceStore& store) {
     store.soundFiles = {FilePath(L"music-100000.syn")};
     store.backgroundSoundFiles = {FilePath(L"shot-500.syn"), FilePath(L"hit-700.syn")};
 }
+
+// Debian's fonts-bebas-neue, which the build also installs beside the program.
+const wchar_t* const kFontFile = L"/usr/share/fonts/opentype/bebas-neue/BebasNeue-Regular.otf";
+
+/// A store whose one font is the test font at 32 pixels.
+void useTestFont(ResourceStore& store) {
+    store.fonts = {std::make_shared<FontDescription>(FontDescription{L"TestFont", FilePath(kFontFile), 32.0f})};
+}
+
+/// An atlas of one glyph and no picture.
+struct OneGlyphAtlas : FontAtlas {
+    MissingGlyph loadMissingGlyph(wchar_t, GlyphMap&) override { return {}; }
+    int getAtlasSize() override { return 16; }
+};
+
+/// Builds one-glyph atlases and notes the fonts it was asked for.
+struct NotingCreator : FontAtlas::Creator {
+    std::vector<std::wstring> asked;
+    std::shared_ptr<FontAtlas> create(const std::wstring&, float, GlyphMap& glyphs,
+                                      const std::wstring& fontName) override {
+        asked.push_back(fontName);
+        glyphs[L'A'].imageName = fontName + L"A";
+        return std::make_shared<OneGlyphAtlas>();
+    }
+};
 
 bool samePicture(const ImageData& a, const ImageData& b) {
     return a.width == b.width && a.height == b.height && a.pixels && b.pixels &&
@@ -167,4 +193,92 @@ TEST(LoadingScreen, BackgroundSoundsAreNoStepsAndJoinTheMixerBeforeTheSwitch) {
     EXPECT_TRUE(mixer->isInMemory(L"hit-700"));
     EXPECT_EQ(drawer.count("loadTextureAtlas"), static_cast<int>(store.atlases.size()));
     EXPECT_EQ(store.preloader, nullptr) << "the thread and what it kept go with the loading screen";
+}
+
+TEST(Preloader, AFontIsBuiltAheadAndHandedToTheDrawerAsItWouldHaveBuiltItWithItsLogEntriesThen) {
+    useSdlThreads();
+    FakeApplication app;
+    useSyntheticSounds(app.resources);
+    useTestFont(app.resources);
+    const std::wstring path = findFontFile(kFontFile);
+    ASSERT_FALSE(path.empty()) << "fonts-bebas-neue is installed by tools/install-deps.sh";
+
+    GlyphMap direct;
+    std::shared_ptr<FontAtlas> expected;
+    std::vector<std::wstring> directLog;
+    {
+        LogCapture capture;
+        expected = FreetypeFontAtlas::creator.create(path, 32.0f, direct, L"TestFont");
+        directLog = logged;
+    }
+    ASSERT_NE(expected, nullptr);
+
+    auto preloader = std::make_shared<SDL2_0Preloader>(app.resources);
+    NotingCreator fallback;
+    SDL2_0PreloadedFonts fonts(preloader, fallback);
+    GlyphMap handed;
+    std::shared_ptr<FontAtlas> got;
+    std::vector<std::wstring> handedLog;
+    {
+        LogCapture capture;
+        preloader->begin();
+        preloader->takeSound(0); // the thread makes the sounds after the fonts
+        for (const std::wstring& entry : logged)
+            EXPECT_NE(entry.rfind(L"FreetypeFontAtlas", 0), 0u) << "the font's entries wait for its take: " << entry;
+        const size_t before = logged.size();
+        got = fonts.create(path, 32.0f, handed, L"TestFont");
+        handedLog.assign(logged.begin() + static_cast<std::ptrdiff_t>(before), logged.end());
+    }
+    ASSERT_NE(got, nullptr);
+    EXPECT_TRUE(fallback.asked.empty());
+    EXPECT_EQ(handedLog, directLog);
+    ASSERT_EQ(handed.size(), direct.size());
+    for (const auto& [character, glyph] : direct) {
+        const Glyph& other = handed.at(character);
+        EXPECT_EQ(other.imageName, glyph.imageName);
+        EXPECT_EQ(other.advance, glyph.advance);
+        EXPECT_EQ(other.bearingTop, glyph.bearingTop);
+    }
+    const int side = expected->getAtlasSize();
+    ASSERT_EQ(got->getAtlasSize(), side);
+    ASSERT_NE(got->data, nullptr);
+    EXPECT_EQ(std::memcmp(got->data, expected->data, static_cast<size_t>(side) * side), 0) << "same glyph page";
+}
+
+TEST(Preloader, AnyOtherFontRequestGoesToTheDrawersOwnMaker) {
+    useSdlThreads();
+    const std::wstring path = findFontFile(kFontFile);
+    struct Case {
+        const char* what;
+        std::wstring name;
+        float size;
+        std::wstring path;
+        bool takenBefore;
+        bool preloaderGone;
+    };
+    const Case cases[] = {
+        {"the font built ahead", L"TestFont", 32.0f, path, false, false},
+        {"another font", L"OtherFont", 32.0f, path, false, false},
+        {"another size", L"TestFont", 40.0f, path, false, false},
+        {"another file found by now", L"TestFont", 32.0f, L"/elsewhere/Face.otf", false, false},
+        {"taken already", L"TestFont", 32.0f, path, true, false},
+        {"the loading screen is over", L"TestFont", 32.0f, path, false, true},
+    };
+    for (const Case& c : cases) {
+        FakeApplication app;
+        useSyntheticSounds(app.resources);
+        useTestFont(app.resources);
+        NotingCreator ahead, fallback;
+        auto preloader = std::make_shared<SDL2_0Preloader>(app.resources, &ahead);
+        preloader->begin();
+        SDL2_0PreloadedFonts fonts(preloader, fallback);
+        GlyphMap glyphs;
+        if (c.takenBefore) fonts.create(path, 32.0f, glyphs, L"TestFont");
+        if (c.preloaderGone) preloader.reset();
+        glyphs.clear();
+        EXPECT_NE(fonts.create(c.path, c.size, glyphs, c.name), nullptr) << c.what;
+        const bool handed = &c == &cases[0];
+        EXPECT_EQ(fallback.asked.size(), handed ? 0u : 1u) << c.what;
+        EXPECT_EQ(glyphs.at(L'A').imageName, (handed ? L"TestFont" : c.name) + L"A") << c.what;
+    }
 }
