@@ -111,6 +111,12 @@ void SDL2_0Application::initialise(CmdLineParams& params) {
 
     globalData = settings.createGlobalData();
 
+    // Audio starts on its own in setUpAudio: a sound system that fails must not stop the game.
+    // SDL starts before the desktop size is asked: starting its video only for the question and
+    // stopping it again cost a display connection, and the restart now and then found no display.
+    const bool sdlStarted =
+        SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER) == 0;
+    const std::string reason = sdlStarted ? std::string() : std::string(SDL_GetError());
     if (width == -1 || height == -1) {
         TwoFloats desktop = desktopSize();
         if (width == -1) width = static_cast<int>(desktop.x);
@@ -118,9 +124,7 @@ void SDL2_0Application::initialise(CmdLineParams& params) {
     }
     DEBUG_LOG(kSource, 132, L"SDL2.0Application: Screen width = " << width << L"; Screen height = " << height);
 
-    // Audio starts on its own in setUpAudio: a sound system that fails must not stop the game.
-    if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER) != 0) {
-        const std::string reason = SDL_GetError();
+    if (!sdlStarted) {
         DEBUG_LOG(kSource, 141, L"SDL2.0Application: Could not initialise SDL. Error: " << reason);
         failStartUp("could not start SDL: " + reason);
         return;
@@ -227,7 +231,8 @@ const GLAttributeRequest kShallowColourRequests[] = {
     {SDL_GL_BLUE_SIZE, 5, 159, L"SDL2.0Application: Could not set blue pixel size to 5."},
 };
 const GLAttributeRequest kBufferRequests[] = {
-    {SDL_GL_DEPTH_SIZE, 16, 175, L"SDL2.0Application: Could not set depth size to 16."},
+    // Nothing tests depth: a depth buffer would only hold memory (3.7 MB at 1280 x 720), so none is asked for.
+    {SDL_GL_DEPTH_SIZE, 0, 175, L"SDL2.0Application: Could not set depth size to 0."},
     {SDL_GL_DOUBLEBUFFER, 1, 178, L"SDL2.0Application: Could not set double buffering."},
 };
 

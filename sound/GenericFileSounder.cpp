@@ -43,10 +43,12 @@ PreparedSound GenericFileSounder::prepare(std::shared_ptr<SoundFileLoader> loade
     if (!loader) return sound;
     const std::int64_t frames = loader->getFrameCount();
     sound.streamed = frames >= kStreamingThresholdFrames;
-    if (sound.streamed)
+    if (sound.streamed) {
         decodeStreamCache(*loader);
-    else
+    } else {
         sound.whole = decodeWhole(*loader, frames);
+        loader->closeDecoder(); // a sound in memory never reads its file again
+    }
     sound.loader = std::move(loader);
     return sound;
 }

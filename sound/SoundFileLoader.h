@@ -32,6 +32,9 @@ public:
     virtual int getNumChannels() const = 0;
     /// The file name without folder and extension, e.g. "Music".
     virtual std::wstring getName() const = 0;
+    /// Frees the open file and the decoder's state once nothing more will be read (a sound kept
+    /// decoded in memory); the frame count and format stay, later reads decode nothing.
+    virtual void closeDecoder() {}
 
     /// The loader from the creator registered under the path's exact extension, or empty.
     static std::shared_ptr<SoundFileLoader> create(const Creators& creators, const FilePath& path);

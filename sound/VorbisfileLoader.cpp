@@ -50,6 +50,12 @@ VorbisfileLoader::~VorbisfileLoader() {
     if (isOpen) ov_clear(&file);
 }
 
+void VorbisfileLoader::closeDecoder() {
+    // The codebooks and buffers of an open stream are about 150 KB a file.
+    if (isOpen) ov_clear(&file);
+    isOpen = false;
+}
+
 int VorbisfileLoader::read(float* buffer, std::int64_t& position, int maxFloats, int startFrame) {
     if (!isOpen) return startFrame;
     const int endFrame = maxFloats / 2;

@@ -25,6 +25,7 @@ public:
     double getSampleRate() const override { return sampleRate; }
     int getNumChannels() const override { return channels; }
     std::wstring getName() const override { return path.getFileNameWithoutExtension(); }
+    void closeDecoder() override;
 
 private:
     FilePath path;

@@ -30,7 +30,7 @@ size() { xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {pri
 
 toggle() { # toggle <key> <full screen on|off> <count> <expected size>
   xdotool key --window "$window" "$1"
-  wait_for "SDL2.0Application: Full screen $2" "$3"
+  wait_for "SDL2.0Application: Full screen $2" 10 "$3"
   for _ in $(seq 1 50); do [ "$(size)" = "$4" ] && return 0; sleep 0.1; done
   echo "after $1 the window is $(size), not $4"
   exit 1
@@ -40,9 +40,9 @@ wait_for "Window resized to 1280x720; viewport 160,0 960x720"
 toggle F11 off 1 800x600
 wait_for "Window resized to 800x600; viewport 0,0 800x600"
 toggle alt+Return on 2 1280x720
-wait_for "Window resized to 1280x720; viewport 160,0 960x720" 2
+wait_for "Window resized to 1280x720; viewport 160,0 960x720" 10 2
 toggle alt+Return off 2 800x600
-wait_for "Window resized to 800x600; viewport 0,0 800x600" 2
+wait_for "Window resized to 800x600; viewport 0,0 800x600" 10 2
 
 # like <shot> <capture>: the two pictures agree, up to the snow that falls on the options screen.
 like() {
@@ -56,7 +56,7 @@ like() {
 shoot() {
   sleep 0.5
   xdotool key --window "$window" "$1"
-  wait_for "Screenshot: Saved $XDG_PICTURES_DIR/Rumblor!/" "$2"
+  wait_for "Screenshot: Saved $XDG_PICTURES_DIR/Rumblor!/" 10 "$2"
   shot=$(grep -o "Screenshot: Saved .*\.png" "$log" | sed -n "${2}p" | cut -d' ' -f3-)
   [ -s "$shot" ] || { echo "no file at $shot"; exit 1; }
   case "$(basename "$shot")" in

@@ -37,8 +37,10 @@ public:
     double getSampleRate() const override { return 44100.0; }
     int getNumChannels() const override { return channels; }
     std::wstring getName() const override { return name; }
+    void closeDecoder() override { decoderClosed = true; }
 
     std::atomic<int> reads{0};
+    bool decoderClosed = false;
 
 private:
     std::wstring name;

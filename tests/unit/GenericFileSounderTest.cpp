@@ -46,10 +46,13 @@ bool logged(const std::wstring& text) {
 
 TEST(GenericFileSounder, KeepsSoundsBelow88200FramesInMemoryAndStreamsLongerOnes) {
     Mixer mixer;
-    mixer.add(L"short", 88199);
-    mixer.add(L"long", 88200);
+    auto shortSound = mixer.add(L"short", 88199);
+    auto longSound = mixer.add(L"long", 88200);
     EXPECT_TRUE(mixer.sounder->isInMemory(L"short"));
     EXPECT_FALSE(mixer.sounder->isInMemory(L"long"));
+    // Only the streamed sound reads its file again; the other one's decoder is freed.
+    EXPECT_TRUE(shortSound->decoderClosed);
+    EXPECT_FALSE(longSound->decoderClosed);
 }
 
 TEST(GenericFileSounder, WithAllVoicesSilentWritesExactZeros) {

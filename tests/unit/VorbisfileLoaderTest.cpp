@@ -128,6 +128,14 @@ TEST_F(VorbisfileLoaderTest, DecodesEveryFrameAsOggdecDoes) {
         ASSERT_EQ(loader.read(middle.data(), position, 1000, 0), 500);
         EXPECT_EQ(position, 33833);
         for (int f = 0; f < 500; ++f) ASSERT_EQ(to16(middle[2 * f]), expected[size_t((33333 + f) * channels)]);
+
+        // With its decoder closed the loader still describes the file but decodes nothing, closing twice included.
+        loader.closeDecoder();
+        loader.closeDecoder();
+        EXPECT_EQ(loader.getFrameCount(), std::int64_t(expected.size()) / channels);
+        EXPECT_EQ(loader.getNumChannels(), channels);
+        position = 0;
+        EXPECT_EQ(loader.read(middle.data(), position, 1000, 0), 0);
     }
 }
 
