@@ -337,7 +337,9 @@ int main(int argc, char** argv) {
                 ++wins[(result.winner == 1) != swapped ? 1 : 0];
             }
         }
-        const std::string name = firstName + "-" + secondName;
+        std::string name = firstName;
+        name += "-";
+        name += secondName;
         std::printf("%-16s %6d %6d %6d %7.1f%% %14.1f\n", name.c_str(), wins[0], wins[1], draws,
                     100.0 * wins[0] / std::max(matches, 1), seconds / std::max(matches, 1));
         std::fflush(stdout);
