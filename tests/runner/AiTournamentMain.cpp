@@ -10,8 +10,8 @@
 // --effect "Regenerating armour!" switches a pickup's effect on from the start; --drop-in 3@5 hands player 3
 // from the computer to an idle person after 5 s (the no-pad start, where someone presses player 3's key once);
 // --tap S has that person press the fire key every S seconds. It also prints the wins per seat, how often each
-// seat went out first, second, ..., the share of each computer player's time spent after each tank, and how
-// many of the matches differed (each seed its own).
+// seat went out first, second, ..., how many mines each seat laid and set off itself, the share of each computer
+// player's time spent after each tank, and how many of the matches differed (each seed its own).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +22,7 @@
 
 #include "src/ai/ComputerPlayer.h"
 #include "src/game/GamePlayState.h"
+#include "src/game/Mine.h"
 #include "src/game/Tank.h"
 #include "src/game/pickups/Pickup.h"
 #include "tests/support/AiMatch.h"
@@ -64,6 +65,29 @@ void traceMatch(const GamePlayState& state, int update, int every) {
     for (const auto& pickup : state.pickups)
         std::printf(" %.0f,%.0f", pickup->getPosition().x, pickup->getPosition().y);
     std::printf("\n");
+}
+
+/// Counts, per seat, laid mines and mines that went off under the tank that laid them. A mine set off in
+/// this update is still listed, marked as exploded; the tank touching it is the one that set it off.
+void tallyMines(const GamePlayState& state, std::vector<long>& laid, std::vector<long>& ownBlasts,
+                std::vector<const Mine*>& seen) {
+    std::vector<const Mine*> now;
+    for (const auto& mine : state.mines) {
+        now.push_back(mine.get());
+        if (std::find(seen.begin(), seen.end(), mine.get()) == seen.end()) {
+            for (size_t i = 0; i < state.tanks.size() && i < laid.size(); ++i) {
+                if (state.tanks[i]->playerName == mine->ownerName) ++laid[i];
+            }
+        }
+        if (!mine->exploded) continue;
+        for (size_t i = 0; i < state.tanks.size() && i < ownBlasts.size(); ++i) {
+            const Tank& tank = *state.tanks[i];
+            const TwoFloats d{tank.getPosition().x - mine->x, tank.getPosition().y - mine->y};
+            const float reach = tank.radius + mine->radius + 2.0f;
+            if (tank.playerName == mine->ownerName && d.x * d.x + d.y * d.y <= reach * reach) ++ownBlasts[i];
+        }
+    }
+    seen = std::move(now);
 }
 
 /// Counts, for each living computer player, the tank it is after in this update.
@@ -109,14 +133,18 @@ int playLineup(const std::string& list, int matches, int seed, int minutes, int 
     std::vector<std::tuple<int, int, uint32_t>> fingerprints;
     int ended = 0;
     int outOfTime = 0;
+    std::vector<long> minesLaid(seats.size(), 0);
+    std::vector<long> ownBlasts(seats.size(), 0);
     for (int m = 0; m < matches; ++m) {
         AiMatchSnapshot snapshot;
         std::vector<bool> out(seats.size(), false);
+        std::vector<const Mine*> minesSeen;
         const AiMatchResult result = playAiLineup(
             seed + m, seats, pickups, minutes * 3600, withinUpdates, &snapshot,
             [&](const GamePlayState& state, int update) {
                 if (trace > 0) traceMatch(state, update, trace);
                 tallyTargets(state, targeted);
+                tallyMines(state, minesLaid, ownBlasts, minesSeen);
                 for (size_t i = 0; i < state.tanks.size() && i < outAt.size(); ++i) {
                     if (state.tanks[i]->isDead() && !out[i]) {
                         out[i] = true;
@@ -183,6 +211,10 @@ int playLineup(const std::string& list, int matches, int seed, int minutes, int 
             std::printf(" %zu%s %d,", k + 1, k == 0 ? "st" : k == 1 ? "nd" : "rd", outAt[i][k]);
         std::printf("\n");
     }
+    // Mines are laid for the enemies: every one going off under its layer is a fault of the player.
+    std::printf("mines laid, and set off by the tank that laid them:\n");
+    for (size_t i = 0; i < seats.size(); ++i)
+        std::printf("  player %zu %ld laid, %ld own\n", i + 1, minesLaid[i], ownBlasts[i]);
     // Who hunts whom: a seat that is nobody's target wins by being left alone.
     std::printf("share of each computer player's updates spent after each tank:\n");
     for (size_t i = 0; i < seats.size(); ++i) {
@@ -305,7 +337,9 @@ int main(int argc, char** argv) {
                 ++wins[(result.winner == 1) != swapped ? 1 : 0];
             }
         }
-        const std::string name = firstName + "-" + secondName;
+        std::string name = firstName;
+        name += "-";
+        name += secondName;
         std::printf("%-16s %6d %6d %6d %7.1f%% %14.1f\n", name.c_str(), wins[0], wins[1], draws,
                     100.0 * wins[0] / std::max(matches, 1), seconds / std::max(matches, 1));
         std::fflush(stdout);
