@@ -28,6 +28,11 @@ constexpr float kNearLook = 24.0f;
 constexpr float kFarLook = 60.0f;
 /// Anything further than this from the tank cannot matter to the next look-ahead.
 constexpr float kHazardReach = kFarLook + 72.0f;
+/// Updates before its own mine arms from which a tank still on it does nothing but get off, and keeps
+/// off it: sooner, and mines laid in quick succession would keep it from fighting at all.
+constexpr int kLeaveOwnMine = 60;
+/// Updates before anyone else's mine arms from which it is kept off.
+constexpr int kKeepOffMine = 30;
 /// Updates between checks whether the tank has got anywhere.
 constexpr int kStuckWindow = 45;
 constexpr int kEscapeUpdates = 40;
@@ -150,7 +155,8 @@ int ComputerPlayer::chooseTarget(const GamePlayState& state, const Tank& me) {
         // An enemy another tank has its gun on has its hands full; one nobody fights is free to shoot at
         // this tank unanswered. Without this the tanks starting between two others would have both
         // neighbours on them while those at the ends faced one.
-        if (underFireFromAnother(state, i)) score += kEngagedPenalty;
+        // An unplayed tank is everyone's business, however many are on it already.
+        if (!looksIdle(i) && underFireFromAnother(state, i)) score += kEngagedPenalty;
         // The enemy that has this tank nearer than anyone else is the one that will come for it: facing
         // it first wins the first shots, where turning to another would give them away.
         if (nearestToThem(state, me, i)) score -= kComingForMe;
@@ -193,8 +199,10 @@ void ComputerPlayer::gatherHazards(const GamePlayState& state, const Tank& me) {
     };
     for (const auto& wall : state.walls) add(wall->getPosition(), game::kWallRadius, true);
     for (const auto& mine : state.mines) {
-        // A camouflaged mine looks like a pickup; a freshly laid one is about to arm.
-        if (crossMines || mine->camouflaged || mine->armingTimer > 30) continue;
+        // A camouflaged mine looks like a pickup; a freshly laid one is not armed yet, except that the tank
+        // knows where it left its own and that they will be by the time it comes back.
+        const bool fresh = mine->armingTimer > (mine->ownerName == me.playerName ? kLeaveOwnMine : kKeepOffMine);
+        if (crossMines || mine->camouflaged || fresh) continue;
         add(mine->getPosition(), mine->radius + tuning.hazardMargin, false);
     }
     for (const auto& wave : state.shockwaves) {
@@ -225,9 +233,10 @@ void ComputerPlayer::gatherHazards(const GamePlayState& state, const Tank& me) {
     }
 }
 
-float ComputerPlayer::danger(TwoFloats p, float radius) const {
+float ComputerPlayer::danger(TwoFloats p, float radius, const TwoFloats* skip) const {
     float total = 0.0f;
     for (const auto& hazard : hazards) {
+        if (skip && hazard.centre.x == skip->x && hazard.centre.y == skip->y) continue;
         const float gap = distance(p, hazard.centre) - hazard.radius - radius;
         if (hazard.solid) {
             if (gap < 0.0f) {
@@ -297,7 +306,7 @@ TwoFloats ComputerPlayer::routeTo(const GamePlayState& state, const Tank& me, Tw
     return path.waypoint(at);
 }
 
-TwoFloats ComputerPlayer::steer(const Tank& me, TwoFloats goal) {
+TwoFloats ComputerPlayer::steer(const Tank& me, TwoFloats goal, const TwoFloats* skip) {
     const TwoFloats at = me.getPosition();
     const TwoFloats toGoal = vec::unit(vec::sub(goal, at));
     const TwoFloats facing = aiming::facing(me.angle);
@@ -311,8 +320,8 @@ TwoFloats ComputerPlayer::steer(const Tank& me, TwoFloats goal) {
         score += 0.15f * std::fabs(dot(u, facing));
         // Keeping to the way chosen before stops it wavering between two equal ways round.
         score += 0.35f * dot(u, lastHeading);
-        score -= 3.0f * danger(vec::add(at, vec::scale(u, kNearLook)), me.radius);
-        score -= 1.5f * danger(vec::add(at, vec::scale(u, kFarLook)), me.radius);
+        score -= 3.0f * danger(vec::add(at, vec::scale(u, kNearLook)), me.radius, skip);
+        score -= 1.5f * danger(vec::add(at, vec::scale(u, kFarLook)), me.radius, skip);
         if (score > bestScore) {
             bestScore = score;
             best = u;
@@ -451,6 +460,22 @@ HeldControls ComputerPlayer::decide(const GamePlayState& state) {
 
     // Movement.
     wantedToMove = false;
+    // Its own mine, laid as the enemy came on, would arm under a tank that stood there and fought.
+    // A tank that lays mines without being asked always has a fresh one under it: it cannot leave them all.
+    const Mine* underfoot = nullptr;
+    for (const auto& mine : state.mines) {
+        if (!me.mineDiarrhea && mine->armingTimer > 0 && mine->armingTimer <= kLeaveOwnMine &&
+            mine->ownerName == me.playerName && distance(at, mine->getPosition()) < mine->radius + me.radius + 2.0f) {
+            underfoot = mine.get();
+        }
+    }
+    // Rolling off it already, the tank may keep shooting: the recoil only matters to one standing still.
+    bool holdFire = false;
+    if (underfoot) {
+        const float off =
+            dot(vec::scale(aiming::facing(me.angle), me.speed), vec::unit(vec::sub(at, underfoot->getPosition())));
+        holdFire = off < 0.5f;
+    }
     if (escapeTimer > 0) {
         // Backing out ends early rather than into a mine, a field or a pickup it keeps off.
         const TwoFloats way = vec::scale(aiming::facing(me.angle), escapeBackwards ? -1.0f : 1.0f);
@@ -463,6 +488,13 @@ HeldControls ComputerPlayer::decide(const GamePlayState& state) {
         if (!state.turnBased || state.turnTime > 0) --escapeTimer;
         out[escapeBackwards ? Control::Backward : Control::Forward] = true;
         out[escapeLeft ? Control::Left : Control::Right] = true;
+    } else if (underfoot && fighting) {
+        // Straight off it, whatever else is going on: no shot or range is worth a mine going off underneath.
+        const TwoFloats mineAt = underfoot->getPosition();
+        TwoFloats away = vec::sub(at, mineAt);
+        if (vec::length(away) < 1.0f) away = aiming::facing(me.angle);
+        driveAlong(me, steer(me, vec::add(at, vec::scale(vec::unit(away), 64.0f)), &mineAt), out);
+        wantedToMove = true;
     } else if (pickupWanted && !pressMAD &&
                (!fighting || pressing || distance(at, pickupWanted->getPosition()) < 200.0f)) {
         driveAlong(me, steer(me, routeTo(state, me, pickupWanted->getPosition())), out);
@@ -498,8 +530,9 @@ HeldControls ComputerPlayer::decide(const GamePlayState& state) {
         wantedToMove = true;
     }
 
-    // Fire when the gun points at the target, or at whatever enemy happens to be in front.
-    if (haveAim) {
+    // Fire when the gun points at the target, or at whatever enemy happens to be in front; not while
+    // getting off its own mine, as each shot's recoil would push the tank back onto it.
+    if (haveAim && !(holdFire && fighting)) {
         const float aimAngle = aiming::angleOf(vec::sub(aimPoint, at)) + aimWobble;
         const float error = std::fabs(aiming::wrapAngle(aimAngle - me.angle));
         const float d = std::max(distance(at, aimPoint), 1.0f);

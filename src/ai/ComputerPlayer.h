@@ -73,10 +73,10 @@ private:
     bool clearLine(const GamePlayState& state, TwoFloats a, TwoFloats b, float width) const;
     /// The goal itself when the way is clear, else the next point on the way round what is in between.
     TwoFloats routeTo(const GamePlayState& state, const Tank& me, TwoFloats goal);
-    /// A direction of travel towards goal that keeps clear of the nearby hazards.
-    TwoFloats steer(const Tank& me, TwoFloats goal);
-    /// How bad it is for the tank to be at p (0: fine).
-    float danger(TwoFloats p, float radius) const;
+    /// A direction of travel towards goal that keeps clear of the nearby hazards (but the one centred on skip).
+    TwoFloats steer(const Tank& me, TwoFloats goal, const TwoFloats* skip = nullptr);
+    /// How bad it is for the tank to be at p (0: fine), leaving out a hazard centred on `skip` if given.
+    float danger(TwoFloats p, float radius, const TwoFloats* skip = nullptr) const;
     /// Turn and drive so the tank moves along u; may drive backwards when u is behind.
     void driveAlong(const Tank& me, TwoFloats u, HeldControls& out) const;
     /// Turn towards a facing angle; returns the remaining error in radians.

@@ -114,20 +114,38 @@ TEST(ComputerPlayer, LeadsATankCrossingItsView) {
     }
 }
 
-TEST(ComputerPlayer, KeepsOffAnArmedMineInItsWay) {
+TEST(ComputerPlayer, SetsOffNoMineAndStillHitsItsTarget) {
+    // An armed mine on the way to the target is driven round; its own mine, laid under it as the enemy
+    // came on, it leaves before it arms rather than stand and fight on it (each shot's recoil holding it
+    // there).
+    const struct {
+        const wchar_t* name;
+        TwoFloats me;
+        TwoFloats mine;
+        bool ownMine;
+        int armingTimer;
+        int updates;
+    } cases[] = {
+        {L"an enemy's armed mine in the way", {640.0f, 640.0f}, {640.0f, 560.0f}, false, 0, 900},
+        {L"its own mine, just laid under it", {640.0f, 400.0f}, {640.0f, 400.0f}, true, Mine::kArmingUpdates, 600},
+    };
     for (ComputerLevel level : kLevels) {
-        SCOPED_TRACE(computerLevelName(level));
-        MatchFixture match(2);
-        match.state->walls.clear();
-        match.tank(0).setPosition({640.0f, 640.0f}, true);
-        match.tank(1).setPosition({640.0f, 120.0f}, true);
-        match.state->addMine({640.0f, 560.0f}, L"Player2", game::kPlayerColours[1]);
-        match.state->mines.back()->armingTimer = 0;
-        match.state->setComputerPlayer(0, level);
-        match.updates(900);
-        EXPECT_EQ(match.state->mines.size(), 1u);
-        EXPECT_FLOAT_EQ(match.tank(0).armour, 1.0f);
-        EXPECT_LT(match.tank(1).armour, 1.0f);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::wstring(c.name) + L" " + computerLevelName(level));
+            MatchFixture match(2);
+            match.state->walls.clear();
+            match.tank(0).setPosition(c.me, true);
+            match.tank(1).setPosition({640.0f, 120.0f}, true);
+            match.tank(0).angle = facingAlong(0.0f, -1.0f);
+            const size_t owner = c.ownMine ? 0 : 1;
+            match.state->addMine(c.mine, match.tank(owner).playerName, game::kPlayerColours[owner]);
+            match.state->mines.back()->armingTimer = c.armingTimer;
+            match.state->setComputerPlayer(0, level);
+            match.updates(c.updates);
+            EXPECT_EQ(match.state->mines.size(), 1u);
+            EXPECT_FLOAT_EQ(match.tank(0).armour, 1.0f);
+            EXPECT_LT(match.tank(1).armour, 1.0f);
+        }
     }
 }
 
@@ -256,8 +274,8 @@ TEST(ComputerPlayer, ChoosesBetweenEquallyGoodTargetsByATossNotBySeat) {
             continue;
         }
         // The two neighbours at equal distance, each taken about half the time.
-        const size_t below = static_cast<size_t>(c.me - 1);
-        const size_t above = static_cast<size_t>(c.me + 1);
+        const size_t below = static_cast<size_t>(c.me) - 1;
+        const size_t above = static_cast<size_t>(c.me) + 1;
         EXPECT_EQ(chosen[below] + chosen[above], kSeeds);
         EXPECT_GE(chosen[below], kSeeds / 4);
         EXPECT_GE(chosen[above], kSeeds / 4);
