@@ -24,6 +24,7 @@
 #include "src/game/ShockwaveEntity.h"
 #include "helper/BuiltInImage.h"
 #include "helper/ResourceStore.h"
+#include "platform/Memory.h"
 #include "tests/support/MatchFixture.h"
 #include "tests/support/RecordingDrawer.h"
 #include "tests/support/SaturatedArena.h"
@@ -154,6 +155,8 @@ BENCHMARK(BM_DrawRecording)
 class RendererWindow {
 public:
     RendererWindow() {
+        // The game's heap policy, which decides how much of a frame's driver memory is reused.
+        platform::returnLargeBlocksWhenFreed();
         if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
         window = SDL_CreateWindow("match bench", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1280, 720,
