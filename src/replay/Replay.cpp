@@ -19,15 +19,6 @@ constexpr int kMaxUpdates = 60 * 60 * 60 * 10;
 constexpr size_t kMaxNameLength = 64;
 const wchar_t* const kGenerators[] = {L"NullGenerator", L"OriginalGenerator", L"GradedGenerator", L"MADGenerator"};
 
-uint64_t checksum(const char* data, size_t size) {
-    uint64_t value = 1469598103934665603ull;
-    for (size_t i = 0; i < size; ++i) {
-        value ^= static_cast<unsigned char>(data[i]);
-        value *= 1099511628211ull;
-    }
-    return value;
-}
-
 /// Names go into the file as printable ASCII: other characters, '%' and '-' as "%" and six hex digits,
 /// and the empty name as "-", so every field is one blank-free word.
 std::string encodeName(const std::wstring& name) {
@@ -121,6 +112,16 @@ std::wstring at(int line, const std::wstring& what) {
     return L"line " + std::to_wstring(line) + L": " + what;
 }
 } // namespace
+
+uint64_t Replay::checksum(const char* data, size_t size) {
+    // FNV-1a, 64 bits.
+    uint64_t value = 1469598103934665603ull;
+    for (size_t i = 0; i < size; ++i) {
+        value ^= static_cast<unsigned char>(data[i]);
+        value *= 1099511628211ull;
+    }
+    return value;
+}
 
 std::string Replay::serialise() const {
     std::ostringstream out;

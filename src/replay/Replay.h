@@ -59,6 +59,9 @@ struct Replay {
     /// Writes the file through a temporary beside it, so a crash never leaves half a replay.
     bool save(const FilePath& path) const;
 
+    /// The checksum the end line carries: of every byte before that line.
+    static uint64_t checksum(const char* data, size_t size);
+
     /// "last-match.replay" in the settings folder.
     static FilePath lastMatchPath();
 };

@@ -1,0 +1,46 @@
+// One input is the body of a shared replay file: sealed with its correct end line, so the checksum lets it
+// through and the reader's own checks must hold; what the reader accepts is then played back headless, the
+// way "--replay" plays it, for a bounded number of updates.
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "src/RumblorGlobalData.h"
+#include "src/effects/Snowfall.h"
+#include "src/game/GamePlayState.h"
+#include "src/replay/Replay.h"
+#include "tests/support/FakeApplication.h"
+
+namespace {
+// Enough for several world-hash checks and the events of the first seconds; longer stays fast per input.
+constexpr int kMaxUpdatesPlayed = 240;
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // The month must not decide whether it snows: the same input plays the same match.
+    Snowfall::setMonthSource(+[] { return 1; });
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    std::string bytes(reinterpret_cast<const char*>(data), size);
+    if (!bytes.empty() && bytes.back() != '\n') bytes += '\n';
+    char end[32];
+    std::snprintf(end, sizeof end, "end %016llX\n",
+                  static_cast<unsigned long long>(Replay::checksum(bytes.data(), bytes.size())));
+    bytes += end;
+
+    auto replay = std::make_shared<Replay>();
+    std::wstring error;
+    if (!Replay::parse(bytes, *replay, error)) return 0;
+
+    auto globalData = std::make_shared<RumblorGlobalData>();
+    globalData->setMusicOn(false);
+    globalData->pendingReplay = replay;
+    FakeApplication application(globalData);
+    auto state = std::make_shared<GamePlayState>(&application, nullptr);
+    const int updates = replay->updates < kMaxUpdatesPlayed ? replay->updates : kMaxUpdatesPlayed;
+    while (state->getUpdateCount() < updates) state->update();
+    return 0;
+}
