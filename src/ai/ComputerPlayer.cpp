@@ -33,6 +33,8 @@ constexpr float kHazardReach = kFarLook + 72.0f;
 constexpr int kLeaveOwnMine = 60;
 /// Updates before anyone else's mine arms from which it is kept off.
 constexpr int kKeepOffMine = 30;
+/// How close a tank lets a mine come when it has to, allowing for a path that bends as it turns.
+constexpr float kMineClearance = 6.0f;
 /// Updates between checks whether the tank has got anywhere.
 constexpr int kStuckWindow = 45;
 constexpr int kEscapeUpdates = 40;
@@ -199,11 +201,7 @@ void ComputerPlayer::gatherHazards(const GamePlayState& state, const Tank& me) {
     };
     for (const auto& wall : state.walls) add(wall->getPosition(), game::kWallRadius, true);
     for (const auto& mine : state.mines) {
-        // A camouflaged mine looks like a pickup; a freshly laid one is not armed yet, except that the tank
-        // knows where it left its own and that they will be by the time it comes back.
-        const bool fresh = mine->armingTimer > (mine->ownerName == me.playerName ? kLeaveOwnMine : kKeepOffMine);
-        if (crossMines || mine->camouflaged || fresh) continue;
-        add(mine->getPosition(), mine->radius + tuning.hazardMargin, false);
+        if (keepsOff(*mine, me)) add(mine->getPosition(), mine->radius + tuning.hazardMargin, false);
     }
     for (const auto& wave : state.shockwaves) {
         if (wave->growth >= game::kShockwaveTangibleGrowth) continue;
@@ -231,6 +229,21 @@ void ComputerPlayer::gatherHazards(const GamePlayState& state, const Tank& me) {
             if (!pickup->collected) add(pickup->getPosition(), Pickup::kRadius, false);
         }
     }
+}
+
+bool ComputerPlayer::keepsOff(const Mine& mine, const Tank& me) const {
+    // A camouflaged mine looks like a pickup; a freshly laid one is not armed yet, except that the tank
+    // knows where it left its own and that they will be by the time it comes back.
+    const bool fresh = mine.armingTimer > (mine.ownerName == me.playerName ? kLeaveOwnMine : kKeepOffMine);
+    return !crossMines && !mine.camouflaged && !fresh;
+}
+
+bool ComputerPlayer::mineTouches(const GamePlayState& state, const Tank& me, TwoFloats p) const {
+    for (const auto& mine : state.mines) {
+        if (keepsOff(*mine, me) && distance(p, mine->getPosition()) < mine->radius + me.radius + kMineClearance)
+            return true;
+    }
+    return false;
 }
 
 float ComputerPlayer::danger(TwoFloats p, float radius, const TwoFloats* skip) const {
@@ -472,8 +485,9 @@ HeldControls ComputerPlayer::decide(const GamePlayState& state) {
     // Rolling off it already, the tank may keep shooting: the recoil only matters to one standing still.
     bool holdFire = false;
     if (underfoot) {
+        // Speed counts along the tank's back: driving forward makes it negative.
         const float off =
-            dot(vec::scale(aiming::facing(me.angle), me.speed), vec::unit(vec::sub(at, underfoot->getPosition())));
+            dot(vec::scale(aiming::facing(me.angle), -me.speed), vec::unit(vec::sub(at, underfoot->getPosition())));
         holdFire = off < 0.5f;
     }
     if (escapeTimer > 0) {
@@ -514,13 +528,26 @@ HeldControls ComputerPlayer::decide(const GamePlayState& state) {
             // Step whichever way along the axis takes the tank off the bullet's line.
             drive = dot(threat.away, facing) >= 0.0f ? 1 : -1;
         }
-        // Each shot's recoil pushes the tank backwards: lean forward when what lies behind is dangerous.
-        if (drive <= 0 && danger(vec::sub(at, vec::scale(facing, kNearLook * 0.5f)), me.radius) >= 1.0f) drive = 1;
+        // Each shot's recoil carries a tank that stands still about a tank's length back: lean forward
+        // when what lies there is dangerous.
+        const bool dangerBehind = danger(vec::sub(at, vec::scale(facing, kNearLook)), me.radius) >= 1.0f;
+        if (drive <= 0 && dangerBehind) drive = 1;
         if (drive != 0) {
             const TwoFloats step = vec::scale(facing, static_cast<float>(drive));
-            if (danger(vec::add(at, vec::scale(step, kNearLook)), me.radius) < 1.0f) {
+            const TwoFloats ahead = vec::add(at, vec::scale(step, kNearLook));
+            // Leaning forward it may come closer to a mine than it would like, as long as it touches none.
+            const bool creep = drive > 0 && dangerBehind && !mineTouches(state, me, ahead) &&
+                               !mineTouches(state, me, vec::add(at, vec::scale(step, kNearLook * 0.5f)));
+            if (danger(ahead, me.radius) < 1.0f || creep) {
                 // Holding a range is not getting somewhere: no stuck check while fighting.
                 out[drive > 0 ? Control::Forward : Control::Backward] = true;
+            } else if (dangerBehind) {
+                // Hemmed in front and back (mines laid on the way in): find the way out before the recoil
+                // decides it, and shoot again once rolling.
+                out[Control::Left] = false;
+                out[Control::Right] = false;
+                driveAlong(me, steer(me, vec::add(at, vec::scale(facing, 64.0f))), out);
+                holdFire = holdFire || std::fabs(me.speed) < 0.5f;
             }
         }
     } else {

@@ -8,6 +8,7 @@
 #include "src/ai/PathField.h"
 
 class GamePlayState;
+class Mine;
 class Tank;
 
 /// A computer player for one seat. Each update it looks at the arena as a person would see it
@@ -68,6 +69,10 @@ private:
     /// Whether this tank is clearly nearer to `tank` than any other tank is.
     bool nearestToThem(const GamePlayState& state, const Tank& me, size_t tank) const;
     void gatherHazards(const GamePlayState& state, const Tank& me);
+    /// Whether the tank keeps off this mine: it can see it and knows it is (or is about to be) armed.
+    bool keepsOff(const Mine& mine, const Tank& me) const;
+    /// Whether a mine it keeps off would touch the tank, or all but, if it stood at p.
+    bool mineTouches(const GamePlayState& state, const Tank& me, TwoFloats p) const;
     Threat findThreat(const GamePlayState& state, const Tank& me) const;
     /// Whether a shot from a to b passes no wall (nor other solid block).
     bool clearLine(const GamePlayState& state, TwoFloats a, TwoFloats b, float width) const;

@@ -17,8 +17,9 @@ wait_for "New state created: OptionsScreen"
 xdotool mousemove 640 615; sleep 0.1; xdotool click 1
 wait_for "New state created: GamePlayState"
 start=$(date +%s)
-# A loaded machine runs the match slower than real time: wait up to a minute for both kinds of note.
-for _ in $(seq 1 120); do
+# A loaded machine runs the match slower than real time: wait up to three minutes for both kinds of
+# note (a match's first mine comes 8.5 s of game time in on average, much later in a few).
+for _ in $(seq 1 360); do
   grep -q " /primaryFire " "$scratch/osc.txt" && grep -q " /mine " "$scratch/osc.txt" && break
   sleep 0.5
 done

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "src/ai/Aiming.h"
 #include "src/ai/ComputerPlayer.h"
@@ -117,17 +118,19 @@ TEST(ComputerPlayer, LeadsATankCrossingItsView) {
 TEST(ComputerPlayer, SetsOffNoMineAndStillHitsItsTarget) {
     // An armed mine on the way to the target is driven round; its own mine, laid under it as the enemy
     // came on, it leaves before it arms rather than stand and fight on it (each shot's recoil holding it
-    // there).
+    // there); between two armed mines, one ahead and one behind, it gets out sideways before its recoil
+    // carries it back onto the one behind.
     const struct {
         const wchar_t* name;
         TwoFloats me;
-        TwoFloats mine;
-        bool ownMine;
+        std::vector<TwoFloats> mines;
+        bool ownMines;
         int armingTimer;
         int updates;
     } cases[] = {
-        {L"an enemy's armed mine in the way", {640.0f, 640.0f}, {640.0f, 560.0f}, false, 0, 900},
-        {L"its own mine, just laid under it", {640.0f, 400.0f}, {640.0f, 400.0f}, true, Mine::kArmingUpdates, 600},
+        {L"an enemy's armed mine in the way", {640.0f, 640.0f}, {{640.0f, 560.0f}}, false, 0, 900},
+        {L"its own mine, just laid under it", {640.0f, 400.0f}, {{640.0f, 400.0f}}, true, Mine::kArmingUpdates, 600},
+        {L"its own armed mines ahead and behind", {640.0f, 400.0f}, {{640.0f, 360.0f}, {640.0f, 440.0f}}, true, 0, 600},
     };
     for (ComputerLevel level : kLevels) {
         for (const auto& c : cases) {
@@ -137,12 +140,14 @@ TEST(ComputerPlayer, SetsOffNoMineAndStillHitsItsTarget) {
             match.tank(0).setPosition(c.me, true);
             match.tank(1).setPosition({640.0f, 120.0f}, true);
             match.tank(0).angle = facingAlong(0.0f, -1.0f);
-            const size_t owner = c.ownMine ? 0 : 1;
-            match.state->addMine(c.mine, match.tank(owner).playerName, game::kPlayerColours[owner]);
-            match.state->mines.back()->armingTimer = c.armingTimer;
+            const size_t owner = c.ownMines ? 0 : 1;
+            for (const TwoFloats at : c.mines) {
+                match.state->addMine(at, match.tank(owner).playerName, game::kPlayerColours[owner]);
+                match.state->mines.back()->armingTimer = c.armingTimer;
+            }
             match.state->setComputerPlayer(0, level);
             match.updates(c.updates);
-            EXPECT_EQ(match.state->mines.size(), 1u);
+            EXPECT_EQ(match.state->mines.size(), c.mines.size());
             EXPECT_FLOAT_EQ(match.tank(0).armour, 1.0f);
             EXPECT_LT(match.tank(1).armour, 1.0f);
         }
