@@ -6,7 +6,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include "helper/GameHooks.h"
@@ -183,21 +182,25 @@ bool Replay::parse(const std::string& bytes, Replay& out, std::wstring& error) {
         return false;
     }
 
-    std::vector<std::string> lines;
-    for (size_t start = 0; start < bodySize;) {
-        size_t end = bytes.find('\n', start);
-        lines.push_back(bytes.substr(start, end - start));
-        start = end + 1;
-    }
-    size_t next = 0;
+    // Lines are taken one at a time from the bytes: a large file is not held twice.
+    size_t cursor = 0;
+    int lineNumber = 0;
+    std::string text;
+    auto nextLine = [&]() -> bool {
+        if (cursor >= bodySize) return false;
+        const size_t end = bytes.find('\n', cursor);
+        text.assign(bytes, cursor, end - cursor);
+        cursor = end + 1;
+        ++lineNumber;
+        return true;
+    };
     auto expect = [&](const char* key, size_t words, Line*& line) -> bool {
         static thread_local std::vector<Line> held;
-        if (next >= lines.size()) {
+        if (!nextLine()) {
             error = L"the file ends before its \"" + std::wstring(key, key + std::strlen(key)) + L"\" line";
             return false;
         }
-        held.assign(1, Line(lines[next], static_cast<int>(next + 1)));
-        ++next;
+        held.assign(1, Line(text, lineNumber));
         line = &held[0];
         if (line->size() != words || line->word(0) != key) {
             error = at(line->number, L"expected \"" + std::wstring(key, key + std::strlen(key)) + L"\"");
@@ -206,11 +209,10 @@ bool Replay::parse(const std::string& bytes, Replay& out, std::wstring& error) {
         return true;
     };
 
-    if (lines.empty() || lines[0] != kHeader) {
+    if (!nextLine() || text != kHeader) {
         error = L"not a replay of this game (unknown first line)";
         return false;
     }
-    next = 1;
     Line* line = nullptr;
     long long number = 0;
     if (!expect("seed", 2, line)) return false;
@@ -258,8 +260,14 @@ bool Replay::parse(const std::string& bytes, Replay& out, std::wstring& error) {
 
     int lastEvent = 0;
     int lastHash = 0;
-    for (; next < lines.size(); ++next) {
-        Line l(lines[next], static_cast<int>(next + 1));
+    // The events are counted first, so their list is made once at its full size.
+    size_t eventLines = 0;
+    for (size_t found = bytes.find("\ne ", cursor - 1); found != std::string::npos && found < bodySize;
+         found = bytes.find("\ne ", found + 1))
+        ++eventLines;
+    out.events.reserve(eventLines);
+    while (nextLine()) {
+        Line l(text, lineNumber);
         const std::string kind = l.size() >= 3 ? l.word(0) + l.word(2) : l.word(0);
         long long update = 0;
         if (l.word(0) == "e") {
@@ -319,9 +327,12 @@ bool Replay::load(const FilePath& path, Replay& out, std::wstring& error) {
         error = L"the file is too large for a replay";
         return false;
     }
+    // Read at the size found, not grown a piece at a time: a large file is not held twice over.
     std::ifstream in(native, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) {
+    std::string bytes(static_cast<size_t>(size), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(size));
+    bytes.resize(static_cast<size_t>(in.gcount()));
+    if (!in && !in.eof()) {
         error = L"cannot read the file";
         return false;
     }

@@ -1,6 +1,6 @@
 // One input is the body of a shared replay file: sealed with its correct end line, so the checksum lets it
 // through and the reader's own checks must hold; what the reader accepts is then played back headless, the
-// way "--replay" plays it, for a bounded number of updates.
+// way "--replay" plays it, for a bounded number of updates, and drawn now and then on a drawer that records.
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -11,10 +11,13 @@
 #include "src/game/GamePlayState.h"
 #include "src/replay/Replay.h"
 #include "tests/support/FakeApplication.h"
+#include "tests/support/RecordingDrawer.h"
 
 namespace {
 // Enough for several world-hash checks and the events of the first seconds; longer stays fast per input.
 constexpr int kMaxUpdatesPlayed = 240;
+// The picture is drawn now and then (shake, flashes, the console's text), not every update, to stay fast.
+constexpr int kUpdatesPerDrawing = 8;
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -41,6 +44,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FakeApplication application(globalData);
     auto state = std::make_shared<GamePlayState>(&application, nullptr);
     const int updates = replay->updates < kMaxUpdatesPlayed ? replay->updates : kMaxUpdatesPlayed;
-    while (state->getUpdateCount() < updates) state->update();
+    RecordingDrawer drawer;
+    while (state->getUpdateCount() < updates) {
+        state->update();
+        if (state->getUpdateCount() % kUpdatesPerDrawing == 0) {
+            drawer.clear();
+            state->draw(drawer, 0.5f);
+        }
+    }
     return 0;
 }

@@ -148,6 +148,14 @@ TEST(Replay, DamagedOrTruncatedFilesAreRefusedWithAMessage) {
         EXPECT_FALSE(Replay::parse(c.bytes, out, error)) << c.what;
         EXPECT_FALSE(error.empty()) << c.what;
     }
+    // The message names the line where the fault is, counting the first line as 1.
+    EXPECT_FALSE(Replay::parse(withChecksum(replaceFirst(good, "osc 0\n", "")), out, error));
+    EXPECT_EQ(error, L"line 11: expected \"osc\"");
+    Replay whole;
+    ASSERT_TRUE(Replay::parse(good, whole, error)) << error;
+    EXPECT_FALSE(Replay::parse(withChecksum(replaceFirst(good, "h 60 ", "z 60 ")), out, error));
+    EXPECT_EQ(error, L"line " + std::to_wstring(16 + whole.events.size() + 1) + L": unknown line");
+
     // Every cut of the file is refused, wherever it falls.
     for (size_t length = 0; length < good.size(); length += 7)
         EXPECT_FALSE(Replay::parse(good.substr(0, length), out, error));
