@@ -18,6 +18,16 @@ constexpr int kMaxUpdates = 60 * 60 * 60 * 10;
 constexpr size_t kMaxNameLength = 64;
 const wchar_t* const kGenerators[] = {L"NullGenerator", L"OriginalGenerator", L"GradedGenerator", L"MADGenerator"};
 
+/// FNV-1a, 64 bits, of every byte before the end line.
+uint64_t checksum(const char* data, size_t size) {
+    uint64_t value = 1469598103934665603ull;
+    for (size_t i = 0; i < size; ++i) {
+        value ^= static_cast<unsigned char>(data[i]);
+        value *= 1099511628211ull;
+    }
+    return value;
+}
+
 /// Names go into the file as printable ASCII: other characters, '%' and '-' as "%" and six hex digits,
 /// and the empty name as "-", so every field is one blank-free word.
 std::string encodeName(const std::wstring& name) {
@@ -112,16 +122,6 @@ std::wstring at(int line, const std::wstring& what) {
 }
 } // namespace
 
-uint64_t Replay::checksum(const char* data, size_t size) {
-    // FNV-1a, 64 bits.
-    uint64_t value = 1469598103934665603ull;
-    for (size_t i = 0; i < size; ++i) {
-        value ^= static_cast<unsigned char>(data[i]);
-        value *= 1099511628211ull;
-    }
-    return value;
-}
-
 std::string Replay::serialise() const {
     std::ostringstream out;
     out << kHeader << '\n';
@@ -153,8 +153,11 @@ std::string Replay::serialise() const {
     }
     for (const Hash& h : hashes) out << "h " << h.update << ' ' << hex64(h.value) << '\n';
     std::string text = out.str();
-    text += "end " + hex64(checksum(text.data(), text.size())) + "\n";
-    return text;
+    return text + endLine(text);
+}
+
+std::string Replay::endLine(const std::string& body) {
+    return "end " + hex64(checksum(body.data(), body.size())) + "\n";
 }
 
 bool Replay::parse(const std::string& bytes, Replay& out, std::wstring& error) {

@@ -59,8 +59,8 @@ struct Replay {
     /// Writes the file through a temporary beside it, so a crash never leaves half a replay.
     bool save(const FilePath& path) const;
 
-    /// The checksum the end line carries: of every byte before that line.
-    static uint64_t checksum(const char* data, size_t size);
+    /// The last line of a file whose other lines are `body`: it carries their checksum.
+    static std::string endLine(const std::string& body);
 
     /// "last-match.replay" in the settings folder.
     static FilePath lastMatchPath();

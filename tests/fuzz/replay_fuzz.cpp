@@ -2,7 +2,6 @@
 // through and the reader's own checks must hold; what the reader accepts is then played back headless, the
 // way "--replay" plays it, for a bounded number of updates, and drawn now and then on a drawer that records.
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -29,10 +28,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string bytes(reinterpret_cast<const char*>(data), size);
     if (!bytes.empty() && bytes.back() != '\n') bytes += '\n';
-    char end[32];
-    std::snprintf(end, sizeof end, "end %016llX\n",
-                  static_cast<unsigned long long>(Replay::checksum(bytes.data(), bytes.size())));
-    bytes += end;
+    bytes += Replay::endLine(bytes);
 
     auto replay = std::make_shared<Replay>();
     std::wstring error;

@@ -42,14 +42,7 @@ std::string withChecksum(std::string body) {
     // Re-seals an edited file so the content checks, not the checksum, must refuse it.
     const size_t cut = body.rfind("end ");
     body.resize(cut);
-    uint64_t value = 1469598103934665603ull;
-    for (unsigned char c : body) {
-        value ^= c;
-        value *= 1099511628211ull;
-    }
-    char end[32];
-    std::snprintf(end, sizeof end, "end %016llX\n", static_cast<unsigned long long>(value));
-    return body + end;
+    return body + Replay::endLine(body);
 }
 
 std::string replaceFirst(std::string text, const std::string& from, const std::string& to) {
