@@ -12,6 +12,7 @@
 #include "src/game/CollisionGrid.h"
 #include "src/game/GameEvents.h"
 #include "src/game/SparkEmitter.h"
+#include "src/game/creatures/CreatureIndex.h"
 #include "src/replay/Replay.h"
 #include "src/sfx/SoundEffects.h"
 
@@ -170,6 +171,8 @@ public:
     std::vector<std::shared_ptr<MineTrigger>> mineTriggers;
     std::vector<PuddleCollisionCreatorBase*> fieldCreators;
     std::shared_ptr<Wall> borderWall;
+    /// Where the creatures are, for those that look for the nearest one during their updates.
+    CreatureIndex creatureIndex;
 
     BulletFactory bulletFactory;
     bool shotsCollectPickups = false;
