@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Online matches headless: match_runner machines through the test relay on 127.0.0.1, two on a clean line and
 # four on a poor one (100 ms round trip, 20 ms jitter, 5 % loss, 1 % doubled and reordered). Every machine must
-# end with the same world hash and write the same replay, byte for byte.
+# end with the same world hash and write the same replay, byte for byte. ONLINE_ROUNDS=20 plays each match 20
+# times (the long run, by hand), each with a seed of its own; ONLINE_UPDATES sets the length (600).
 source "$(dirname "$0")/common.bash" "$@"
 bin="$(dirname "$game")/../tests"
 updates=${ONLINE_UPDATES:-600}
@@ -14,7 +15,7 @@ play() {
   local host_port=$port relay_port=$((port + 1))
   port=$((port + 2))
   "$bin/net_relay" --listen $relay_port --to $host_port --seconds 300 "$@" > "$scratch/$name.relay" &
-  "$bin/match_runner" --host $host_port --machines "$machines" --players 4 --seed 7 --updates "$updates" \
+  "$bin/match_runner" --host $host_port --machines "$machines" --players 4 --seed "$seed" --updates "$updates" \
     --replay "$scratch/$name.0.replay" > "$scratch/$name.0" &
   local pids=($!)
   local code=""
@@ -39,8 +40,12 @@ play() {
   for m in $(seq 1 $((machines - 1))); do
     cmp "$scratch/$name.0.replay" "$scratch/$name.$m.replay" || { echo "$name: replays differ"; exit 1; }
   done
-  echo "$name: $machines machines agree on $(grep -h '^hash ' "$scratch/$name.0")"
+  echo "$name: $machines machines agree on $(grep -h '^hash ' "$scratch/$name.0"), replays identical;" \
+    "host sent $(awk '/^bytes per second/{print $5}' "$scratch/$name.0") B/s," \
+    "a joiner $(awk '/^bytes per second/{print $5}' "$scratch/$name.1") B/s"
 }
 
-play clean 2
-play poor 4 --rtt 100 --jitter 20 --loss 5 --dup 1 --reorder 1
+for seed in $(seq 7 $((6 + ${ONLINE_ROUNDS:-1}))); do
+  play "clean$seed" 2
+  play "poor$seed" 4 --rtt 100 --jitter 20 --loss 5 --dup 1 --reorder 1 --seed "$seed"
+done
