@@ -211,6 +211,8 @@ TEST(NetSessionTest, OnlyTheRightCodeGetsPastTheHandshake) {
         EXPECT_EQ(host.match->getSession().pendingCount(), 0) << c.code;
         if (!c.joins) {
             EXPECT_EQ(j.getEndReason(), "The host refused the match code");
+            // The refusal is no larger than the request it answers.
+            EXPECT_LE(host.match->getSession().bytesSent(), j.bytesSent()) << c.code;
         }
     }
 }
@@ -243,6 +245,10 @@ TEST(NetSessionTest, SilentStrangersAreFewAndGoAway) {
     ASSERT_TRUE(runUntil(
         {&host}, nullptr, [&] { return session.pendingCount() == 0; }, NetSession::kPendingMs + 3000,
         serviceStrangers));
+    // Nothing said to strangers outweighs what they sent: the host is no amplifier.
+    EXPECT_LE(session.bytesSent(), strangers->totalSentData);
+    std::printf("strangers sent %u bytes, the host answered %llu\n", strangers->totalSentData,
+                static_cast<unsigned long long>(session.bytesSent()));
     // Their places are free again for a joiner with the code.
     Machine joiner;
     joiner.match = joinMatch(session.port());
