@@ -355,4 +355,43 @@ TEST(NetSessionTest, APeerThatSendsTooMuchIsDropped) {
         {&host}, nullptr, [&] { return session.peersRefused() == 1; }, 5000, serviceRogue));
     EXPECT_EQ(session.machineCount(), 1);
 }
+
+TEST(NetSessionTest, AMachineSilentForFiveSecondsIsDroppedAndTheOthersPlayOn) {
+    Machine host;
+    host.match = hostMatch();
+    NetRelay relay(0, host.match->getSession().port(), {}, 5);
+    Machine near;
+    near.match = joinMatch(host.match->getSession().port());
+    Machine far;
+    far.match = joinMatch(relay.port());
+    std::vector<Machine*> all{&host, &near, &far};
+    ASSERT_TRUE(runUntil(
+        all, &relay, [&] { return host.match->getSession().machineCount() == 3; }, 10000));
+    ASSERT_TRUE(host.match->getSession().start(settings(3)));
+    ASSERT_TRUE(runUntil(
+        all, &relay, [&] { return host.confirmed() >= 60; }, 10000));
+    // The far machine's line goes dead both ways; it keeps running, unheard.
+    relay.setLine({0, 0, 1.0, 0, 0});
+    const auto cut = Clock::now();
+    const int farMachine = far.match->getSession().getMachine();
+    ASSERT_TRUE(runUntil(
+        all, &relay, [&] { return host.match->getDriver()->droppedFrom(farMachine) != RollbackDriver::kNever; },
+        15000));
+    const double silentSeconds = std::chrono::duration<double>(Clock::now() - cut).count();
+    EXPECT_GE(silentSeconds, 4.0);
+    EXPECT_LE(silentSeconds, 8.0);
+    const size_t before = host.match->getSession().ownHashes().size();
+    std::vector<Machine*> left{&host, &near};
+    ASSERT_TRUE(runUntil(
+        left, &relay,
+        [&] {
+            return host.match->getSession().ownHashes().size() >= before + 3 &&
+                   near.match->getSession().ownHashes().size() >= before + 3;
+        },
+        10000));
+    const auto& a = host.match->getSession().ownHashes();
+    const auto& b = near.match->getSession().ownHashes();
+    for (size_t i = 0; i < before + 3; ++i) EXPECT_EQ(a[i].hash, b[i].hash) << i;
+    EXPECT_FALSE(near.match->hasEnded()) << near.match->getSession().getEndReason();
+}
 } // namespace
