@@ -10,6 +10,9 @@
 //   match_runner --check-replay FILE
 // plays a recorded match ("last-match.replay") headless and compares the world hash at every 60th update;
 // exit status 0 when all agree, 1 when one differs, 2 when the file is refused.
+//   match_runner --host PORT [--machines N] [--delay D] ... | --join HOST:PORT --code CODE ...
+// plays the match online with the other machines, this one's seats scripted (see NetMatchRunner.h);
+// --replay FILE writes this machine's replay, --fast plays up to 400 updates a second instead of 60.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +28,7 @@
 #include "src/game/GamePlayState.h"
 #include "src/game/Tank.h"
 #include "tests/support/MatchRunner.h"
+#include "tests/support/NetMatchRunner.h"
 #include "tests/support/RecordingDrawer.h"
 #include "tests/support/ReplayCheck.h"
 
@@ -69,6 +73,8 @@ struct Settings {
     bool allEffects = false;
     bool fullPass = false;
     int measureFrom = 0;
+    bool online = false;
+    NetRunOptions net;
 };
 
 /// One command-line option: its name, the value it takes ("" for a switch) and what it sets.
@@ -92,6 +98,24 @@ const std::vector<Option>& options() {
         {"--full-pass", "", [](Settings& s, const char*) { s.fullPass = true; }},
         {"--measure-from", "N", [](Settings& s, const char* v) { s.measureFrom = std::atoi(v); }},
         {"--check-replay", "FILE", [](Settings& s, const char* v) { s.replayFile = v; }},
+        {"--host", "PORT",
+         [](Settings& s, const char* v) {
+             s.online = s.net.host = true;
+             s.net.port = static_cast<uint16_t>(std::atoi(v));
+         }},
+        {"--join", "HOST:PORT",
+         [](Settings& s, const char* v) {
+             s.online = true;
+             const std::string to = v;
+             const size_t colon = to.rfind(':');
+             s.net.address = to.substr(0, colon);
+             if (colon != std::string::npos) s.net.port = static_cast<uint16_t>(std::atoi(to.c_str() + colon + 1));
+         }},
+        {"--code", "CODE", [](Settings& s, const char* v) { s.net.code = v; }},
+        {"--machines", "N", [](Settings& s, const char* v) { s.net.machines = std::atoi(v); }},
+        {"--delay", "0..3", [](Settings& s, const char* v) { s.net.inputDelay = std::atoi(v); }},
+        {"--replay", "FILE", [](Settings& s, const char* v) { s.net.replayFile = v; }},
+        {"--fast", "", [](Settings& s, const char*) { s.net.fast = true; }},
     };
     return table;
 }
@@ -171,6 +195,18 @@ int main(int argc, char** argv) {
     if (settings.players < 2 || settings.players > 4 || settings.updates < 0) {
         std::fprintf(stderr, "players must be 2..4 and updates not negative\n");
         return 2;
+    }
+
+    if (settings.online) {
+        NetRunOptions& net = settings.net;
+        if (net.machines < 1 || net.machines > 4 || net.inputDelay > 3) {
+            std::fprintf(stderr, "machines must be 1..4 and the delay 0..3\n");
+            return 2;
+        }
+        net.seed = settings.seed;
+        net.players = settings.players;
+        net.updates = settings.updates;
+        return runNetMatch(net);
     }
 
     MatchRunner runner(settings.seed, settings.players);
