@@ -107,9 +107,13 @@ bool GamePlayState::syncCollisionGrid(size_t first, size_t second) {
     collisionGrid.refresh(first, collisionEntries[first].get());
     if (second < collisionEntries.size()) collisionGrid.refresh(second, collisionEntries[second].get());
     if (Collidable::repositions != gridRepositions) {
+        // Most often the entity placed was one of the two (a field holding a zombie back), already read again.
         gridRepositions = Collidable::repositions;
-        othersChanged = true;
-        for (size_t k = 0; k < collisionEntries.size(); ++k) collisionGrid.refresh(k, collisionEntries[k].get());
+        for (size_t k = 0; k < collisionEntries.size(); ++k) {
+            if (collisionGrid.matches(k, collisionEntries[k].get())) continue;
+            othersChanged = true;
+            collisionGrid.refresh(k, collisionEntries[k].get());
+        }
     }
     if (checkCollisionGrid) {
         for (size_t k = 0; k < collisionEntries.size(); ++k) {

@@ -87,11 +87,12 @@ void CreatureIndex::moved(size_t index) {
     link(index);
 }
 
-int CreatureIndex::walkList(TwoFloats here, float limit, const std::function<bool(const NPC&)>& accept) const {
+int CreatureIndex::walkList(const std::vector<std::shared_ptr<NPC>>& creatures, TwoFloats here, float limit,
+                            const std::function<bool(const NPC&)>& accept) {
     int found = -1;
     float best = limit;
-    for (size_t i = 0; i < list->size(); ++i) {
-        const NPC& creature = *(*list)[i];
+    for (size_t i = 0; i < creatures.size(); ++i) {
+        const NPC& creature = *creatures[i];
         if (!accept(creature)) continue;
         const float d = distanceSquared(here, {creature.x, creature.y});
         if (d < best) {
@@ -102,13 +103,15 @@ int CreatureIndex::walkList(TwoFloats here, float limit, const std::function<boo
     return found;
 }
 
-int CreatureIndex::nearest(TwoFloats here, float limit, const std::function<bool(const NPC&)>& accept) {
-    if (!list) return -1;
+int CreatureIndex::nearest(const std::vector<std::shared_ptr<NPC>>& creatures, TwoFloats here, float limit,
+                           const std::function<bool(const NPC&)>& accept) {
+    // Outside a round of the same list the grid knows nothing.
+    if (list != &creatures) return walkList(creatures, here, limit, accept);
     const float width = static_cast<float>(columns) * kCellSize;
     const float height = static_cast<float>(rows) * kCellSize;
     // From outside the grid the cells say nothing about distances.
     const bool inside = here.x >= 0.0f && here.x < width && here.y >= 0.0f && here.y < height;
-    if (!inside || !(limit > 0.0f)) return walkList(here, limit, accept);
+    if (!inside || !(limit > 0.0f)) return walkList(creatures, here, limit, accept);
     if (!built) build();
     catchUp();
 

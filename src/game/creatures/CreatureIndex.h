@@ -26,9 +26,10 @@ public:
     /// Ends the round: questions walk the list again until the next round.
     void endRound();
 
-    /// The index of the nearest creature `accept` lets through whose squared distance from
-    /// `here` is below `limit`, the earliest in the list on a tie; -1 when there is none.
-    int nearest(TwoFloats here, float limit, const std::function<bool(const NPC&)>& accept);
+    /// The index in `creatures` of the nearest creature `accept` lets through whose squared distance
+    /// from `here` is below `limit`, the earliest in the list on a tie; -1 when there is none.
+    int nearest(const std::vector<std::shared_ptr<NPC>>& creatures, TwoFloats here, float limit,
+                const std::function<bool(const NPC&)>& accept);
 
 private:
     int cellFor(float x, float y) const;
@@ -37,7 +38,8 @@ private:
     void unlink(size_t index);
     /// Indexes the creatures that joined the list since the grid last looked.
     void catchUp();
-    int walkList(TwoFloats here, float limit, const std::function<bool(const NPC&)>& accept) const;
+    static int walkList(const std::vector<std::shared_ptr<NPC>>& creatures, TwoFloats here, float limit,
+                        const std::function<bool(const NPC&)>& accept);
 
     const std::vector<std::shared_ptr<NPC>>* list = nullptr;
     bool built = false;

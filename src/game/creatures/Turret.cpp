@@ -53,7 +53,7 @@ void Turret::retarget(GamePlayState& state) {
     }
     std::shared_ptr<NPC> nearestCreature;
     float creatureDistance = limit;
-    const int found = state.creatureIndex.nearest(here, limit, [this](const NPC& creature) {
+    const int found = state.creatureIndex.nearest(state.creatures, here, limit, [this](const NPC& creature) {
         return !creature.isDead() && !sameColour(creature.getColour(), colour);
     });
     if (found >= 0) {
