@@ -151,7 +151,7 @@ TEST(Replay, DamagedOrTruncatedFilesAreRefusedWithAMessage) {
     Replay whole;
     ASSERT_TRUE(Replay::parse(good, whole, error)) << error;
     EXPECT_FALSE(Replay::parse(withChecksum(replaceFirst(good, "h 60 ", "z 60 ")), out, error));
-    EXPECT_EQ(error, L"line " + std::to_wstring(16 + whole.events.size() + 1) + L": unknown line");
+    EXPECT_EQ(error, L"line " + std::to_wstring(17 + whole.events.size() + 1) + L": unknown line");
 
     // Every cut of the file is refused, wherever it falls.
     for (size_t length = 0; length < good.size(); length += 7)
