@@ -184,6 +184,12 @@ TEST_P(NetMatchTest, EveryMachineConfirmsTheSameWorldThroughAPoorLine) {
     }
     EXPECT_GT(match.host.match->getSession().hashesCompared(), 0);
     EXPECT_EQ(match.host.match->getSession().peersRefused(), 0);
+    for (Machine* m : match.all()) {
+        const RollbackDriver& d = *m->match->getDriver();
+        std::printf("machine %d: %u updates, %d rollbacks, mean depth %.1f\n", m->match->getSession().getMachine(),
+                    d.currentUpdate(), d.rollbacks(),
+                    d.rollbacks() ? static_cast<double>(d.updatesReplayed()) / d.rollbacks() : 0.0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, NetMatchTest,
