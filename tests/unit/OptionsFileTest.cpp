@@ -209,9 +209,9 @@ TEST(OptionsFile, OptionsChosenOnTheScreenSurviveARestartAndLeaveConfigAlone) {
         EXPECT_EQ(TempFolder::read(optionsFile(folder)).find("screenShake 1\n"), std::string::npos);
         screen.mouseButtonReleased(1, {700, 110});
         EXPECT_NE(TempFolder::read(optionsFile(folder)).find("screenShake 1\n"), std::string::npos);
-        screen.mouseMoved({1100, 400});
-        screen.mouseButtonPressed(1, {1100, 400}); // player 3's seat: the computer plays it harder
-        screen.mouseButtonReleased(1, {1100, 400});
+        screen.mouseMoved({1100, 444});
+        screen.mouseButtonPressed(1, {1100, 444}); // player 3's seat: the computer plays it harder
+        screen.mouseButtonReleased(1, {1100, 444});
         EXPECT_NE(TempFolder::read(optionsFile(folder)).find("seat3 computer hard\n"), std::string::npos);
     }
     Snowfall::setMonthSource(nullptr);
