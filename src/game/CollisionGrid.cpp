@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "src/game/Collidable.h"
-#include "src/game/EntityNames.h"
 
 namespace {
 
@@ -18,17 +17,6 @@ bool touches(float ax, float ay, float ra, float bx, float by, float rb, bool fa
 }
 
 } // namespace
-
-int CollisionGrid::slotOf(const std::wstring& kind) {
-    static const std::wstring* const known[] = {
-        &EntityName::Tank,   &EntityName::Bullet, &EntityName::Mine,      &EntityName::Pickup,
-        &EntityName::Puddle, &EntityName::Wall,   &EntityName::Shockwave, &EntityName::MADButton,
-        &EntityName::Bee,    &EntityName::Zombie, &EntityName::Turret,    &EntityName::ZombieSpawner};
-    for (int slot = 0; slot < static_cast<int>(std::size(known)); ++slot) {
-        if (*known[slot] == kind) return slot;
-    }
-    return kSlots - 1;
-}
 
 void CollisionGrid::reset(float arenaWidth, float arenaHeight) {
     const int newColumns = std::max(1, static_cast<int>(std::ceil(arenaWidth / kCellSize)));
@@ -61,8 +49,8 @@ void CollisionGrid::reset(float arenaWidth, float arenaHeight) {
         layerSlots[layer] = 0;
     }
     unbounded = false;
+    for (EntityKind kind : kinds) kindSeen[kind.index()] = false;
     kinds.clear();
-    knownSlotsSeen = 0;
 }
 
 int CollisionGrid::cellFor(float x, float y) const {
@@ -107,20 +95,16 @@ void CollisionGrid::add(const Collidable* entity) {
     next.push_back(-1);
     prev.push_back(-1);
     layerCells.push_back(-1);
-    const int slot = entity ? slotOf(entity->typeName) : 0;
-    slots.push_back(static_cast<std::uint8_t>(slot));
+    slots.push_back(entity ? static_cast<std::uint8_t>(slotOf(entity->kind)) : 0);
     placeX.push_back(0.0f);
     placeY.push_back(0.0f);
     radii.push_back(0.0f);
     if (entity) {
-        // The arena's kinds are told by their slot; others, sharing the last one, by name.
-        const bool seen = slot < kSlots - 1 ? (knownSlotsSeen & (1u << slot)) != 0
-                                            : std::any_of(kinds.begin(), kinds.end(), [&](const Kind& kind) {
-                                                  return kind.slot == slot && *kind.name == entity->typeName;
-                                              });
-        if (!seen) {
-            kinds.push_back({&entity->typeName, slot});
-            if (slot < kSlots - 1) knownSlotsSeen |= static_cast<SlotMask>(1u << slot);
+        const size_t number = entity->kind.index();
+        if (kindSeen.size() <= number) kindSeen.resize(number + 1, false);
+        if (!kindSeen[number]) {
+            kindSeen[number] = true;
+            kinds.push_back(entity->kind);
         }
     }
     refresh(placeX.size() - 1, entity);
@@ -148,8 +132,8 @@ void CollisionGrid::refresh(size_t index, const Collidable* entity) {
 
 CollisionGrid::SlotMask CollisionGrid::acceptedSlots(const Collidable& entity) const {
     SlotMask accepted = 0;
-    for (const Kind& kind : kinds) {
-        if (entity.canCollideWith(*kind.name)) accepted |= static_cast<SlotMask>(1u << kind.slot);
+    for (EntityKind kind : kinds) {
+        if (entity.canCollideWith(kind)) accepted |= static_cast<SlotMask>(1u << slotOf(kind));
     }
     return accepted;
 }

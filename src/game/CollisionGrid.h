@@ -3,8 +3,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <vector>
+
+#include "src/game/EntityKind.h"
 
 class Collidable;
 
@@ -47,7 +48,7 @@ public:
 
 private:
     /// The slot of a kind: the arena's kinds each have their own.
-    static int slotOf(const std::wstring& kind);
+    static int slotOf(EntityKind kind) { return kind.index() < kSlots - 1 ? kind.index() : kSlots - 1; }
     int cellFor(float x, float y) const;
     void link(int index, int layerCell);
     void unlink(int index);
@@ -73,12 +74,8 @@ private:
     float largestMagnitude[2] = {0.0f, 0.0f}; ///< largest |radius| per layer, which bounds the fast-mode test
     SlotMask layerSlots[2] = {0, 0};          ///< slots ever seen per layer in this pass
     bool unbounded = false;                   ///< some radius is not finite
-    /// The distinct kinds seen in this pass with their slots, and the arena's kinds' slots among them.
-    struct Kind {
-        const std::wstring* name;
-        int slot;
-    };
-    std::vector<Kind> kinds;
-    SlotMask knownSlotsSeen = 0;
+    /// The distinct kinds seen in this pass, and which have been seen, by kind number.
+    std::vector<EntityKind> kinds;
+    std::vector<bool> kindSeen;
     std::vector<int> found;
 };

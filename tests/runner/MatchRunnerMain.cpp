@@ -163,7 +163,7 @@ bool applyEffects(GamePlayState& state, const Settings& settings) {
 void printEntities(GamePlayState& state) {
     std::map<std::wstring, int> kinds;
     for (const auto& weak : state.collidables) {
-        if (const auto entity = weak.lock()) ++kinds[entity->typeName];
+        if (const auto entity = weak.lock()) ++kinds[entity->kind.name()];
     }
     std::printf("collidables %zu:", state.collidables.size());
     for (const auto& [kind, count] : kinds) std::printf(" %ls %d", kind.c_str(), count);
