@@ -472,6 +472,8 @@ void NetSession::end(const std::string& reason) {
     phase = Phase::Ended;
     endReason = reason;
     DEBUG_LOG(L"src/net/NetSession.cpp", __LINE__, L"NetSession: Match over for this machine: " << reason);
+    // A joiner that stops says so, and the host hands its seats to the computer at once instead of after a silence.
+    if (role == Role::Joiner && hostPeer) enet_peer_disconnect_later(hostPeer, 0);
     enet_host_flush(enet);
 }
 

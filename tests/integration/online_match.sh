@@ -2,11 +2,12 @@
 # Online matches headless: match_runner machines through the test relay on 127.0.0.1, two on a clean line and
 # four on a poor one (100 ms round trip, 20 ms jitter, 5 % loss, 1 % doubled and reordered). Every machine must
 # end with the same world hash and write the same replay, byte for byte. ONLINE_ROUNDS=20 plays each match 20
-# times (the long run, by hand), each with a seed of its own; ONLINE_UPDATES sets the length (600).
+# times (the long run, by hand), each with a seed of its own from ONLINE_FIRST_SEED (7) on; ONLINE_UPDATES sets
+# the length (600).
 source "$(dirname "$0")/common.bash" "$@"
 bin="$(dirname "$game")/../tests"
 updates=${ONLINE_UPDATES:-600}
-port=$(( 30000 + $$ % 20000 ))
+port=${ONLINE_PORT:-$(( 30000 + $$ % 20000 ))}
 
 # play <name> <machines> [relay options]: one match; fails on any difference.
 play() {
@@ -45,7 +46,8 @@ play() {
     "a joiner $(awk '/^bytes per second/{print $5}' "$scratch/$name.1") B/s"
 }
 
-for seed in $(seq 7 $((6 + ${ONLINE_ROUNDS:-1}))); do
+first=${ONLINE_FIRST_SEED:-7}
+for seed in $(seq "$first" $((first - 1 + ${ONLINE_ROUNDS:-1}))); do
   play "clean$seed" 2
   play "poor$seed" 4 --rtt 100 --jitter 20 --loss 5 --dup 1 --reorder 1 --seed "$seed"
 done

@@ -23,6 +23,7 @@ public:
     void advance(const net::SeatInputs& inputs) override {
         for (uint8_t seat : inputs) value = (value ^ seat) * 1099511628211ull;
         value ^= static_cast<uint64_t>(updates) << 32;
+        if (updates == strayAt) value ^= 1;
         ++updates;
         ++advances;
         lastInputs = inputs;
@@ -36,6 +37,8 @@ public:
     int advances = 0;
     int restores = 0;
     int deepestRestore = 0;
+    /// The update at which this world goes its own way (a desync), or -1.
+    int strayAt = -1;
     net::SeatInputs lastInputs{};
     /// The inputs each update was last played with.
     std::vector<net::SeatInputs> history;

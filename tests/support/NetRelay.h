@@ -37,6 +37,8 @@ public:
     /// Takes every datagram that has arrived and sends every one whose time has come; never waits.
     void pump();
     const Counts& counts() const { return tally; }
+    /// A new line from now on (datagrams on their way keep their times); a loss of 1 cuts it.
+    void setLine(const Line& newLine) { line = newLine; }
 
     /// Sends `count` datagrams of junk (1..600 bytes each) to that port on 127.0.0.1.
     static void sendJunk(uint16_t port, int count, uint32_t seed);

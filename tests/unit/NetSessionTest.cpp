@@ -120,6 +120,44 @@ struct Match {
     std::unique_ptr<NetRelay> relay;
 };
 
+// A raw ENet client that gives the right code and then sends whatever a test wants.
+struct Rogue {
+    explicit Rogue(uint16_t port) {
+        enet = enet_host_create(nullptr, 1, 2, 0, 0);
+        enet->checksum = enet_crc32;
+        ENetAddress to{};
+        enet_address_set_host_ip(&to, "127.0.0.1");
+        to.port = port;
+        link = enet_host_connect(enet, &to, 2, 0);
+    }
+    ~Rogue() { enet_host_destroy(enet); }
+    Rogue(const Rogue&) = delete;
+    Rogue& operator=(const Rogue&) = delete;
+    void service() {
+        ENetEvent event;
+        while (enet_host_service(enet, &event, 0) > 0) {
+            if (event.type == ENET_EVENT_TYPE_CONNECT) {
+                Hello hello;
+                std::copy(kCode.begin(), kCode.end(), hello.code.begin());
+                send(encode(hello), 0, ENET_PACKET_FLAG_RELIABLE);
+            } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+                Message message;
+                if (decode(event.packet->data, event.packet->dataLength, message) &&
+                    std::holds_alternative<Welcome>(message)) {
+                    machine = std::get<Welcome>(message).machine;
+                }
+                enet_packet_destroy(event.packet);
+            }
+        }
+    }
+    void send(const std::vector<uint8_t>& bytes, uint8_t channel, uint32_t flags) {
+        enet_peer_send(link, channel, enet_packet_create(bytes.data(), bytes.size(), flags));
+    }
+    ENetHost* enet = nullptr;
+    ENetPeer* link = nullptr;
+    int machine = 0; ///< given by the host's welcome
+};
+
 struct LineCase {
     const char* name;
     int machines;
@@ -146,6 +184,12 @@ TEST_P(NetMatchTest, EveryMachineConfirmsTheSameWorldThroughAPoorLine) {
     }
     EXPECT_GT(match.host.match->getSession().hashesCompared(), 0);
     EXPECT_EQ(match.host.match->getSession().peersRefused(), 0);
+    for (Machine* m : match.all()) {
+        const RollbackDriver& d = *m->match->getDriver();
+        std::printf("machine %d: %u updates, %d rollbacks, mean depth %.1f\n", m->match->getSession().getMachine(),
+                    d.currentUpdate(), d.rollbacks(),
+                    d.rollbacks() ? static_cast<double>(d.updatesReplayed()) / d.rollbacks() : 0.0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, NetMatchTest,
@@ -173,6 +217,8 @@ TEST(NetSessionTest, OnlyTheRightCodeGetsPastTheHandshake) {
         EXPECT_EQ(host.match->getSession().pendingCount(), 0) << c.code;
         if (!c.joins) {
             EXPECT_EQ(j.getEndReason(), "The host refused the match code");
+            // The refusal is no larger than the request it answers.
+            EXPECT_LE(host.match->getSession().bytesSent(), j.bytesSent()) << c.code;
         }
     }
 }
@@ -205,6 +251,10 @@ TEST(NetSessionTest, SilentStrangersAreFewAndGoAway) {
     ASSERT_TRUE(runUntil(
         {&host}, nullptr, [&] { return session.pendingCount() == 0; }, NetSession::kPendingMs + 3000,
         serviceStrangers));
+    // Nothing said to strangers outweighs what they sent: the host is no amplifier.
+    EXPECT_LE(session.bytesSent(), strangers->totalSentData);
+    std::printf("strangers sent %u bytes, the host answered %llu\n", strangers->totalSentData,
+                static_cast<unsigned long long>(session.bytesSent()));
     // Their places are free again for a joiner with the code.
     Machine joiner;
     joiner.match = joinMatch(session.port());
@@ -216,36 +266,10 @@ TEST(NetSessionTest, SilentStrangersAreFewAndGoAway) {
 TEST(NetSessionTest, JunkAndABadPeerNeverStopTheMatch) {
     Match match(2, {});
     // A third machine that joins with the code and then sends nonsense: it is dropped, its seat goes to the computer.
-    ENetHost* rogue = enet_host_create(nullptr, 1, 2, 0, 0);
-    ASSERT_NE(rogue, nullptr);
-    rogue->checksum = enet_crc32;
-    ENetAddress to{};
-    enet_address_set_host_ip(&to, "127.0.0.1");
-    to.port = match.host.match->getSession().port();
-    ENetPeer* rogueLink = enet_host_connect(rogue, &to, 2, 0);
-    bool welcomed = false;
-    int rogueMachine = 0;
-    auto serviceRogue = [&] {
-        ENetEvent event;
-        while (enet_host_service(rogue, &event, 0) > 0) {
-            if (event.type == ENET_EVENT_TYPE_CONNECT) {
-                Hello hello;
-                std::copy(kCode.begin(), kCode.end(), hello.code.begin());
-                const auto bytes = encode(hello);
-                enet_peer_send(rogueLink, 0, enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
-            } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
-                Message message;
-                if (decode(event.packet->data, event.packet->dataLength, message) &&
-                    std::holds_alternative<Welcome>(message)) {
-                    rogueMachine = std::get<Welcome>(message).machine;
-                    welcomed = true;
-                }
-                enet_packet_destroy(event.packet);
-            }
-        }
-    };
+    Rogue rogue(match.host.match->getSession().port());
+    auto serviceRogue = [&] { rogue.service(); };
     ASSERT_TRUE(runUntil(
-        match.all(), match.relay.get(), [&] { return welcomed; }, 5000, serviceRogue));
+        match.all(), match.relay.get(), [&] { return rogue.machine > 0; }, 5000, serviceRogue));
     ASSERT_TRUE(match.gather(3));
     NetSession& host = match.host.match->getSession();
     bool sentBad = false;
@@ -260,11 +284,8 @@ TEST(NetSessionTest, JunkAndABadPeerNeverStopTheMatch) {
         const uint32_t now = match.host.match->hasBegun() ? match.host.match->getDriver()->currentUpdate() : 0;
         if (now >= 8 && !sentBad) {
             // A truncated inputs message, then an oversized one.
-            const uint8_t truncated[] = {5, 1, 0};
-            enet_peer_send(rogueLink, 1,
-                           enet_packet_create(truncated, sizeof(truncated), ENET_PACKET_FLAG_UNSEQUENCED));
-            const std::vector<uint8_t> oversized(kMaxMessageBytes + 10, 5);
-            enet_peer_send(rogueLink, 1, enet_packet_create(oversized.data(), oversized.size(), 0));
+            rogue.send({5, 1, 0}, 1, ENET_PACKET_FLAG_UNSEQUENCED);
+            rogue.send(std::vector<uint8_t>(kMaxMessageBytes + 10, 5), 1, 0);
             sentBad = true;
         }
         // Junk datagrams at about 10,000 a second while the match runs.
@@ -274,10 +295,9 @@ TEST(NetSessionTest, JunkAndABadPeerNeverStopTheMatch) {
         match.all(), match.relay.get(), [&] { return junkRounds == 250; }, 20000, junk));
     const double junkSeconds = std::chrono::duration<double>(Clock::now() - junkStart).count();
     std::printf("junk: 10000 datagrams in %.2f s\n", junkSeconds);
-    enet_host_destroy(rogue);
     EXPECT_TRUE(sentBad);
     EXPECT_EQ(host.peersRefused(), 1);
-    EXPECT_NE(match.host.match->getDriver()->droppedFrom(rogueMachine), RollbackDriver::kNever);
+    EXPECT_NE(match.host.match->getDriver()->droppedFrom(rogue.machine), RollbackDriver::kNever);
     const auto& a = host.ownHashes();
     const auto& b = match.joiners[0].match->getSession().ownHashes();
     ASSERT_GE(a.size(), 5u);
@@ -310,5 +330,74 @@ TEST(NetSessionTest, AMachineThatLeavesIsPlayedByTheComputerAndTheHostLeavingEnd
     ASSERT_TRUE(runUntil(
         last, match.relay.get(), [&] { return match.joiners[0].match->hasEnded(); }, 10000));
     EXPECT_EQ(match.joiners[0].match->getSession().getEndReason(), "The host left the match");
+}
+
+TEST(NetSessionTest, WorldsThatDriftApartStopTheMatchEverywhere) {
+    Match match(2, {});
+    match.joiners[0].world.strayAt = 100;
+    ASSERT_TRUE(match.gather(2));
+    ASSERT_TRUE(match.playTo(600));
+    for (Machine* m : match.all()) {
+        EXPECT_TRUE(m->match->hasEnded());
+        EXPECT_EQ(m->match->getSession().getEndReason(), "OUT OF SYNC AT UPDATE 120");
+    }
+    EXPECT_EQ(match.host.match->getSession().hashesCompared(), 1);
+}
+
+TEST(NetSessionTest, APeerThatSendsTooMuchIsDropped) {
+    Machine host;
+    host.match = hostMatch();
+    NetSession& session = host.match->getSession();
+    Rogue rogue(session.port());
+    auto serviceRogue = [&] { rogue.service(); };
+    ASSERT_TRUE(runUntil(
+        {&host}, nullptr, [&] { return rogue.machine > 0; }, 5000, serviceRogue));
+    EXPECT_EQ(session.machineCount(), 2);
+    // Well-formed reports, far more of them in a second than any honest machine sends.
+    for (int i = 0; i < NetSession::kMaxMessagesPerSecond + 50; ++i) {
+        rogue.send(encode(HashReport{60, 1}), 1, ENET_PACKET_FLAG_UNSEQUENCED);
+    }
+    ASSERT_TRUE(runUntil(
+        {&host}, nullptr, [&] { return session.peersRefused() == 1; }, 5000, serviceRogue));
+    EXPECT_EQ(session.machineCount(), 1);
+}
+
+TEST(NetSessionTest, AMachineSilentForFiveSecondsIsDroppedAndTheOthersPlayOn) {
+    Machine host;
+    host.match = hostMatch();
+    NetRelay relay(0, host.match->getSession().port(), {}, 5);
+    Machine near;
+    near.match = joinMatch(host.match->getSession().port());
+    Machine far;
+    far.match = joinMatch(relay.port());
+    std::vector<Machine*> all{&host, &near, &far};
+    ASSERT_TRUE(runUntil(
+        all, &relay, [&] { return host.match->getSession().machineCount() == 3; }, 10000));
+    ASSERT_TRUE(host.match->getSession().start(settings(3)));
+    ASSERT_TRUE(runUntil(
+        all, &relay, [&] { return host.confirmed() >= 60; }, 10000));
+    // The far machine's line goes dead both ways; it keeps running, unheard.
+    relay.setLine({0, 0, 1.0, 0, 0});
+    const auto cut = Clock::now();
+    const int farMachine = far.match->getSession().getMachine();
+    ASSERT_TRUE(runUntil(
+        all, &relay, [&] { return host.match->getDriver()->droppedFrom(farMachine) != RollbackDriver::kNever; },
+        15000));
+    const double silentSeconds = std::chrono::duration<double>(Clock::now() - cut).count();
+    EXPECT_GE(silentSeconds, 4.0);
+    EXPECT_LE(silentSeconds, 8.0);
+    const size_t before = host.match->getSession().ownHashes().size();
+    std::vector<Machine*> left{&host, &near};
+    ASSERT_TRUE(runUntil(
+        left, &relay,
+        [&] {
+            return host.match->getSession().ownHashes().size() >= before + 3 &&
+                   near.match->getSession().ownHashes().size() >= before + 3;
+        },
+        10000));
+    const auto& a = host.match->getSession().ownHashes();
+    const auto& b = near.match->getSession().ownHashes();
+    for (size_t i = 0; i < before + 3; ++i) EXPECT_EQ(a[i].hash, b[i].hash) << i;
+    EXPECT_FALSE(near.match->hasEnded()) << near.match->getSession().getEndReason();
 }
 } // namespace
