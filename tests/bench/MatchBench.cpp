@@ -346,6 +346,34 @@ BENCHMARK(BM_RendererFrame)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
+/// The crowded match's frame (played to update 210, about 3,000 creatures on screen) with each renderer; run with
+/// LP_NUM_THREADS=0 the software rasteriser works on the calling thread, so CPU time counts it.
+void BM_CrowdedFrame(benchmark::State& state) {
+    static RendererWindow renderers;
+    Drawer* drawer = renderers.get(static_cast<int>(state.range(0)));
+    if (!drawer) {
+        state.SkipWithError("no display or renderer not supported: run under xvfb-run");
+        return;
+    }
+    AllEffectsMatch match(AllEffectsMatch::kCrowdedSeed, 4, 300);
+    match.runner.run(210);
+    GamePlayState& play = match.runner.state();
+    for (auto _ : state) {
+        drawer->beginFrame();
+        play.draw(*drawer, 0.0f);
+        drawer->endFrame();
+        glFinish();
+    }
+    state.counters["creatures"] = static_cast<double>(play.creatures.size());
+}
+BENCHMARK(BM_CrowdedFrame)
+    ->ArgName("renderer")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
 } // namespace
 
 BENCHMARK_MAIN();
