@@ -354,8 +354,9 @@ void SDL2_0Application::setUpAudio() {
     } else {
         DEBUG_LOG(kSource, 280, L"SDL2.0Application: Could not start audio device.");
     }
-    // The SDL device learns its real format only when it opens.
-    if (audioApiName == L"SDL" && sounder) {
+    // A device learns its real format only when it opens (PortAudio falls back to 48000 Hz where 44100 is
+    // refused): the mixer converts every sound to that rate.
+    if (sounder) {
         sounder->setNumChannels(audioDevice->getNumInputChannels(), audioDevice->getNumOutputChannels());
         sounder->setSampleRate(audioDevice->getSampleRate());
     }
