@@ -145,10 +145,12 @@ void GamePlayState::writeReplay() {
     replayWritten = true;
     recording.updates = updateCount;
     if (globalData->replayPath.empty()) return;
-    if (recording.save(globalData->replayPath)) {
+    std::string reason;
+    if (recording.save(globalData->replayPath, reason)) {
         DEBUG_LOG(kSource, 134, L"GamePlayState: Replay written to " << globalData->replayPath.getPath());
     } else {
-        DEBUG_LOG(kSource, 136, L"GamePlayState: Could not write the replay " << globalData->replayPath.getPath());
+        DEBUG_LOG(kSource, 136,
+                  L"GamePlayState: Could not write the replay " << globalData->replayPath.getPath() << L": " << reason);
     }
 }
 

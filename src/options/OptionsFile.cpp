@@ -189,6 +189,12 @@ bool OptionsFile::parse(const std::wstring& text, RumblorGlobalData& data, std::
 }
 
 bool OptionsFile::load(const FilePath& path, RumblorGlobalData& data) {
+    if (path.exists() && !path.isRegularFile()) {
+        // A folder, pipe or device: reading it would fail or never end.
+        DEBUG_LOG(kSource, 138,
+                  L"OptionsFile: Could not read " << path.getPath() << L" (not a file); using the default options.");
+        return false;
+    }
     if (UTF8File::isMissingOrEmpty(path)) return false;
     UTF8File file(path);
     std::wstring text;

@@ -10,6 +10,8 @@
 
 #include "helper/GameHooks.h"
 #include "helper/UTF8File.h"
+#include "platform/FileSystem.h"
+#include "platform/SystemError.h"
 
 namespace {
 const char* const kHeader = "Rumblor! replay 1";
@@ -342,22 +344,16 @@ bool Replay::load(const FilePath& path, Replay& out, std::wstring& error) {
     return parse(bytes, out, error);
 }
 
-bool Replay::save(const FilePath& path) const {
+bool Replay::save(const FilePath& path, std::string& reason) const {
     if (!path.getParent().exists()) path.getParent().createDirectory();
     std::string native;
     UTF8File::wstringToChar(path.getPath(), native);
-    const std::string temporary = native + ".part";
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        if (!file) return false;
-        const std::string text = serialise();
-        file.write(text.data(), static_cast<std::streamsize>(text.size()));
-        file.flush();
-        if (!file) return false;
+    // A full disk or a size limit fails the write: the temporary is removed and the old replay stays.
+    if (!platform::writeFileAtomically(native, serialise())) {
+        reason = platform::lastErrorText();
+        return false;
     }
-    std::error_code code;
-    std::filesystem::rename(temporary, native, code);
-    return !code;
+    return true;
 }
 
 FilePath Replay::lastMatchPath() {

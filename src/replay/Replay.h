@@ -56,8 +56,9 @@ struct Replay {
     static bool parse(const std::string& bytes, Replay& out, std::wstring& error);
     /// Reads the file; false with a message when it cannot be read or is not a sound replay.
     static bool load(const FilePath& path, Replay& out, std::wstring& error);
-    /// Writes the file through a temporary beside it, so a crash never leaves half a replay.
-    bool save(const FilePath& path) const;
+    /// Writes the file through a temporary beside it, so a crash never leaves half a replay; on failure the
+    /// temporary is gone too and `reason` holds the system's text.
+    bool save(const FilePath& path, std::string& reason) const;
 
     /// The last line of a file whose other lines are `body`: it carries their checksum.
     static std::string endLine(const std::string& body);
