@@ -11,7 +11,7 @@ cmake --build build-fuzz -j"$(nproc)"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-for target in settings utf8 osc text image vorbis replay; do
+for target in settings utf8 osc text image vorbis replay net; do
   mkdir -p "$scratch/$target"
   # Shared replays run to megabytes; the replay target explores inputs up to 64 KB (its largest seed is 45 KB).
   extra=()
