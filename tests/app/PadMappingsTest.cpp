@@ -7,6 +7,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cwctype>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -90,12 +93,13 @@ protected:
         const std::string builtIn = guidOfABuiltInMapping();
         ASSERT_EQ(stick.size(), 32u);
         ASSERT_EQ(builtIn.size(), 32u);
-        // One new mapping, one that replaces SDL's own, one for another system and one SDL refuses.
+        // One new mapping, one that replaces SDL's own, one for another system and one SDL refuses (a line
+        // cut short after its GUID: SDL takes any text as a GUID, but not a mapping without a name).
         TempFolder::write(folder->file("config/Rumblor!/gamecontrollerdb.txt"),
                           "# a comment line\n" + stick +
                               ",Rumblor Mapped Pad,a:b3,b:b2,x:b1,y:b0,start:b7,leftx:a4,lefty:a5,platform:Linux,\r\n" +
                               builtIn + ",Replaced Pad,a:b0,b:b1,platform:Linux,\n" + stick +
-                              ",Elsewhere Pad,a:b0,platform:Windows,\n" + "not-a-guid,Broken,a:b0,platform:Linux,\n");
+                              ",Elsewhere Pad,a:b0,platform:Windows,\n" + stick + "platform:Linux,\n");
         DebugLog::instance().setListener(&collect);
         app = new SDL2_0Application();
         params = new CmdLineParams({L"--window", L"--width", L"640", L"--height", L"360", L"--audio-api", L"none"});
@@ -192,14 +196,43 @@ TEST_F(PadMappings, OnTheOptionsScreenAPadShowsInTheSeatItTakesUntilItIsPulledOu
     EXPECT_EQ(app->getPads().all()[0].slot, 0) << "the first seat the computer plays";
     const std::wstring name = app->getPads().all()[0].name;
     EXPECT_EQ(data->seats.controllerText(0), name);
+    // The seat panel writes in capitals.
+    std::wstring shownName = name;
+    for (wchar_t& c : shownName) c = static_cast<wchar_t>(std::towupper(c));
     const std::vector<std::wstring> shown = shownTexts();
-    EXPECT_NE(std::find(shown.begin(), shown.end(), name), shown.end()) << "the screen shows the pad's name";
+    EXPECT_NE(std::find(shown.begin(), shown.end(), L"PAD 1"), shown.end());
+    EXPECT_NE(std::find(shown.begin(), shown.end(), shownName), shown.end()) << "the screen shows the pad's name";
 
     SDL_JoystickDetachVirtual(index);
     pump(3);
     EXPECT_EQ(app->getPads().count(), 0u);
     EXPECT_EQ(data->seats.controllerText(0), L"Computer");
     const std::vector<std::wstring> after = shownTexts();
-    EXPECT_EQ(std::find(after.begin(), after.end(), name), after.end());
-    EXPECT_NE(std::find(after.begin(), after.end(), L"Computer"), after.end());
+    EXPECT_EQ(std::find(after.begin(), after.end(), shownName), after.end());
+    EXPECT_EQ(std::find(after.begin(), after.end(), L"PAD 1"), after.end());
+    EXPECT_EQ(std::count_if(after.begin(), after.end(),
+                            [](const std::wstring& text) { return text.rfind(L"COMPUTER", 0) == 0; }),
+              4)
+        << "every seat is the computer's again";
+}
+
+TEST_F(PadMappings, AFileThatCannotBeReadGivesTheReasonAndAppliesNothing) {
+    const struct {
+        const char* what;
+        std::function<void(const std::string&)> make;
+        std::string reason;
+    } cases[] = {
+        {"empty", [](const std::string& path) { TempFolder::write(path, ""); }, "the file is empty"},
+        {"a folder", [](const std::string& path) { std::filesystem::create_directories(path); }, "not a file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = folder->file(std::string("unreadable/") + c.what + "/gamecontrollerdb.txt");
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        c.make(path);
+        const SDL2_0Pads::MappingsRead read = SDL2_0Pads::addMappings(FilePath(std::wstring(path.begin(), path.end())));
+        EXPECT_FALSE(read.readable);
+        EXPECT_EQ(read.reason, c.reason);
+        EXPECT_EQ(read.added + read.replaced + read.refused + read.otherSystems, 0);
+    }
 }
