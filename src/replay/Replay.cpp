@@ -12,7 +12,9 @@
 #include "helper/UTF8File.h"
 
 namespace {
-const char* const kHeader = "Rumblor! replay 1";
+// Version 2: the world draws from a random stream of its own, so whether it snowed is no longer recorded.
+const char* const kHeaderStem = "Rumblor! replay ";
+const char* const kHeader = "Rumblor! replay 2";
 // Ten hours of play; anything longer is not a match this program recorded.
 constexpr int kMaxUpdates = 60 * 60 * 60 * 10;
 constexpr size_t kMaxNameLength = 64;
@@ -133,7 +135,6 @@ std::string Replay::serialise() const {
     out << "background " << floatBits(backgroundFlash) << '\n';
     out << "border " << floatBits(borderFlash) << '\n';
     out << "snowDensity " << floatBits(snowflakeDensity) << '\n';
-    out << "snow " << (snow ? 1 : 0) << '\n';
     out << "osc " << (osc ? 1 : 0) << '\n';
     for (size_t i = 0; i < seats.size(); ++i)
         out << "seat " << i << ' ' << (seats[i].computer ? 1 : 0) << ' ' << seats[i].level << '\n';
@@ -213,7 +214,14 @@ bool Replay::parse(const std::string& bytes, Replay& out, std::wstring& error) {
     };
 
     if (!nextLine() || text != kHeader) {
-        error = L"not a replay of this game (unknown first line)";
+        const std::string stem = kHeaderStem;
+        if (text.compare(0, stem.size(), stem) == 0 && text.size() > stem.size() && text.size() < stem.size() + 8) {
+            const std::string version = text.substr(stem.size());
+            error = L"a replay of version " + std::wstring(version.begin(), version.end()) +
+                    L"; this program plays version 2 only";
+        } else {
+            error = L"not a replay of this game (unknown first line)";
+        }
         return false;
     }
     Line* line = nullptr;
@@ -245,11 +253,9 @@ bool Replay::parse(const std::string& bytes, Replay& out, std::wstring& error) {
         if (!line->number01(1, 0.0f, 1.0f, *setting.value))
             return error = at(line->number, L"setting out of range"), false;
     }
-    for (bool* flag : {&out.snow, &out.osc}) {
-        if (!expect(flag == &out.snow ? "snow" : "osc", 2, line)) return false;
-        if (!line->integer(1, 0, 1, number)) return error = at(line->number, L"flag must be 0 or 1"), false;
-        *flag = number == 1;
-    }
+    if (!expect("osc", 2, line)) return false;
+    if (!line->integer(1, 0, 1, number)) return error = at(line->number, L"flag must be 0 or 1"), false;
+    out.osc = number == 1;
     for (int i = 0; i < 4; ++i) {
         long long index = 0, computer = 0, level = 0;
         if (!expect("seat", 4, line)) return false;

@@ -43,7 +43,6 @@ struct Replay {
     float backgroundFlash = 0.0f;
     float borderFlash = 0.5f;
     float snowflakeDensity = 0.125f;
-    bool snow = false;
     bool osc = false;
     std::array<SeatStart, 4> seats{};
     int updates = 0;

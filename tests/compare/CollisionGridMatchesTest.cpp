@@ -7,6 +7,7 @@
 
 #include "src/RumblorGlobalData.h"
 #include "src/game/GamePlayState.h"
+#include "src/game/MatchWorld.h"
 #include "tests/support/MatchRunner.h"
 #include "tests/support/SaturatedArena.h"
 
@@ -19,14 +20,14 @@ uint64_t arenaHash(GamePlayState& state, uint64_t worldHash) {
         const auto* p = static_cast<const unsigned char*>(data);
         for (size_t i = 0; i < size; ++i) h = (h ^ p[i]) * 1099511628211ull;
     };
-    for (const auto& weak : state.collidables) {
+    for (const auto& weak : state.world().collidables) {
         const auto entity = weak.lock();
         if (!entity) continue;
         const float values[3] = {entity->x, entity->y, entity->getRadius()};
         mix(&entity->kind, sizeof entity->kind);
         mix(values, sizeof values);
     }
-    const size_t creatures = state.creatures.size();
+    const size_t creatures = state.world().creatures.size();
     mix(&creatures, sizeof creatures);
     return h;
 }
@@ -41,8 +42,8 @@ TEST(CollisionGridMatches, ScriptedMatchesEndInTheSameWorld) {
     };
     auto play = [](int32_t seed, int players, int updates, bool allEffects, bool fullPass) {
         MatchRunner runner(seed, players);
-        runner.state().fullCollisionPass = fullPass;
-        runner.state().checkCollisionGrid = !fullPass;
+        runner.state().world().fullCollisionPass = fullPass;
+        runner.state().world().checkCollisionGrid = !fullPass;
         if (allEffects) {
             for (const auto& [name, creator] : runner.state().getGlobalDataPtr()->modifierRegistry.creators) {
                 runner.state().applyModifierByName(name);
@@ -50,7 +51,7 @@ TEST(CollisionGridMatches, ScriptedMatchesEndInTheSameWorld) {
         }
         runner.setScript(MatchRunner::generateScript(static_cast<uint32_t>(seed), players, updates));
         runner.run(updates);
-        return Run{arenaHash(runner.state(), runner.worldHash()), runner.state().collisionGridMisses};
+        return Run{arenaHash(runner.state(), runner.worldHash()), runner.state().world().collisionGridMisses};
     };
     const Run replayFull = play(1, 4, 3600, false, true);
     const Run replayGrid = play(1, 4, 3600, false, false);
@@ -69,7 +70,7 @@ TEST(CollisionGridMatches, SaturatedArenaStaysTheSameFor600Updates) {
     uint64_t hashes[2];
     for (int fullPass = 0; fullPass < 2; ++fullPass) {
         SaturatedArena arena;
-        arena.match.state->fullCollisionPass = fullPass != 0;
+        arena.match.state->world().fullCollisionPass = fullPass != 0;
         uint64_t h = 0;
         for (int update = 0; update < 600; ++update) {
             arena.refill();
@@ -77,7 +78,7 @@ TEST(CollisionGridMatches, SaturatedArenaStaysTheSameFor600Updates) {
             h = arenaHash(*arena.match.state, h);
         }
         hashes[fullPass] = h;
-        EXPECT_EQ(arena.match.state->collisionGridMisses, 0u);
+        EXPECT_EQ(arena.match.state->world().collisionGridMisses, 0u);
     }
     EXPECT_EQ(hashes[0], hashes[1]);
 }

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "src/game/GamePlayState.h"
+#include "src/game/MatchWorld.h"
 #include "src/game/Tank.h"
 #include "tests/support/MatchRunner.h"
 #include "tests/support/NetMatchRunner.h"
@@ -140,7 +141,7 @@ int main(int argc, char** argv) {
         runner.run(std::min(chunk, updates - done), draw ? &drawer : nullptr);
         if (trace <= 0) continue;
         std::printf("%6d", runner.updatesDone());
-        for (const auto& tank : runner.state().tanks) {
+        for (const auto& tank : runner.state().world().tanks) {
             std::printf("  P%d (%.0f, %.0f) %.2f rad %.2f", tank->playerIndex + 1, tank->x, tank->y, tank->angle,
                         tank->armour);
         }
