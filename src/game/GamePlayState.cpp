@@ -48,6 +48,8 @@ GamePlayState::GamePlayState(Application* application, const std::shared_ptr<Sou
     }
     handleWorldEvents();
     setUpSeats();
+    startRound();
+    controls = ControlsPanel(globalData->keys);
     startMusic();
 }
 
@@ -123,6 +125,7 @@ void GamePlayState::update() {
     if (paused) return;
     feedReplay();
     updateWorld();
+    advancePhases();
     finishUpdate();
 }
 
@@ -140,6 +143,8 @@ void GamePlayState::updateWorld() {
     arena.updateShake();
     screen->pickupBanner.update();
     computerInputs.clear();
+    // The countdown: nobody moves or fires, the computer players included; held keys wait for "GO!".
+    if (!phases.playersAct()) return;
     if (!matchWorld->isGameOver()) runComputerPlayers();
     matchWorld->update(computerInputs);
     handleWorldEvents();

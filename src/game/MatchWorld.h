@@ -11,6 +11,7 @@
 #include "src/game/BulletFactory.h"
 #include "src/game/CollisionGrid.h"
 #include "src/game/MatchEvent.h"
+#include "src/game/creatures/CreatureIndex.h"
 #include "src/game/modifiers/EffectId.h"
 
 class Bee;
@@ -171,6 +172,8 @@ public:
     std::vector<std::shared_ptr<MineTrigger>> mineTriggers;
     std::vector<PuddleCollisionCreatorBase*> fieldCreators;
     std::shared_ptr<Wall> borderWall;
+    /// Where the creatures are, for those that look for the nearest one during their updates.
+    CreatureIndex creatureIndex;
 
     BulletFactory bulletFactory;
     bool shotsCollectPickups = false;

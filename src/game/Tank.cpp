@@ -242,7 +242,7 @@ void Tank::die() {
 
 void Tank::takeDamage(float amount, std::wstring_view killedBy, std::wstring_view killer,
                       const ThreeFloats& killerColour, MatchWorld& world) {
-    armour -= amount;
+    armour -= amount * damageTaken;
     world.announce(GameEvent::TankHit, getPosition());
     if (armour < 0.0f) {
         armour = 0.0f;
@@ -302,7 +302,7 @@ bool Tank::collide(std::shared_ptr<Collidable>& other, MatchWorld& world) {
     }
 
     if (otherKind == EntityKind::Tank && kamikaze && kamikazeCooldown == 0) {
-        armour -= kKamikazeDamage;
+        armour -= kKamikazeDamage * damageTaken;
         if (armour <= 0.0f) {
             armour = 0.0f;
             world.setHudText(playerIndex, L"Suicide", colour);
@@ -324,7 +324,8 @@ bool Tank::collide(std::shared_ptr<Collidable>& other, MatchWorld& world) {
 }
 
 void Tank::changeArmour(float delta) {
-    armour = std::min(armour + delta, 1.0f);
+    // Effects that hurt take the player's handicap into account; healing is the same for everyone.
+    armour = std::min(armour + (delta < 0.0f ? delta * damageTaken : delta), 1.0f);
     if (armour < 0.0f) {
         armour = 0.0f;
         die();
@@ -383,9 +384,9 @@ void Tank::drawBody(Drawer& drawer, float) {
     if (const wchar_t* mark = game::playerMark(playerIndex)) {
         // Upright on the turret, which sits a little behind the tank's centre.
         const float back = 1.5f * r / 16.0f;
-        const float half = 0.5f * game::kPlayerMarkSize;
-        drawer.drawImage(mark, {x + back * std::sin(angle) - half, y - back * std::cos(angle) - half}, {1.0f, 1.0f},
-                         colour, 1.0f);
+        const float half = 0.5f * game::kPlayerMarkSize * game::kPlayerMarkScale;
+        drawer.drawImage(mark, {x + back * std::sin(angle) - half, y - back * std::cos(angle) - half},
+                         {game::kPlayerMarkScale, game::kPlayerMarkScale}, colour, 1.0f);
     }
     exhaust.draw(drawer);
 }

@@ -72,6 +72,8 @@ public:
     float radius = 16.0f;
     ThreeFloats colour;
     float armour = 1.0f;
+    /// The share of every hit this tank takes (its player's handicap): 0.5 halves the damage, 1.5 adds half.
+    float damageTaken = 1.0f;
     float angle = 0.0f;
     float speed = 0.0f;
     float maxSpeed = 2.0f;

@@ -12,9 +12,10 @@
 #include "helper/UTF8File.h"
 
 namespace {
-// Version 2: the world draws from a random stream of its own, so whether it snowed is no longer recorded.
+// Version 3: the world draws from a random stream of its own, so whether it snowed is no longer recorded;
+// each seat carries its handicap and the match says whether it began with the countdown.
 const char* const kHeaderStem = "Rumblor! replay ";
-const char* const kHeader = "Rumblor! replay 2";
+const char* const kVersion = "3";
 // Ten hours of play; anything longer is not a match this program recorded.
 constexpr int kMaxUpdates = 60 * 60 * 60 * 10;
 constexpr size_t kMaxNameLength = 64;
@@ -126,7 +127,7 @@ std::wstring at(int line, const std::wstring& what) {
 
 std::string Replay::serialise() const {
     std::ostringstream out;
-    out << kHeader << '\n';
+    out << kHeaderStem << kVersion << '\n';
     out << "seed " << seed << '\n';
     out << "players " << players << '\n';
     out << "generator " << encodeName(generator) << '\n';
@@ -137,7 +138,9 @@ std::string Replay::serialise() const {
     out << "snowDensity " << floatBits(snowflakeDensity) << '\n';
     out << "osc " << (osc ? 1 : 0) << '\n';
     for (size_t i = 0; i < seats.size(); ++i)
-        out << "seat " << i << ' ' << (seats[i].computer ? 1 : 0) << ' ' << seats[i].level << '\n';
+        out << "seat " << i << ' ' << (seats[i].computer ? 1 : 0) << ' ' << seats[i].level << ' ' << seats[i].handicap
+            << '\n';
+    out << "countdown " << (countdown ? 1 : 0) << '\n';
     out << "updates " << updates << '\n';
     for (const Event& e : events) {
         out << "e " << e.update << ' ';
@@ -213,12 +216,12 @@ bool Replay::parse(const std::string& bytes, Replay& out, std::wstring& error) {
         return true;
     };
 
-    if (!nextLine() || text != kHeader) {
-        const std::string stem = kHeaderStem;
+    const std::string stem = kHeaderStem;
+    if (!nextLine() || text != stem + kVersion) {
         if (text.compare(0, stem.size(), stem) == 0 && text.size() > stem.size() && text.size() < stem.size() + 8) {
             const std::string version = text.substr(stem.size());
             error = L"a replay of version " + std::wstring(version.begin(), version.end()) +
-                    L"; this program plays version 2 only";
+                    L"; this program plays version " + std::wstring(kVersion, kVersion + 1) + L" only";
         } else {
             error = L"not a replay of this game (unknown first line)";
         }
@@ -257,12 +260,16 @@ bool Replay::parse(const std::string& bytes, Replay& out, std::wstring& error) {
     if (!line->integer(1, 0, 1, number)) return error = at(line->number, L"flag must be 0 or 1"), false;
     out.osc = number == 1;
     for (int i = 0; i < 4; ++i) {
-        long long index = 0, computer = 0, level = 0;
-        if (!expect("seat", 4, line)) return false;
-        if (!line->integer(1, i, i, index) || !line->integer(2, 0, 1, computer) || !line->integer(3, 0, 2, level))
+        long long index = 0, computer = 0, level = 0, handicap = 0;
+        if (!expect("seat", 5, line)) return false;
+        if (!line->integer(1, i, i, index) || !line->integer(2, 0, 1, computer) || !line->integer(3, 0, 2, level) ||
+            !line->integer(4, 50, 150, handicap))
             return error = at(line->number, L"bad seat"), false;
-        out.seats[static_cast<size_t>(i)] = {computer == 1, static_cast<int>(level)};
+        out.seats[static_cast<size_t>(i)] = {computer == 1, static_cast<int>(level), static_cast<int>(handicap)};
     }
+    if (!expect("countdown", 2, line)) return false;
+    if (!line->integer(1, 0, 1, number)) return error = at(line->number, L"flag must be 0 or 1"), false;
+    out.countdown = number == 1;
     if (!expect("updates", 2, line)) return false;
     if (!line->integer(1, 0, kMaxUpdates, number)) return error = at(line->number, L"bad number of updates"), false;
     out.updates = static_cast<int>(number);

@@ -10,8 +10,8 @@ TEST(MatchReplay, ScriptedMatchEndsWithTheRecordedWorld) {
     MatchRunner runner(1, 4);
     runner.setScript(MatchRunner::generateScript(1, 4, 3600));
     runner.run(3600);
-    EXPECT_EQ(runner.state().getResultText(), L"Player3 Wins!");
-    EXPECT_EQ(runner.worldHash(), 0x66d53b2d55988cbfull);
+    EXPECT_EQ(runner.state().getResultText(), L"Player4 Wins!");
+    EXPECT_EQ(runner.worldHash(), 0xee5b8f7d924f6952ull);
 }
 
 TEST(MatchReplay, DrawingDoesNotChangeTheMatch) {

@@ -119,8 +119,8 @@ TEST(Replay, DamagedOrTruncatedFilesAreRefusedWithAMessage) {
         {"cut inside the end line", good.substr(0, good.size() - 5)},
         {"no final newline", good.substr(0, good.size() - 1)},
         {"one byte changed", replaceFirst(good, "players 4", "players 3")},
-        {"another game's file", withChecksum(replaceFirst(good, "Rumblor! replay 2", "Rumblor? replay 2"))},
-        {"a later version", withChecksum(replaceFirst(good, "Rumblor! replay 2", "Rumblor! replay 9"))},
+        {"another game's file", withChecksum(replaceFirst(good, "Rumblor! replay 3", "Rumblor? replay 3"))},
+        {"a later version", withChecksum(replaceFirst(good, "Rumblor! replay 3", "Rumblor! replay 9"))},
         {"too many players", withChecksum(replaceFirst(good, "players 4", "players 9"))},
         {"huge seed", withChecksum(replaceFirst(good, "seed ", "seed 99999999999"))},
         {"unknown generator", withChecksum(replaceFirst(good, "OriginalGenerator", "EvilGenerator"))},
@@ -128,6 +128,9 @@ TEST(Replay, DamagedOrTruncatedFilesAreRefusedWithAMessage) {
         {"setting NaN", withChecksum(replaceFirst(good, "border 3F000000", "border 7FC00000"))},
         {"bad seat level", withChecksum(replaceFirst(good, "seat 2 0 1", "seat 2 0 7"))},
         {"seats out of order", withChecksum(replaceFirst(good, "seat 1 ", "seat 3 "))},
+        {"handicap out of range", withChecksum(replaceFirst(good, "seat 2 0 1 100", "seat 2 0 1 300"))},
+        {"seat without a handicap", withChecksum(replaceFirst(good, "seat 2 0 1 100", "seat 2 0 1"))},
+        {"countdown neither on nor off", withChecksum(replaceFirst(good, "countdown ", "countdown 2"))},
         {"updates negative", withChecksum(replaceFirst(good, "updates 300", "updates -5"))},
         {"event beyond the end", withChecksum(replaceFirst(good, "updates 300", "updates 0"))},
         {"event out of order", withChecksum(replaceFirst(good, "e 0 ", "e 299 "))},
@@ -149,12 +152,22 @@ TEST(Replay, DamagedOrTruncatedFilesAreRefusedWithAMessage) {
     Replay whole;
     ASSERT_TRUE(Replay::parse(good, whole, error)) << error;
     EXPECT_FALSE(Replay::parse(withChecksum(replaceFirst(good, "h 60 ", "z 60 ")), out, error));
-    EXPECT_EQ(error, L"line " + std::to_wstring(15 + whole.events.size() + 1) + L": unknown line");
-    // A file of the first version (it recorded the snow, which no longer changes a match) names both versions.
-    std::string older = replaceFirst(good, "Rumblor! replay 2", "Rumblor! replay 1");
-    older = withChecksum(replaceFirst(older, "osc 0\n", "snow 0\nosc 0\n"));
-    EXPECT_FALSE(Replay::parse(older, out, error));
-    EXPECT_EQ(error, L"a replay of version 1; this program plays version 2 only");
+    EXPECT_EQ(error, L"line " + std::to_wstring(16 + whole.events.size() + 1) + L": unknown line");
+    // Files of the earlier versions (they recorded the snow, which no longer changes a match; the first had
+    // neither handicaps nor the countdown line) are refused with a message naming both versions.
+    std::string second = replaceFirst(good, "Rumblor! replay 3", "Rumblor! replay 2");
+    second = replaceFirst(second, "osc 0\n", "snow 0\nosc 0\n");
+    std::string first = replaceFirst(second, "Rumblor! replay 2", "Rumblor! replay 1");
+    for (int seat = 0; seat < 4; ++seat) first = replaceFirst(first, " 100\n", "\n");
+    first.erase(first.find("countdown "), std::string("countdown 0\n").size());
+    const std::pair<std::string, std::wstring> older[] = {
+        {withChecksum(second), L"a replay of version 2; this program plays version 3 only"},
+        {withChecksum(first), L"a replay of version 1; this program plays version 3 only"},
+    };
+    for (const auto& [bytes, message] : older) {
+        EXPECT_FALSE(Replay::parse(bytes, out, error));
+        EXPECT_EQ(error, message);
+    }
 
     // Every cut of the file is refused, wherever it falls.
     for (size_t length = 0; length < good.size(); length += 7)
