@@ -120,7 +120,8 @@ TEST(ComputerPlayer, SetsOffNoMineAndStillHitsItsTarget) {
     // An armed mine on the way to the target is driven round; its own mine, laid under it as the enemy
     // came on, it leaves before it arms rather than stand and fight on it (each shot's recoil holding it
     // there); between two armed mines, one ahead and one behind, it gets out sideways before its recoil
-    // carries it back onto the one behind.
+    // carries it back onto the one behind. The easy player lays no mines, so it never has its own under
+    // it. Each case is played from several seeds: the aim's wobble decides when shots, and their recoil, come.
     const struct {
         const wchar_t* name;
         TwoFloats me;
@@ -135,22 +136,26 @@ TEST(ComputerPlayer, SetsOffNoMineAndStillHitsItsTarget) {
     };
     for (ComputerLevel level : kLevels) {
         for (const auto& c : cases) {
-            SCOPED_TRACE(std::wstring(c.name) + L" " + computerLevelName(level));
-            MatchFixture match(2);
-            match.state->world().walls.clear();
-            match.tank(0).setPosition(c.me, true);
-            match.tank(1).setPosition({640.0f, 120.0f}, true);
-            match.tank(0).angle = facingAlong(0.0f, -1.0f);
-            const size_t owner = c.ownMines ? 0 : 1;
-            for (const TwoFloats at : c.mines) {
-                match.state->world().addMine(at, match.tank(owner).playerName, game::kPlayerColours[owner]);
-                match.state->world().mines.back()->armingTimer = c.armingTimer;
+            if (c.ownMines && level == ComputerLevel::Easy) continue;
+            for (const int32_t seed : {1, 2, 3, 4}) {
+                SCOPED_TRACE(std::wstring(c.name) + L" " + computerLevelName(level) + L" seed " +
+                             std::to_wstring(seed));
+                MatchFixture match(2, seed);
+                match.state->world().walls.clear();
+                match.tank(0).setPosition(c.me, true);
+                match.tank(1).setPosition({640.0f, 120.0f}, true);
+                match.tank(0).angle = facingAlong(0.0f, -1.0f);
+                const size_t owner = c.ownMines ? 0 : 1;
+                for (const TwoFloats at : c.mines) {
+                    match.state->world().addMine(at, match.tank(owner).playerName, game::kPlayerColours[owner]);
+                    match.state->world().mines.back()->armingTimer = c.armingTimer;
+                }
+                match.state->setComputerPlayer(0, level);
+                match.updates(c.updates);
+                EXPECT_EQ(match.state->world().mines.size(), c.mines.size());
+                EXPECT_FLOAT_EQ(match.tank(0).armour, 1.0f);
+                EXPECT_LT(match.tank(1).armour, 1.0f);
             }
-            match.state->setComputerPlayer(0, level);
-            match.updates(c.updates);
-            EXPECT_EQ(match.state->world().mines.size(), c.mines.size());
-            EXPECT_FLOAT_EQ(match.tank(0).armour, 1.0f);
-            EXPECT_LT(match.tank(1).armour, 1.0f);
         }
     }
 }

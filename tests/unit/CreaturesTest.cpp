@@ -40,26 +40,48 @@ std::shared_ptr<Collidable> bulletAt(TwoFloats position, const ThreeFloats& colo
 } // namespace
 
 TEST(Creatures, BeeDriftsNearHomeAndSparesItsOwnColour) {
-    CreatureMatch match;
+    // Its drift overshoots the leash before it turns, by how squarely it flies out: over a thousand streams
+    // the farthest point in 600 updates was 119 pixels from home; with the leash cut, half of these eight
+    // streams pass 200.
     const TwoFloats home{640, 420};
-    match.place(0, home); // the bee's own tank, right on the mine
-    Bee bee(home, match.colourOf(0), match.random());
-    EXPECT_LE(distance(bee.getPosition(), home), 38.0f);
-
-    float farthest = 0.0f;
-    for (int i = 0; i < 600; ++i) {
-        const TwoFloats before = bee.getPosition();
-        bee.update(match.state->world());
-        EXPECT_TRUE(bee.target.expired());
-        EXPECT_NEAR(distance(before, bee.getPosition()), 1.0f, 1e-4f);
-        farthest = std::max(farthest, distance(bee.getPosition(), home));
+    for (const int32_t stream : {1, 2, 3, 5, 8, 13, 21, 34}) {
+        SCOPED_TRACE(stream);
+        CreatureMatch match;
+        match.random().counter = stream * 7919;
+        match.place(0, home); // the bee's own tank, right on the mine
+        Bee bee(home, match.colourOf(0), match.random());
+        EXPECT_LE(distance(bee.getPosition(), home), creatures::kBeeSpawnSpread);
+        float farthest = 0.0f;
+        for (int i = 0; i < 600; ++i) {
+            const TwoFloats before = bee.getPosition();
+            bee.update(match.state->world());
+            EXPECT_TRUE(bee.target.expired());
+            EXPECT_NEAR(distance(before, bee.getPosition()), 1.0f, 1e-4f);
+            farthest = std::max(farthest, distance(bee.getPosition(), home));
+        }
+        EXPECT_LT(farthest, 3.0f * creatures::kBeeLeash);
     }
-    EXPECT_LT(farthest, 70.0f);
+}
 
-    // Carried far from home without a target, it turns back and closes in again.
-    bee.setPosition({home.x + 100.0f, home.y});
-    match.run(bee, 120);
-    EXPECT_LT(distance(bee.getPosition(), home), 60.0f);
+TEST(Creatures, BeeCarriedFromHomeTurnsBackWhicheverWayItFlew) {
+    // 100 pixels from home, flying towards it, across, or away from it at 135 and 170 degrees: beyond the
+    // leash no random draw steers it, and it is back inside within 120 updates (98 for the widest turn).
+    const TwoFloats home{640, 420};
+    for (const float degrees : {0.0f, 90.0f, 135.0f, 170.0f}) {
+        SCOPED_TRACE(degrees);
+        CreatureMatch match;
+        Bee bee(home, match.colourOf(0), match.random());
+        bee.setPosition({home.x + 100.0f, home.y});
+        const float turn = degrees * game::kTwoPi / 360.0f;
+        bee.velocity = {-std::cos(turn), std::sin(turn)};
+        bee.wander = bee.velocity;
+        int back = -1;
+        for (int i = 0; i < 120 && back < 0; ++i) {
+            bee.update(match.state->world());
+            if (distance(bee.getPosition(), home) < creatures::kBeeLeash) back = i;
+        }
+        EXPECT_GE(back, 0) << "still " << distance(bee.getPosition(), home) << " pixels from home";
+    }
 }
 
 TEST(Creatures, BeeChasesAnEnemyTankWithinReachAndLetsItGoBeyond) {
