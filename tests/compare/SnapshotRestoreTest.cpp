@@ -10,6 +10,7 @@
 #include "src/game/MatchWorld.h"
 #include "src/game/Tank.h"
 #include "src/replay/WorldHash.h"
+#include "src/session/MatchPhases.h"
 #include "tests/support/MatchRunner.h"
 #include "tests/support/SaturatedArena.h"
 
@@ -23,8 +24,11 @@ int firstDifference(const std::vector<uint64_t>& first, const std::vector<uint64
     return 0;
 }
 
-/// Plays `at` updates, saves, then plays `span` updates three times, restoring before the second and third.
+/// Plays the countdown and `at` updates, saves, then plays `span` updates three times, restoring before the
+/// second and third.
 void expectRestoredRunsAlike(MatchRunner& runner, int at, int span, const char* what) {
+    // Nothing moves during the countdown: the world's own updates begin after it.
+    at += MatchPhases::kCountdownUpdates;
     runner.run(at);
     MatchWorld& world = runner.state().world();
     MatchSnapshot snapshot;
@@ -77,7 +81,7 @@ TEST(SnapshotRestore, ASnapshotIsUntouchedByTheWorldPlayingOn) {
     MatchWorld& world = runner.state().world();
     MatchSnapshot early;
     MatchSnapshot late;
-    runner.run(100);
+    runner.run(MatchPhases::kCountdownUpdates + 100);
     world.save(early);
     const uint64_t earlyHash = worldHash(world);
     runner.run(200);
