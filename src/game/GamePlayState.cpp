@@ -23,6 +23,8 @@
 namespace {
 constexpr int kTurnUpdates = 45;
 constexpr int kTurnPauseUpdates = 15;
+/// The longest the world stands still for a turn: a seat whose player walked away must not stop the match.
+constexpr int kTurnWaitLimit = 600;
 } // namespace
 
 GamePlayState::GamePlayState(Application* application, const std::shared_ptr<Sounder>& theSounder)
@@ -346,15 +348,18 @@ void GamePlayState::removeDeadCreatures() {
 
 void GamePlayState::advanceTurns() {
     if (turnTime < 1) {
+        turnWait += 1;
         if (turnPause > 0) {
             turnPause -= 1;
             if (turnPause == 0) {
                 currentTurn = nextLivingTank(currentTurn);
                 tanks[static_cast<size_t>(currentTurn)]->clearTargetSpeed();
             }
-        } else if (tanks[static_cast<size_t>(currentTurn)]->hasInput()) {
-            // The new player's input counts from the update after the hand-over.
+        } else if (tanks[static_cast<size_t>(currentTurn)]->hasInput() || turnWait >= kTurnWaitLimit) {
+            // The new player's input counts from the update after the hand-over. A player who does not come
+            // has the turn taken for them, standing still.
             turnTime = kTurnUpdates;
+            turnWait = 0;
         }
     } else {
         turnTime -= 1;
@@ -362,6 +367,11 @@ void GamePlayState::advanceTurns() {
     }
     turnMarkerPhase += 0.01f;
     if (turnMarkerPhase > 1.0f) turnMarkerPhase -= 1.0f;
+}
+
+int GamePlayState::turnSecondsLeft() const {
+    if (!turnBased || turnTime > 0 || turnPause > 0) return 0;
+    return (kTurnWaitLimit - turnWait + 59) / 60;
 }
 
 int GamePlayState::livingTankFrom(int start, const Tank* excluded) const {
@@ -385,6 +395,7 @@ void GamePlayState::startTurnBasedMode() {
     if (tanks[static_cast<size_t>(i)]->isDead()) i = nextLivingTank(i);
     turnTime = 0;
     turnPause = kTurnPauseUpdates;
+    turnWait = 0;
     currentTurn = i;
     tanks[static_cast<size_t>(i)]->clearTargetSpeed();
 }

@@ -118,6 +118,8 @@ public:
     const std::shared_ptr<GenericFileSounder>& getSounder() const { return sounder; }
     const sfx::SoundEffects& getSoundEffects() const { return soundEffects; }
     bool isGameOver() const { return gameOver; }
+    /// Whole seconds before a waiting turn starts without its player; 0 while no turn waits.
+    int turnSecondsLeft() const;
     const std::wstring& getResultText() const;
     const ThreeFloats& getResultColour() const;
     const DebugConsole& getConsole() const;
@@ -182,6 +184,8 @@ public:
     int turnTime = 0;
     int turnPause = 0;
     int currentTurn = 0;
+    /// Updates the world has stood still since the last turn ended (hand-over pause included).
+    int turnWait = 0;
     float turnMarkerPhase = 0.0f;
     std::shared_ptr<PickupGenerator> pickupGenerator;
     SparkEmitter sparks;
