@@ -11,6 +11,7 @@
 #include "src/game/GamePlayState.h"
 #include "src/game/MatchScreen.h"
 #include "src/game/Tank.h"
+#include "src/replay/WorldHash.h"
 #include "tests/support/FakeApplication.h"
 
 namespace {
@@ -106,6 +107,12 @@ AiMatchResult playAiLineup(int32_t seed, const std::vector<AiSeat>& seats, const
     }
     result.timedOut = !state.isGameOver();
     result.draws = static_cast<uint32_t>(getRandomCounter()) - static_cast<uint32_t>(firstCounter(seed));
+    // The hash takes in the random counter, whose start differs by seed: the draws taken stand in for it, so
+    // two seeds that played the same match give the same hash.
+    const int32_t counter = getRandomCounter();
+    setRandomCounter(static_cast<int32_t>(result.draws));
+    result.worldHash = worldHash(state);
+    setRandomCounter(counter);
     for (size_t i = 0; i < state.tanks.size() && state.isGameOver(); ++i) {
         if (!state.tanks[i]->isDead()) result.winner = static_cast<int>(i);
     }
