@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing and builds everything into ./build.
+# Installs what is missing and builds into ./build: everything, or with --game only what playing needs
+# (the program, its font, music and sounds; no tests, benchmarks or tools).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+targets=()
+if [ "${1:-}" = "--game" ]; then targets=(--target game); fi
 tools/install-deps.sh
 source tools/ccache-launcher.bash
 # RUMBLOR_WERROR=ON (CI sets it) makes every warning an error.
 cmake -S . -B build -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" -DRUMBLOR_WERROR="${RUMBLOR_WERROR:-OFF}" \
   "${launcher[@]}" >/dev/null
-cmake --build build -j"$(nproc)"
+cmake --build build -j"$(nproc)" "${targets[@]}"
