@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "helper/Types.h"
@@ -169,8 +170,9 @@ private:
     bool avoidPickups = false; ///< not behind the target, so nothing to gain from a gamble
     /// Pressing on with armour to spare: mines cost less than a match that never ends.
     bool crossMines = false;
-    /// The last shot judged for noticing, and whether it was noticed: each shot is judged once.
-    const Bullet* judgedShot = nullptr;
+    /// The last shot judged for noticing, and whether it was noticed: each shot is judged once. Held weakly, so
+    /// that a new bullet made where a spent one lay is never taken for it (replays must decide alike).
+    std::weak_ptr<const Bullet> judgedShot;
     bool sawShot = false;
     bool dodging = false;
     TwoFloats lastHeading{0.0f, 0.0f};

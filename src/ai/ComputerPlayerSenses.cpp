@@ -197,6 +197,8 @@ ComputerPlayer::Threat ComputerPlayer::findThreat(const GamePlayState& state, co
     const float hit = me.radius + game::kBulletRadius + 2.0f;
     const auto horizon = static_cast<float>(tuning.dodgeHorizon);
     const float far = horizon * kBulletSpeed + hit + kDodgeClearance;
+    const Bullet* judged = judgedShot.lock().get();
+    const std::shared_ptr<Bullet>* found = nullptr;
     for (const auto& bullet : state.bullets) {
         if (bullet->spent) continue;
         const TwoFloats from = bullet->getPosition();
@@ -209,15 +211,16 @@ ComputerPlayer::Threat ComputerPlayer::findThreat(const GamePlayState& state, co
         const float t = along / kBulletSpeed;
         if (t > horizon || t >= threat.time) continue;
         const float across = std::fabs(rel.x * h.y - rel.y * h.x);
-        const bool watched = bullet.get() == judgedShot && sawShot;
+        const bool watched = bullet.get() == judged && sawShot;
         if (across > hit + (watched ? kDodgeClearance : 0.0f)) continue;
         threat = {bullet.get(), t, from, h};
+        found = &bullet;
     }
     // A wall in between stops it.
     if (!threat.bullet || !clearLine(state, threat.from, at, game::kBulletRadius)) return {};
     // Each shot is judged once: seen in time, or not at all.
-    if (threat.bullet != judgedShot) {
-        judgedShot = threat.bullet;
+    if (threat.bullet != judged) {
+        judgedShot = *found;
         sawShot = tuning.dodgeChance >= 1.0f || randomUnit() < tuning.dodgeChance;
     }
     return sawShot ? threat : Threat{};
