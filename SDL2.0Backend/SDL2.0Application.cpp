@@ -392,6 +392,7 @@ void SDL2_0Application::runOnce() {
         drawer->beginFrame();
         // A state that switches itself away here is destroyed inside its own call and returns at once.
         if (currentState) currentState->draw(*drawer, clock.interpolation());
+        drawNotice();
         drawer->endFrame();
         if (screenshotRequested) saveScreenshot();
     }
@@ -546,7 +547,29 @@ void SDL2_0Application::saveScreenshot() {
     drawer->captureScreen(pixels);
     const float* size = drawer->getWindowSize();
     const FilePath file = screenshot::nextFileName(pictures, gameHooks().title, std::time(nullptr));
-    screenshot::savePng(file, pixels, static_cast<int>(size[0]), static_cast<int>(size[1]));
+    if (!screenshot::savePng(file, pixels, static_cast<int>(size[0]), static_cast<int>(size[1]))) {
+        notice = L"SCREENSHOT NOT SAVED";
+    } else {
+        // The file's own name: the folder is where the player keeps pictures anyway.
+        const std::wstring& path = file.getPath();
+        const size_t slash = path.find_last_of(L"\\/");
+        notice = L"SAVED " + (slash == std::wstring::npos ? path : path.substr(slash + 1));
+    }
+    // Shown after this frame, so the notice is never in the picture itself.
+    noticeUntil = SDL_GetTicks() + 2000;
+}
+
+void SDL2_0Application::drawNotice() {
+    if (notice.empty()) return;
+    if (SDL_TICKS_PASSED(SDL_GetTicks(), noticeUntil) || gameHooks().noticeFont.empty()) {
+        notice.clear();
+        return;
+    }
+    const float* area = drawer->getDrawingAreaSize();
+    const float width = 720.0f;
+    const TwoFloats at{(area[0] - width) * 0.5f, area[1] - 84.0f};
+    drawer->fillRect(at, {width, 40.0f}, {0.0f, 0.0f, 0.0f}, 0.7f);
+    drawer->drawText(notice, gameHooks().noticeFont, {at.x, at.y + 31.0f}, width, 1, 0.85f, {1.0f, 1.0f, 1.0f}, 1.0f);
 }
 
 void SDL2_0Application::handleEvent(const SDL_Event& event) {

@@ -88,6 +88,8 @@ private:
     void windowSizeChanged();
     /// Saves the frame just drawn into the pictures folder.
     void saveScreenshot();
+    /// Writes the layer's notice over the state's picture while it lasts.
+    void drawNotice();
     template <typename Call>
     void forEachAction(Call call);
     /// Presses an input's actions and remembers them under `id` for its release.
@@ -129,6 +131,9 @@ private:
     std::shared_ptr<GameState> currentState;
     std::wstring startStateName;
     bool quitRequested = false;
+    /// A short line for the player ("SAVED 2026-12-17_10-02-03.PNG") and the tick it goes away at.
+    std::wstring notice;
+    Uint32 noticeUntil = 0;
     FrameClock clock;
     int width = -1;
     int height = -1;

@@ -39,6 +39,9 @@ struct GameHooks {
     /// The first state, registered under this name and created once everything is set up. Its creator
     /// reads the loading screen's colours from AppSettings if it wants them. Not owned.
     std::wstring firstStateName;
+    /// The font the layer writes its own short notices in ("SAVED <file name>" after a screenshot); none
+    /// writes none. It must be one of the fonts declareResources loads.
+    std::wstring noticeFont;
     GameStateCreatorBase* firstStateCreator = nullptr;
 };
 

@@ -57,6 +57,8 @@ GamePlayState::GamePlayState(Application* application, const std::shared_ptr<Sou
     pickupGenerator = createPickupGenerator(*globalData);
     pickupGenerator->spawnInitial(*this, globalData->maxPickups);
     setUpSeats();
+    startRound();
+    controls = ControlsPanel(globalData->keys);
     startMusic();
 }
 
@@ -184,6 +186,7 @@ void GamePlayState::update() {
     if (paused) return;
     feedReplay();
     updateWorld();
+    advancePhases();
     finishUpdate();
 }
 
@@ -203,6 +206,8 @@ void GamePlayState::updateWorld() {
     arena.updateShake();
     screen->pickupBanner.update();
     if (gameOver) return;
+    // The countdown: nobody moves or fires, the computer players included; held keys wait for "GO!".
+    if (!phases.playersAct()) return;
     runComputerPlayers();
 
     const bool running = !turnBased || turnTime > 0;

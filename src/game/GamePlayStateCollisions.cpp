@@ -48,12 +48,12 @@ bool GamePlayState::visitPair(std::shared_ptr<Collidable>& a, std::shared_ptr<Co
     const float rb = b->getRadius();
     // Both tests are free of side effects; the cheap distance test goes first.
     const bool touching = fastMode ? ra * ra + rb * rb > d2 : ra + rb > std::sqrt(d2);
-    if (!touching || !a->canCollideWith(b->typeName)) return false;
+    if (!touching || !a->canCollideWith(b->kind)) return false;
     // Both sides are judged as they were before the contact: an entity made intangible by its
     // own reaction (a spent bullet, the breaking MAD button) still gets the other's reaction.
     const bool aIntangible = a->isIntangible();
     if (!b->isIntangible()) a->collide(b, *this);
-    if (!aIntangible && b->canCollideWith(a->typeName) && b->collide(a, *this)) {
+    if (!aIntangible && b->canCollideWith(a->kind) && b->collide(a, *this)) {
         collisionFlash({(a->x + b->x) * 0.5f, (a->y + b->y) * 0.5f});
     }
     return true;

@@ -23,7 +23,7 @@ uint64_t arenaHash(GamePlayState& state, uint64_t worldHash) {
         const auto entity = weak.lock();
         if (!entity) continue;
         const float values[3] = {entity->x, entity->y, entity->getRadius()};
-        mix(entity->typeName.data(), entity->typeName.size() * sizeof(wchar_t));
+        mix(&entity->kind, sizeof entity->kind);
         mix(values, sizeof values);
     }
     const size_t creatures = state.creatures.size();
