@@ -167,6 +167,7 @@ void ComputerPlayer::steerTank(const GamePlayState& state, const Tank& me, Plan&
     // A shot on its way matters more than anything but its own mine about to arm underneath.
     if (plan.threat.bullet && !(plan.underfoot && plan.fighting) && planDodge(me, plan.threat, plan, out)) {
         dodging = true;
+        lastDodge = updates;
     } else if (escapeTimer > 0) {
         if (!state.turnBased || state.turnTime > 0) --escapeTimer;
         out[escapeBackwards ? Control::Backward : Control::Forward] = true;

@@ -175,6 +175,9 @@ private:
     std::weak_ptr<const Bullet> judgedShot;
     bool sawShot = false;
     bool dodging = false;
+    /// The last update it spent dodging: shots that come soon after are left to chance, so that a stream of
+    /// them does not keep its gun off the target for good.
+    int lastDodge = -1000;
     TwoFloats lastHeading{0.0f, 0.0f};
     PathField path;
     int pathAge = 0;

@@ -35,6 +35,8 @@ constexpr float kMineClearance = 6.0f;
 /// How much wider a shot already being dodged is watched, so that the tank does not turn back into its
 /// path as soon as it is just clear.
 constexpr float kDodgeClearance = 14.0f;
+/// Updates after a dodge before another shot is dodged: about the time a gun takes to come back on target.
+constexpr int kDodgeRest = 60;
 
 bool hasLine(const PickupTextBanner& banner, const wchar_t* text) {
     for (const auto& line : banner.lines) {
@@ -221,7 +223,7 @@ ComputerPlayer::Threat ComputerPlayer::findThreat(const GamePlayState& state, co
     // Each shot is judged once: seen in time, or not at all.
     if (threat.bullet != judged) {
         judgedShot = *found;
-        sawShot = tuning.dodgeChance >= 1.0f || randomUnit() < tuning.dodgeChance;
+        sawShot = updates - lastDodge > kDodgeRest && (tuning.dodgeChance >= 1.0f || randomUnit() < tuning.dodgeChance);
     }
     return sawShot ? threat : Threat{};
 }
