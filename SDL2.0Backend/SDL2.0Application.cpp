@@ -114,6 +114,7 @@ void SDL2_0Application::initialise(CmdLineParams& params) {
     // Audio starts on its own in setUpAudio: a sound system that fails must not stop the game.
     // SDL starts before the desktop size is asked: starting its video only for the question and
     // stopping it again cost a display connection, and the restart now and then found no display.
+    nameWindowClass();
     const bool sdlStarted =
         SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER) == 0;
     const std::string reason = sdlStarted ? std::string() : std::string(SDL_GetError());
@@ -256,6 +257,14 @@ void SDL2_0Application::setUpGLAttributes() {
         request(kShallowColourRequests);
     }
     request(kBufferRequests);
+}
+
+void SDL2_0Application::nameWindowClass() {
+    // SDL reads the class from its environment when the video starts; a class the user set stays.
+    const std::string& id = gameHooks().desktopId;
+    if (id.empty()) return;
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", id.c_str(), 0);
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", id.c_str(), 0);
 }
 
 void SDL2_0Application::failStartUp(const std::string& cause) {

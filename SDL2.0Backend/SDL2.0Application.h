@@ -61,6 +61,8 @@ public:
 
 private:
     void setUpGLAttributes();
+    /// Gives the window the desktop entry's id as its class, before SDL's video starts.
+    void nameWindowClass();
     /// Records a failure that ends the program and asks the loop to stop.
     void failStartUp(const std::string& cause);
     /// False (and a failed start) when SDL chose a video driver that shows nothing on its own.

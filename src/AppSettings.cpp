@@ -107,6 +107,7 @@ std::shared_ptr<Drawer> createDrawer(const std::wstring& drawerName) {
 GameHooks rumblorHooks() {
     GameHooks hooks;
     hooks.title = L"Rumblor!";
+    hooks.desktopId = RUMBLOR_DESKTOP_ID;
     hooks.windowIconPng = windowIconPng;
     hooks.windowIconPngSize = windowIconPngSize;
     hooks.initialise = initialise;

@@ -259,10 +259,14 @@ void GamePlayState::advanceEntities() {
             announce(GameEvent::MineArmed, mine->getPosition());
         }
     }
+    // Creatures that join the list during the round (a spawner's zombie) have their update in it too.
+    creatureIndex.beginRound(creatures, areaSize.x, areaSize.y);
     for (size_t i = 0; i < creatures.size(); ++i) {
         std::shared_ptr<NPC> creature = creatures[i];
         creature->update(*this);
+        creatureIndex.moved(i);
     }
+    creatureIndex.endRound();
 }
 
 void GamePlayState::driveTanks() {

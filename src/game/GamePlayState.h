@@ -13,6 +13,7 @@
 #include "src/game/CollisionGrid.h"
 #include "src/game/GameEvents.h"
 #include "src/game/SparkEmitter.h"
+#include "src/game/creatures/CreatureIndex.h"
 #include "src/replay/Replay.h"
 #include "src/session/MatchPhases.h"
 #include "src/sfx/SoundEffects.h"
@@ -179,6 +180,8 @@ public:
     std::vector<std::shared_ptr<MineTrigger>> mineTriggers;
     std::vector<PuddleCollisionCreatorBase*> fieldCreators;
     std::shared_ptr<Wall> borderWall;
+    /// Where the creatures are, for those that look for the nearest one during their updates.
+    CreatureIndex creatureIndex;
 
     BulletFactory bulletFactory;
     bool shotsCollectPickups = false;

@@ -67,6 +67,7 @@ shoot() {
 
 # In the window: the window's picture.
 shoot Print 1
+sleep 2.5  # the "SAVED <file name>" notice stays two seconds on screen and is not in the saved picture
 import -window "$window" "$scratch/window.png"
 [ "$(identify -format '%wx%h' "$shot")" = "800x600" ] || { echo "shot is $(identify -format '%wx%h' "$shot")"; exit 1; }
 like "$shot" "$scratch/window.png"
@@ -74,6 +75,7 @@ like "$shot" "$scratch/window.png"
 # Full screen: the whole screen, the bars black.
 toggle F11 on 3 1280x720
 shoot F12 2
+sleep 2.5
 import -window root "$scratch/screen.png"
 [ "$(identify -format '%wx%h' "$shot")" = "1280x720" ] || { echo "shot is $(identify -format '%wx%h' "$shot")"; exit 1; }
 like "$shot" "$scratch/screen.png"

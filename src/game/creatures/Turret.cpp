@@ -53,13 +53,12 @@ void Turret::retarget(GamePlayState& state) {
     }
     std::shared_ptr<NPC> nearestCreature;
     float creatureDistance = limit;
-    for (const auto& creature : state.creatures) {
-        if (creature->isDead() || sameColour(creature->getColour(), colour)) continue;
-        const float d = distanceSquared(here, creature->getPosition());
-        if (d < creatureDistance) {
-            nearestCreature = creature;
-            creatureDistance = d;
-        }
+    const int found = state.creatureIndex.nearest(state.creatures, here, limit, [this](const NPC& creature) {
+        return !creature.isDead() && !sameColour(creature.getColour(), colour);
+    });
+    if (found >= 0) {
+        nearestCreature = state.creatures[static_cast<size_t>(found)];
+        creatureDistance = distanceSquared(here, nearestCreature->getPosition());
     }
 
     // A creature at the same distance as a tank wins.
