@@ -77,4 +77,6 @@ public:
     FilePath replayPath;
     /// A replay that the next match plays back instead of taking the players' input ("--replay").
     std::shared_ptr<Replay> pendingReplay;
+    /// The seed of every following match's world (tests, the match runner); empty draws a fresh one per match.
+    std::optional<int32_t> matchSeed;
 };

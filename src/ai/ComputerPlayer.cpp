@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "helper/Random.h"
 #include "src/ai/Aiming.h"
 #include "src/ai/ComputerGeometry.h"
 #include "src/game/Bullet.h"
-#include "src/game/GamePlayState.h"
+#include "src/game/MatchWorld.h"
 #include "src/game/MADButton.h"
 #include "src/game/Mine.h"
 #include "src/game/Tank.h"
@@ -28,12 +27,12 @@ constexpr int kEscapeUpdates = 40;
 constexpr float kBehindMargin = 0.25f;
 } // namespace
 
-ComputerPlayer::ComputerPlayer(int index, ComputerLevel theLevel)
-    : playerIndex(index), level(theLevel), tuning(computerTuning(theLevel)) {
+ComputerPlayer::ComputerPlayer(int index, ComputerLevel theLevel, int32_t seed)
+    : playerIndex(index), level(theLevel), tuning(computerTuning(theLevel)), random{seed} {
     hazards.reserve(64);
 }
 
-HeldControls ComputerPlayer::decide(const GamePlayState& state) {
+HeldControls ComputerPlayer::decide(const MatchWorld& state) {
     ++updates;
     dodging = false;
     if (playerIndex < 0 || playerIndex >= static_cast<int>(state.tanks.size())) return {};
@@ -53,15 +52,15 @@ HeldControls ComputerPlayer::decide(const GamePlayState& state) {
     return out;
 }
 
-void ComputerPlayer::readWorld(const GamePlayState& state) {
+void ComputerPlayer::readWorld(const MatchWorld& state) {
     observeTanks(state);
     // The aim drifts slowly, as a hand's would.
-    if (tuning.aimNoise > 0.0f && updates % 30 == 1) aimWobble = (randomUnit() * 2.0f - 1.0f) * tuning.aimNoise;
+    if (tuning.aimNoise > 0.0f && updates % 30 == 1) aimWobble = (random.unit() * 2.0f - 1.0f) * tuning.aimNoise;
     readEffects(state);
     judgeProgress(state);
 }
 
-ComputerPlayer::Plan ComputerPlayer::makePlan(const GamePlayState& state, const Tank& me) {
+ComputerPlayer::Plan ComputerPlayer::makePlan(const MatchWorld& state, const Tank& me) {
     Plan plan;
     plan.topLeft = state.getTopLeft();
     plan.bottomRight = state.getBottomRight();
@@ -153,7 +152,7 @@ ComputerPlayer::Plan ComputerPlayer::makePlan(const GamePlayState& state, const 
     return plan;
 }
 
-void ComputerPlayer::steerTank(const GamePlayState& state, const Tank& me, Plan& plan, HeldControls& out) {
+void ComputerPlayer::steerTank(const MatchWorld& state, const Tank& me, Plan& plan, HeldControls& out) {
     wantedToMove = false;
     const TwoFloats at = plan.at;
     if (escapeTimer > 0) {
@@ -192,7 +191,7 @@ void ComputerPlayer::steerTank(const GamePlayState& state, const Tank& me, Plan&
     }
 }
 
-void ComputerPlayer::holdRange(const GamePlayState& state, const Tank& me, Plan& plan, HeldControls& out) {
+void ComputerPlayer::holdRange(const MatchWorld& state, const Tank& me, Plan& plan, HeldControls& out) {
     // Keep to a comfortable range along the line of fire, if the way is clear; pressing on, it fights at close
     // quarters where hardly a shot misses.
     const TwoFloats at = plan.at;
@@ -236,7 +235,7 @@ void ComputerPlayer::aimAndFire(const Tank& me, const Plan& plan, HeldControls& 
     if (error < tolerance) out[Control::Primary] = true;
 }
 
-void ComputerPlayer::layMines(const GamePlayState& state, const Tank& me, const Plan& plan, HeldControls& out) {
+void ComputerPlayer::layMines(const MatchWorld& state, const Tank& me, const Plan& plan, HeldControls& out) {
     // A mine pays where an enemy is about to drive; not where this tank stands and fights, as its own recoil
     // would push it back onto it.
     if (!tuning.layMines || target < 0 || me.secondaryTimer > 0.0f) return;
@@ -253,12 +252,12 @@ void ComputerPlayer::layMines(const GamePlayState& state, const Tank& me, const 
     // Now and then one is left behind while driving at speed towards a fight (not in one, where the tank stays
     // put): where tanks pass, and the layer is long gone when it arms.
     if (!plan.fighting && wantedToMove && std::fabs(me.speed) > 1.5f && plan.targetDistance < 450.0f &&
-        updates % 30 == 0 && randomUnit() < 0.5f) {
+        updates % 30 == 0 && random.unit() < 0.5f) {
         out[Control::Secondary] = true;
     }
 }
 
-void ComputerPlayer::checkStuck(const GamePlayState& state, const Tank& me) {
+void ComputerPlayer::checkStuck(const MatchWorld& state, const Tank& me) {
     // In turn-based play only its own turn counts: between turns it stands still by rule.
     const TwoFloats at = me.getPosition();
     const bool canMove = !state.turnBased || (state.currentTurn == playerIndex && state.turnTime > 0);
@@ -270,14 +269,14 @@ void ComputerPlayer::checkStuck(const GamePlayState& state, const Tank& me) {
     if (++stuckCheckTimer < kStuckWindow) return;
     if (wantedToMove && escapeTimer == 0 && distance(at, stuckCheckAt) < 10.0f) {
         escapeTimer = kEscapeUpdates;
-        escapeLeft = randomInt(2) == 0;
+        escapeLeft = random.below(2) == 0;
         escapeBackwards = me.speed <= 0.0f;
     }
     stuckCheckTimer = 0;
     stuckCheckAt = at;
 }
 
-HeldControls ComputerPlayer::startTurn(const GamePlayState& state, HeldControls out) const {
+HeldControls ComputerPlayer::startTurn(const MatchWorld& state, HeldControls out) const {
     // The turn starts only once this player does something, and the hand-over forgets controls held through it:
     // let go every other update so the next press counts afresh.
     const bool waiting = state.turnBased && state.currentTurn == playerIndex && state.turnTime < 1;

@@ -4,13 +4,14 @@
 #include <memory>
 #include <vector>
 
+#include "helper/Random.h"
 #include "helper/Types.h"
 #include "src/ai/ComputerLevel.h"
 #include "src/ai/ComputerTuning.h"
 #include "src/ai/PathField.h"
 
 class Bullet;
-class GamePlayState;
+class MatchWorld;
 class Mine;
 class Pickup;
 class Tank;
@@ -20,10 +21,12 @@ class Tank;
 /// button) and answers with the controls to hold; the play state feeds them in like keys.
 class ComputerPlayer {
 public:
-    ComputerPlayer(int playerIndex, ComputerLevel level);
+    /// `seed` starts the player's own random stream: the same seed and match give the same choices.
+    ComputerPlayer(int playerIndex, ComputerLevel level, int32_t seed = 0);
 
-    /// The controls to hold in this update. Random choices come from the game's shared random source.
-    HeldControls decide(const GamePlayState& state);
+    /// The controls to hold in this update. Random choices come from the player's own stream, never from the
+    /// world's or the screen's.
+    HeldControls decide(const MatchWorld& state);
 
     ComputerLevel getLevel() const { return level; }
     int getPlayerIndex() const { return playerIndex; }
@@ -70,38 +73,38 @@ private:
 
     // The steps of a decision, in order.
     /// Takes in the tanks, the match's progress, the effects announced and the hazards nearby.
-    void readWorld(const GamePlayState& state);
+    void readWorld(const MatchWorld& state);
     /// The enemy to go after: a threat, an opportunity, and pressure on whoever is getting ahead.
-    int chooseTarget(const GamePlayState& state, const Tank& me);
+    int chooseTarget(const MatchWorld& state, const Tank& me);
     /// Where to go and what to aim at: the target, a pickup, the MAD button.
-    Plan makePlan(const GamePlayState& state, const Tank& me);
+    Plan makePlan(const MatchWorld& state, const Tank& me);
     /// Turns and drives: dodging, leaving its own mine, backing out, fetching, fighting or travelling.
-    void steerTank(const GamePlayState& state, const Tank& me, Plan& plan, HeldControls& out);
+    void steerTank(const MatchWorld& state, const Tank& me, Plan& plan, HeldControls& out);
     /// Fires when the gun is on what it aims at.
     void aimAndFire(const Tank& me, const Plan& plan, HeldControls& out) const;
     /// Leaves a mine where an enemy is about to drive.
-    void layMines(const GamePlayState& state, const Tank& me, const Plan& plan, HeldControls& out);
+    void layMines(const MatchWorld& state, const Tank& me, const Plan& plan, HeldControls& out);
     /// Backs out and turns when it wanted to move but got nowhere.
-    void checkStuck(const GamePlayState& state, const Tank& me);
+    void checkStuck(const MatchWorld& state, const Tank& me);
     /// In turn-based play, starts its own turn by pressing a control afresh.
-    HeldControls startTurn(const GamePlayState& state, HeldControls out) const;
+    HeldControls startTurn(const MatchWorld& state, HeldControls out) const;
 
     // Reading the world.
-    void observeTanks(const GamePlayState& state);
-    void readEffects(const GamePlayState& state);
+    void observeTanks(const MatchWorld& state);
+    void readEffects(const MatchWorld& state);
     /// Whether tank i has its gun on another living tank.
-    bool aimsAtSomeone(const GamePlayState& state, size_t i) const;
+    bool aimsAtSomeone(const MatchWorld& state, size_t i) const;
     /// Whether the enemies' armour keeps falling; after a long while without, the player presses on.
-    void judgeProgress(const GamePlayState& state);
+    void judgeProgress(const MatchWorld& state);
     /// A tank that has neither turned nor driven for a long while outside turn-based play: nobody plays it.
     bool looksIdle(size_t tank) const { return tank < stillFor.size() && stillFor[tank] >= kIdleAfter; }
-    void gatherHazards(const GamePlayState& state, const Tank& me);
+    void gatherHazards(const MatchWorld& state, const Tank& me);
     /// Whether the tank keeps off this mine: it can see it and knows it is (or is about to be) armed.
     bool keepsOff(const Mine& mine, const Tank& me) const;
     /// Whether a mine it keeps off would touch the tank, or all but, if it stood at p.
-    bool mineTouches(const GamePlayState& state, const Tank& me, TwoFloats p) const;
+    bool mineTouches(const MatchWorld& state, const Tank& me, TwoFloats p) const;
     /// Whether a shot from a to b passes no wall (nor other solid block).
-    bool clearLine(const GamePlayState& state, TwoFloats a, TwoFloats b, float width) const;
+    bool clearLine(const MatchWorld& state, TwoFloats a, TwoFloats b, float width) const;
     /// How bad it is for the tank to be at p (0: fine), leaving out a hazard centred on `skip` if given.
     float danger(TwoFloats p, float radius, const TwoFloats* skip = nullptr) const;
 
@@ -109,17 +112,17 @@ private:
     /// Whether tank `from` has its gun on the point, within fighting range.
     bool gunOn(const Tank& from, TwoFloats point) const;
     /// Armour of tank i above the most any other living tank has: above 0 it is getting ahead of everyone.
-    float armourLead(const GamePlayState& state, size_t i) const;
+    float armourLead(const MatchWorld& state, size_t i) const;
 
     // Shots coming at it.
     /// The first bullet on course to hit the tank within the horizon it sees, if it notices it.
-    Threat findThreat(const GamePlayState& state, const Tank& me);
+    Threat findThreat(const MatchWorld& state, const Tank& me);
     /// The turn and drive that take the tank furthest off the threat's line; false when none helps.
     bool planDodge(const Tank& me, const Threat& threat, const Plan& plan, HeldControls& out) const;
 
     // Driving.
     /// The goal itself when the way is clear, else the next point on the way round what is in between.
-    TwoFloats routeTo(const GamePlayState& state, const Tank& me, TwoFloats goal);
+    TwoFloats routeTo(const MatchWorld& state, const Tank& me, TwoFloats goal);
     /// A direction of travel towards goal that keeps clear of the nearby hazards (but the one centred on skip).
     TwoFloats steer(const Tank& me, TwoFloats goal, const TwoFloats* skip = nullptr);
     /// Turn and drive so the tank moves along u; may drive backwards when u is behind.
@@ -127,7 +130,7 @@ private:
     /// Turn towards a facing angle; returns the remaining error in radians.
     float turnTowards(const Tank& me, float angle, HeldControls& out) const;
     /// Holds a range to the target along the line of fire, as far as hazards allow.
-    void holdRange(const GamePlayState& state, const Tank& me, Plan& plan, HeldControls& out);
+    void holdRange(const MatchWorld& state, const Tank& me, Plan& plan, HeldControls& out);
 
     /// Targets further than this are only driven towards, not fought.
     static constexpr float kFightingRange = 700.0f;
@@ -143,6 +146,7 @@ private:
     int playerIndex;
     ComputerLevel level;
     const ComputerTuning& tuning;
+    RandomStream random;
     int updates = 0;
     int target = -1;
     std::array<TwoFloats, 4> seenAt{};

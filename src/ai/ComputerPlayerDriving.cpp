@@ -6,7 +6,7 @@
 #include "src/ai/ComputerGeometry.h"
 #include "src/ai/ComputerPlayer.h"
 #include "src/game/GameConstants.h"
-#include "src/game/GamePlayState.h"
+#include "src/game/MatchWorld.h"
 #include "src/game/Tank.h"
 
 using computerGeometry::distance;
@@ -34,7 +34,7 @@ struct Rollout {
 };
 } // namespace
 
-TwoFloats ComputerPlayer::routeTo(const GamePlayState& state, const Tank& me, TwoFloats goal) {
+TwoFloats ComputerPlayer::routeTo(const MatchWorld& state, const Tank& me, TwoFloats goal) {
     const TwoFloats at = me.getPosition();
     if (clearLine(state, at, goal, me.radius - 2.0f)) return goal;
     // The map is redrawn now and then, or at once when the goal has moved away.

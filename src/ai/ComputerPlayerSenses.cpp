@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "helper/Random.h"
 #include "src/ai/Aiming.h"
 #include "src/ai/ComputerGeometry.h"
 #include "src/ai/ComputerPlayer.h"
 #include "src/game/Bullet.h"
-#include "src/game/GamePlayState.h"
-#include "src/game/MatchScreen.h"
+#include "src/game/MatchWorld.h"
 #include "src/game/MADButton.h"
 #include "src/game/Mine.h"
 #include "src/game/Puddle.h"
@@ -37,16 +35,9 @@ constexpr float kMineClearance = 6.0f;
 constexpr float kDodgeClearance = 14.0f;
 /// Updates after a dodge before another shot is dodged: about the time a gun takes to come back on target.
 constexpr int kDodgeRest = 60;
-
-bool hasLine(const PickupTextBanner& banner, const wchar_t* text) {
-    for (const auto& line : banner.lines) {
-        if (line.text == text) return true;
-    }
-    return false;
-}
 } // namespace
 
-void ComputerPlayer::observeTanks(const GamePlayState& state) {
+void ComputerPlayer::observeTanks(const MatchWorld& state) {
     // A person judges movement from how far a tank went since the last glance.
     for (size_t i = 0; i < state.tanks.size() && i < seenAt.size(); ++i) {
         const Tank& tank = *state.tanks[i];
@@ -76,19 +67,20 @@ void ComputerPlayer::observeTanks(const GamePlayState& state) {
     }
 }
 
-bool ComputerPlayer::aimsAtSomeone(const GamePlayState& state, size_t i) const {
+bool ComputerPlayer::aimsAtSomeone(const MatchWorld& state, size_t i) const {
     for (size_t k = 0; k < state.tanks.size(); ++k) {
         if (k != i && !state.tanks[k]->isDead() && gunOn(*state.tanks[i], state.tanks[k]->getPosition())) return true;
     }
     return false;
 }
 
-void ComputerPlayer::readEffects(const GamePlayState& state) {
-    if (hasLine(state.screen->pickupBanner, L"Bouncing bullets!")) bouncing = true;
-    if (hasLine(state.screen->pickupBanner, L"Regenerating armour!")) regenerating = true;
+void ComputerPlayer::readEffects(const MatchWorld& state) {
+    // Every effect is announced when it comes on, so the players know of it as a person would.
+    bouncing = state.isEffectOn(EffectId::BouncingBullets);
+    regenerating = state.isEffectOn(EffectId::RegeneratingArmour);
 }
 
-void ComputerPlayer::judgeProgress(const GamePlayState& state) {
+void ComputerPlayer::judgeProgress(const MatchWorld& state) {
     // The armour bars tell a person whether anyone is getting anywhere.
     float enemyArmour = 0.0f;
     idleEnemy = false;
@@ -106,7 +98,7 @@ void ComputerPlayer::judgeProgress(const GamePlayState& state) {
     }
 }
 
-void ComputerPlayer::gatherHazards(const GamePlayState& state, const Tank& me) {
+void ComputerPlayer::gatherHazards(const MatchWorld& state, const Tank& me) {
     hazards.clear();
     const TwoFloats at = me.getPosition();
     auto add = [&](TwoFloats centre, float radius, bool solid) {
@@ -151,7 +143,7 @@ bool ComputerPlayer::keepsOff(const Mine& mine, const Tank& me) const {
     return !crossMines && !mine.camouflaged && !fresh;
 }
 
-bool ComputerPlayer::mineTouches(const GamePlayState& state, const Tank& me, TwoFloats p) const {
+bool ComputerPlayer::mineTouches(const MatchWorld& state, const Tank& me, TwoFloats p) const {
     for (const auto& mine : state.mines) {
         if (keepsOff(*mine, me) && distance(p, mine->getPosition()) < mine->radius + me.radius + kMineClearance)
             return true;
@@ -179,7 +171,7 @@ float ComputerPlayer::danger(TwoFloats p, float radius, const TwoFloats* skip) c
     return total;
 }
 
-bool ComputerPlayer::clearLine(const GamePlayState& state, TwoFloats a, TwoFloats b, float width) const {
+bool ComputerPlayer::clearLine(const MatchWorld& state, TwoFloats a, TwoFloats b, float width) const {
     for (const auto& wall : state.walls) {
         if (aiming::segmentHitsCircle(a, b, wall->getPosition(), game::kWallRadius + width)) return false;
     }
@@ -190,7 +182,7 @@ bool ComputerPlayer::clearLine(const GamePlayState& state, TwoFloats a, TwoFloat
     return true;
 }
 
-ComputerPlayer::Threat ComputerPlayer::findThreat(const GamePlayState& state, const Tank& me) {
+ComputerPlayer::Threat ComputerPlayer::findThreat(const MatchWorld& state, const Tank& me) {
     Threat threat;
     if (tuning.dodgeChance <= 0.0f) return threat;
     // Between turns nothing flies and the tank could not move anyway.
@@ -223,7 +215,8 @@ ComputerPlayer::Threat ComputerPlayer::findThreat(const GamePlayState& state, co
     // Each shot is judged once: seen in time, or not at all.
     if (threat.bullet != judged) {
         judgedShot = *found;
-        sawShot = updates - lastDodge > kDodgeRest && (tuning.dodgeChance >= 1.0f || randomUnit() < tuning.dodgeChance);
+        sawShot =
+            updates - lastDodge > kDodgeRest && (tuning.dodgeChance >= 1.0f || random.unit() < tuning.dodgeChance);
     }
     return sawShot ? threat : Threat{};
 }

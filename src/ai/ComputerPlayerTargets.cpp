@@ -6,12 +6,11 @@
 #include <array>
 #include <cmath>
 
-#include "helper/Random.h"
 #include "src/ai/Aiming.h"
 #include "src/ai/ComputerGeometry.h"
 #include "src/ai/ComputerPlayer.h"
 #include "src/game/Bullet.h"
-#include "src/game/GamePlayState.h"
+#include "src/game/MatchWorld.h"
 #include "src/game/Tank.h"
 
 using computerGeometry::distance;
@@ -40,7 +39,7 @@ bool ComputerPlayer::gunOn(const Tank& from, TwoFloats point) const {
     return dot(aiming::facing(from.angle), line) > kOnTargetCosine * length;
 }
 
-float ComputerPlayer::armourLead(const GamePlayState& state, size_t i) const {
+float ComputerPlayer::armourLead(const MatchWorld& state, size_t i) const {
     // Ahead of everyone, not merely of the average: a hurt tank must not make all the others look like leaders.
     float best = -1.0f;
     for (size_t k = 0; k < state.tanks.size(); ++k) {
@@ -49,7 +48,7 @@ float ComputerPlayer::armourLead(const GamePlayState& state, size_t i) const {
     return best >= 0.0f ? state.tanks[i]->armour - best : 0.0f;
 }
 
-int ComputerPlayer::chooseTarget(const GamePlayState& state, const Tank& me) {
+int ComputerPlayer::chooseTarget(const MatchWorld& state, const Tank& me) {
     std::array<float, 4> scores{};
     std::array<bool, 4> alive{};
     float bestScore = 1e9f;
@@ -83,5 +82,5 @@ int ComputerPlayer::chooseTarget(const GamePlayState& state, const Tank& me) {
         if (alive[i] && scores[i] <= tied) candidates[static_cast<size_t>(count++)] = static_cast<int>(i);
     }
     if (count == 0) return -1;
-    return candidates[static_cast<size_t>(count > 1 ? randomInt(count) : 0)];
+    return candidates[static_cast<size_t>(count > 1 ? random.below(count) : 0)];
 }

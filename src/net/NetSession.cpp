@@ -157,9 +157,23 @@ void NetSession::service(uint32_t waitMs) {
         if (!enet) return;
         result = enet_host_check_events(enet, &event);
     }
+    const uint32_t now = enet_time_get();
+    // ENet notices silence only when a resent message goes unanswered, which with its growing resend gaps can
+    // take twice as long as the limit: the session keeps the limit on its own clock. A peer is heard through its
+    // messages and through the acknowledgements of ENet's own pings (which keep an idle lobby alive).
+    std::vector<ENetPeer*> silent;
+    for (const auto& [peer, info] : peers) {
+        const uint32_t heard = std::max(info.lastHeard, peer->lastReceiveTime);
+        if (info.machine >= 0 && peer->state == ENET_PEER_STATE_CONNECTED && now - heard >= kSilentMs) {
+            silent.push_back(peer);
+        }
+    }
+    for (ENetPeer* peer : silent) {
+        dropPeer(peer, "went silent");
+        if (!enet) return;
+    }
     if (role != Role::Host) return;
     // A peer that connected but never gave the code gives up its place.
-    const uint32_t now = enet_time_get();
     std::vector<ENetPeer*> late;
     for (const auto& [peer, info] : peers) {
         if (info.machine < 0 && now - info.connectedAt > kPendingMs) late.push_back(peer);
@@ -170,6 +184,7 @@ void NetSession::service(uint32_t waitMs) {
 void NetSession::onConnect(ENetPeer* peer) {
     if (role == Role::Joiner) {
         if (peer != hostPeer) return;
+        peers[peer].lastHeard = enet_time_get();
         Hello hello;
         std::copy_n(code.begin(), std::min(code.size(), kCodeLength), hello.code.begin());
         hello.seats = static_cast<uint8_t>(localSeats);
@@ -185,6 +200,7 @@ void NetSession::onConnect(ENetPeer* peer) {
     enet_peer_timeout(peer, 0, kSilentMs, kSilentMs);
     Peer& info = peers[peer];
     info.connectedAt = enet_time_get();
+    info.lastHeard = info.connectedAt;
     info.windowStart = info.connectedAt;
 }
 
@@ -210,6 +226,7 @@ void NetSession::onReceive(ENetPeer* peer, const uint8_t* data, size_t size) {
     if (it == peers.end()) return;
     Peer& info = it->second;
     const uint32_t now = enet_time_get();
+    info.lastHeard = now;
     if (now - info.windowStart >= 1000) {
         info.windowStart = now;
         info.messagesInWindow = 0;

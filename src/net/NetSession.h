@@ -91,6 +91,7 @@ private:
         int machine = -1; ///< -1 while pending
         int seats = 1;
         uint32_t connectedAt = 0;
+        uint32_t lastHeard = 0; ///< when the peer's last message or connection came
         uint32_t windowStart = 0;
         int messagesInWindow = 0;
         std::array<uint32_t, kMaxMachines> acks{};
