@@ -9,6 +9,7 @@
 #include "helper/Random.h"
 #include "helper/Types.h"
 #include "src/game/BulletFactory.h"
+#include "src/game/Collidable.h"
 #include "src/game/CollisionGrid.h"
 #include "src/game/MatchEvent.h"
 #include "src/game/creatures/CreatureIndex.h"
@@ -159,7 +160,8 @@ public:
     /// Updates run so far.
     int getUpdateCount() const { return updateCount; }
 
-    std::vector<std::weak_ptr<Collidable>> collidables;
+    /// Every entity that takes part in contacts, in the order they joined.
+    std::vector<CollidableEntry> collidables;
     std::vector<std::shared_ptr<Tank>> tanks;
     std::vector<std::shared_ptr<Bullet>> bullets;
     std::vector<std::shared_ptr<Wall>> walls;
@@ -198,7 +200,8 @@ private:
     struct Blank {};
     /// An empty world for a snapshot to copy into.
     explicit MatchWorld(Blank);
-    /// Makes this world a copy of `other`, sharing nothing that changes.
+    /// Makes this world a copy of `other`, sharing nothing that changes; entities already here take the
+    /// state of the ones at the same places of the same lists where they are of one class.
     void copyFrom(const MatchWorld& other);
     void addBanner(const std::wstring& text, const ThreeFloats& colour);
     void buildWalls();
