@@ -127,6 +127,8 @@ public:
     /// Bullets an effect adds (explosions, fields) carry the primary shot's effects too.
     void enableRecursiveShots() { recursiveShots = true; }
     void startTurnBasedMode();
+    /// Whole seconds before a waiting turn starts without its player; 0 while no turn waits.
+    int turnSecondsLeft() const;
     /// Switches the named effect on, as a collected pickup or the console does; returns its name, empty
     /// (changing nothing) when no effect has that name.
     std::wstring applyEffect(const std::wstring& name);
@@ -188,6 +190,8 @@ public:
     int turnTime = 0;
     int turnPause = 0;
     int currentTurn = 0;
+    /// Updates the world has stood still since the last turn ended (hand-over pause included).
+    int turnWait = 0;
     float turnMarkerPhase = 0.0f;
     std::shared_ptr<PickupGenerator> pickupGenerator;
     /// The collision pass tries every pair instead of asking the grid (the reference).

@@ -113,6 +113,7 @@ void MatchWorld::copyFrom(const MatchWorld& other) {
     turnTime = other.turnTime;
     turnPause = other.turnPause;
     currentTurn = other.currentTurn;
+    turnWait = other.turnWait;
     turnMarkerPhase = other.turnMarkerPhase;
     fullCollisionPass = other.fullCollisionPass;
     checkCollisionGrid = other.checkCollisionGrid;
