@@ -15,6 +15,7 @@
 #include "src/game/Wall.h"
 #include "src/game/pickups/Pickup.h"
 #include "src/game/pickups/PickupGenerator.h"
+#include "src/online/OnlineGame.h"
 #include "helper/Application.h"
 #include "helper/DebugLog.h"
 #include "helper/Random.h"
@@ -38,6 +39,7 @@ GamePlayState::GamePlayState(Application* application, const std::shared_ptr<Sou
         DEBUG_LOG(L"src/game/GamePlayState.cpp", 31, L"GamePlayState: No game data; playing with the defaults.");
         globalData = std::make_shared<RumblorGlobalData>();
     }
+    takeOnlineMatch();
     takeReplay();
     recording.seed = getRandomCounter();
     globalData->modifierRegistry.reset();
@@ -47,6 +49,8 @@ GamePlayState::GamePlayState(Application* application, const std::shared_ptr<Sou
 
     screen->snowflakes.initialise();
     if (playback) screen->snowflakes.setEnabled(playback->snow);
+    // The snow draws from the match's random counter: online it would differ between machines.
+    if (online) screen->snowflakes.setEnabled(false);
     if (screen->snowflakes.isEnabled()) screen->snowflakes.setDensity(globalData->snowflakeDensity);
     buildWalls();
     borderWall = std::make_shared<Wall>(TwoFloats{0.0f, 0.0f});
@@ -67,6 +71,7 @@ GamePlayState::~GamePlayState() {
     if (paused && sounder) sounder->setMusicLevel(1.0f);
     // A match left before its end is recorded too.
     if (!playback && !replayWritten && updateCount > 0) writeReplay();
+    if (online) online->detach(this);
 }
 
 const std::wstring& GamePlayState::getResultText() const {
@@ -108,6 +113,11 @@ void GamePlayState::takeReplay() {
     recording.borderFlash = data.borderFlash;
     recording.snowflakeDensity = data.snowflakeDensity;
     recording.osc = data.oscEnabled;
+    if (online) {
+        // What is this machine's own (snow, OSC) stays out: every machine writes the same replay.
+        recording.snowflakeDensity = Replay{}.snowflakeDensity;
+        recording.osc = false;
+    }
 }
 
 void GamePlayState::buildWalls() {
@@ -180,6 +190,10 @@ TwoFloats GamePlayState::getBottomRight() const {
 }
 
 void GamePlayState::update() {
+    if (online) {
+        updateOnline();
+        return;
+    }
     // A paused match is frozen whole: nothing moves, nothing is sent.
     if (paused) return;
     feedReplay();

@@ -159,7 +159,8 @@ void GamePlayState::announce(GameEvent event, TwoFloats at) {
 void GamePlayState::sendOscEvent(const wchar_t* address, float seconds) {
     if (!globalData->oscEnabled) return;
     static const int kScale[7] = {0, 2, 4, 5, 7, 9, 11};
-    const int note = 48 + 4 * kScale[randomInt(7)];
+    const int pick = online ? static_cast<int>(oscNotes++ * 3u % 7u) : randomInt(7);
+    const int note = 48 + 4 * kScale[pick];
     globalData->oscOutput.playNote(address, note, seconds);
 }
 
