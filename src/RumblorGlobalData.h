@@ -85,4 +85,6 @@ public:
     std::wstring onlineNotice;
     /// The addresses joined lately, kept in "options.txt".
     RecentAddresses recentAddresses;
+    /// The seed of every following match's world (tests, the match runner); empty draws a fresh one per match.
+    std::optional<int32_t> matchSeed;
 };

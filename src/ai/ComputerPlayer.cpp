@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "helper/Random.h"
 #include "src/ai/Aiming.h"
 #include "src/ai/PathField.h"
 #include "src/game/Bullet.h"
-#include "src/game/GamePlayState.h"
-#include "src/game/MatchScreen.h"
+#include "src/game/MatchWorld.h"
 #include "src/game/MADButton.h"
 #include "src/game/Mine.h"
 #include "src/game/Puddle.h"
@@ -51,12 +49,6 @@ float distance(TwoFloats a, TwoFloats b) {
     return vec::length(vec::sub(a, b));
 }
 
-bool hasLine(const PickupTextBanner& banner, const wchar_t* text) {
-    for (const auto& line : banner.lines) {
-        if (line.text == text) return true;
-    }
-    return false;
-}
 } // namespace
 
 ComputerPlayer::Tuning ComputerPlayer::tuningFor(ComputerLevel level) {
@@ -70,12 +62,12 @@ ComputerPlayer::Tuning ComputerPlayer::tuningFor(ComputerLevel level) {
     return tuningFor(ComputerLevel::Normal);
 }
 
-ComputerPlayer::ComputerPlayer(int index, ComputerLevel theLevel)
-    : playerIndex(index), level(theLevel), tuning(tuningFor(theLevel)) {
+ComputerPlayer::ComputerPlayer(int index, ComputerLevel theLevel, int32_t seed)
+    : playerIndex(index), level(theLevel), tuning(tuningFor(theLevel)), random{seed} {
     hazards.reserve(64);
 }
 
-void ComputerPlayer::observeTanks(const GamePlayState& state) {
+void ComputerPlayer::observeTanks(const MatchWorld& state) {
     // A person judges movement from how far a tank went since the last glance.
     for (size_t i = 0; i < state.tanks.size() && i < seenAt.size(); ++i) {
         const Tank& tank = *state.tanks[i];
@@ -104,7 +96,7 @@ void ComputerPlayer::observeTanks(const GamePlayState& state) {
     }
 }
 
-void ComputerPlayer::judgeProgress(const GamePlayState& state) {
+void ComputerPlayer::judgeProgress(const MatchWorld& state) {
     // The armour bars tell a person whether anyone is getting anywhere.
     float enemyArmour = 0.0f;
     idleEnemy = false;
@@ -122,7 +114,7 @@ void ComputerPlayer::judgeProgress(const GamePlayState& state) {
     }
 }
 
-bool ComputerPlayer::underFireFromAnother(const GamePlayState& state, size_t tank) const {
+bool ComputerPlayer::underFireFromAnother(const MatchWorld& state, size_t tank) const {
     const TwoFloats at = state.tanks[tank]->getPosition();
     for (size_t k = 0; k < state.tanks.size(); ++k) {
         const Tank& other = *state.tanks[k];
@@ -135,7 +127,7 @@ bool ComputerPlayer::underFireFromAnother(const GamePlayState& state, size_t tan
     return false;
 }
 
-bool ComputerPlayer::nearestToThem(const GamePlayState& state, const Tank& me, size_t tank) const {
+bool ComputerPlayer::nearestToThem(const MatchWorld& state, const Tank& me, size_t tank) const {
     const TwoFloats at = state.tanks[tank]->getPosition();
     const float toMe = distance(at, me.getPosition());
     for (size_t k = 0; k < state.tanks.size(); ++k) {
@@ -146,7 +138,7 @@ bool ComputerPlayer::nearestToThem(const GamePlayState& state, const Tank& me, s
     return true;
 }
 
-int ComputerPlayer::chooseTarget(const GamePlayState& state, const Tank& me) {
+int ComputerPlayer::chooseTarget(const MatchWorld& state, const Tank& me) {
     std::array<float, 4> scores{};
     std::array<bool, 4> alive{};
     float bestScore = 1e9f;
@@ -187,10 +179,10 @@ int ComputerPlayer::chooseTarget(const GamePlayState& state, const Tank& me) {
         if (alive[i] && scores[i] <= tied) candidates[static_cast<size_t>(count++)] = static_cast<int>(i);
     }
     if (count == 0) return -1;
-    return candidates[static_cast<size_t>(count > 1 ? randomInt(count) : 0)];
+    return candidates[static_cast<size_t>(count > 1 ? random.below(count) : 0)];
 }
 
-void ComputerPlayer::gatherHazards(const GamePlayState& state, const Tank& me) {
+void ComputerPlayer::gatherHazards(const MatchWorld& state, const Tank& me) {
     hazards.clear();
     const TwoFloats at = me.getPosition();
     auto near = [&](TwoFloats centre, float radius) {
@@ -238,7 +230,7 @@ bool ComputerPlayer::keepsOff(const Mine& mine, const Tank& me) const {
     return !crossMines && !mine.camouflaged && !fresh;
 }
 
-bool ComputerPlayer::mineTouches(const GamePlayState& state, const Tank& me, TwoFloats p) const {
+bool ComputerPlayer::mineTouches(const MatchWorld& state, const Tank& me, TwoFloats p) const {
     for (const auto& mine : state.mines) {
         if (keepsOff(*mine, me) && distance(p, mine->getPosition()) < mine->radius + me.radius + kMineClearance)
             return true;
@@ -266,7 +258,7 @@ float ComputerPlayer::danger(TwoFloats p, float radius, const TwoFloats* skip) c
     return total;
 }
 
-bool ComputerPlayer::clearLine(const GamePlayState& state, TwoFloats a, TwoFloats b, float width) const {
+bool ComputerPlayer::clearLine(const MatchWorld& state, TwoFloats a, TwoFloats b, float width) const {
     for (const auto& wall : state.walls) {
         if (aiming::segmentHitsCircle(a, b, wall->getPosition(), game::kWallRadius + width)) return false;
     }
@@ -277,7 +269,7 @@ bool ComputerPlayer::clearLine(const GamePlayState& state, TwoFloats a, TwoFloat
     return true;
 }
 
-ComputerPlayer::Threat ComputerPlayer::findThreat(const GamePlayState& state, const Tank& me) const {
+ComputerPlayer::Threat ComputerPlayer::findThreat(const MatchWorld& state, const Tank& me) const {
     Threat threat;
     if (tuning.threatHorizon <= 0.0f) return threat;
     const TwoFloats at = me.getPosition();
@@ -306,7 +298,7 @@ ComputerPlayer::Threat ComputerPlayer::findThreat(const GamePlayState& state, co
     return threat;
 }
 
-TwoFloats ComputerPlayer::routeTo(const GamePlayState& state, const Tank& me, TwoFloats goal) {
+TwoFloats ComputerPlayer::routeTo(const MatchWorld& state, const Tank& me, TwoFloats goal) {
     const TwoFloats at = me.getPosition();
     if (clearLine(state, at, goal, me.radius - 2.0f)) return goal;
     // The map is redrawn now and then, or at once when the goal has moved away.
@@ -368,7 +360,7 @@ void ComputerPlayer::driveAlong(const Tank& me, TwoFloats u, HeldControls& out) 
     if (left < 0.7f) out[forwards ? Control::Forward : Control::Backward] = true;
 }
 
-HeldControls ComputerPlayer::decide(const GamePlayState& state) {
+HeldControls ComputerPlayer::decide(const MatchWorld& state) {
     HeldControls out;
     ++updates;
     if (playerIndex < 0 || playerIndex >= static_cast<int>(state.tanks.size())) return out;
@@ -378,9 +370,9 @@ HeldControls ComputerPlayer::decide(const GamePlayState& state) {
     const TwoFloats at = me.getPosition();
 
     // The aim drifts slowly, as a hand's would.
-    if (tuning.aimNoise > 0.0f && updates % 30 == 1) aimWobble = (randomUnit() * 2.0f - 1.0f) * tuning.aimNoise;
-    if (hasLine(state.screen->pickupBanner, L"Bouncing bullets!")) bouncing = true;
-    if (hasLine(state.screen->pickupBanner, L"Regenerating armour!")) regenerating = true;
+    if (tuning.aimNoise > 0.0f && updates % 30 == 1) aimWobble = (random.unit() * 2.0f - 1.0f) * tuning.aimNoise;
+    if (state.isEffectOn(EffectId::BouncingBullets)) bouncing = true;
+    if (state.isEffectOn(EffectId::RegeneratingArmour)) regenerating = true;
 
     judgeProgress(state);
     target = chooseTarget(state, me);
@@ -583,7 +575,7 @@ HeldControls ComputerPlayer::decide(const GamePlayState& state) {
         // Now and then one is left behind while driving at speed towards a fight (not in one, where the
         // tank stays put): where tanks pass, and the layer is long gone when it arms.
         if (!fighting && wantedToMove && std::fabs(me.speed) > 1.5f && targetDistance < 450.0f && updates % 30 == 0 &&
-            randomUnit() < 0.5f) {
+            random.unit() < 0.5f) {
             out[Control::Secondary] = true;
         }
     }
@@ -597,7 +589,7 @@ HeldControls ComputerPlayer::decide(const GamePlayState& state) {
     } else if (++stuckCheckTimer >= kStuckWindow) {
         if (wantedToMove && escapeTimer == 0 && distance(at, stuckCheckAt) < 10.0f) {
             escapeTimer = kEscapeUpdates;
-            escapeLeft = randomInt(2) == 0;
+            escapeLeft = random.below(2) == 0;
             escapeBackwards = me.speed <= 0.0f;
         }
         stuckCheckTimer = 0;

@@ -3,11 +3,12 @@
 #include <array>
 #include <vector>
 
+#include "helper/Random.h"
 #include "helper/Types.h"
 #include "src/ai/ComputerLevel.h"
 #include "src/ai/PathField.h"
 
-class GamePlayState;
+class MatchWorld;
 class Mine;
 class Tank;
 
@@ -16,10 +17,12 @@ class Tank;
 /// button) and answers with the controls to hold; the play state feeds them in like keys.
 class ComputerPlayer {
 public:
-    ComputerPlayer(int playerIndex, ComputerLevel level);
+    /// `seed` starts the player's own random stream: the same seed and match give the same choices.
+    ComputerPlayer(int playerIndex, ComputerLevel level, int32_t seed = 0);
 
-    /// The controls to hold in this update. Random choices come from the game's shared random source.
-    HeldControls decide(const GamePlayState& state);
+    /// The controls to hold in this update. Random choices come from the player's own stream, never from the
+    /// world's or the screen's.
+    HeldControls decide(const MatchWorld& state);
 
     ComputerLevel getLevel() const { return level; }
     int getPlayerIndex() const { return playerIndex; }
@@ -58,26 +61,26 @@ private:
     };
     static Tuning tuningFor(ComputerLevel level);
 
-    void observeTanks(const GamePlayState& state);
+    void observeTanks(const MatchWorld& state);
     /// Whether the enemies' armour keeps falling; after a long while without, the player presses on.
-    void judgeProgress(const GamePlayState& state);
+    void judgeProgress(const MatchWorld& state);
     /// A tank whose gun has not turned for a long while outside turn-based play: nobody is playing it.
     bool looksIdle(size_t tank) const { return tank < stillFor.size() && stillFor[tank] >= kIdleAfter; }
-    int chooseTarget(const GamePlayState& state, const Tank& me);
+    int chooseTarget(const MatchWorld& state, const Tank& me);
     /// Whether a tank other than this one and `tank` has its gun on `tank`, within fighting range.
-    bool underFireFromAnother(const GamePlayState& state, size_t tank) const;
+    bool underFireFromAnother(const MatchWorld& state, size_t tank) const;
     /// Whether this tank is clearly nearer to `tank` than any other tank is.
-    bool nearestToThem(const GamePlayState& state, const Tank& me, size_t tank) const;
-    void gatherHazards(const GamePlayState& state, const Tank& me);
+    bool nearestToThem(const MatchWorld& state, const Tank& me, size_t tank) const;
+    void gatherHazards(const MatchWorld& state, const Tank& me);
     /// Whether the tank keeps off this mine: it can see it and knows it is (or is about to be) armed.
     bool keepsOff(const Mine& mine, const Tank& me) const;
     /// Whether a mine it keeps off would touch the tank, or all but, if it stood at p.
-    bool mineTouches(const GamePlayState& state, const Tank& me, TwoFloats p) const;
-    Threat findThreat(const GamePlayState& state, const Tank& me) const;
+    bool mineTouches(const MatchWorld& state, const Tank& me, TwoFloats p) const;
+    Threat findThreat(const MatchWorld& state, const Tank& me) const;
     /// Whether a shot from a to b passes no wall (nor other solid block).
-    bool clearLine(const GamePlayState& state, TwoFloats a, TwoFloats b, float width) const;
+    bool clearLine(const MatchWorld& state, TwoFloats a, TwoFloats b, float width) const;
     /// The goal itself when the way is clear, else the next point on the way round what is in between.
-    TwoFloats routeTo(const GamePlayState& state, const Tank& me, TwoFloats goal);
+    TwoFloats routeTo(const MatchWorld& state, const Tank& me, TwoFloats goal);
     /// A direction of travel towards goal that keeps clear of the nearby hazards (but the one centred on skip).
     TwoFloats steer(const Tank& me, TwoFloats goal, const TwoFloats* skip = nullptr);
     /// How bad it is for the tank to be at p (0: fine), leaving out a hazard centred on `skip` if given.
@@ -105,6 +108,7 @@ private:
     int playerIndex;
     ComputerLevel level;
     Tuning tuning;
+    RandomStream random;
     int updates = 0;
     int target = -1;
     std::array<TwoFloats, 4> seenAt{};

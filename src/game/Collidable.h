@@ -7,7 +7,8 @@
 #include "src/game/EntityKind.h"
 
 class Drawer;
-class GamePlayState;
+class EntityRemap;
+class MatchWorld;
 
 /// Everything that occupies space in the arena: a circle with a kind name. Contacts are
 /// decided by circle overlap; what happens is decided by each side comparing the other's kind.
@@ -23,9 +24,9 @@ public:
         (void)otherKind;
         return false;
     }
-    /// This entity's reaction to touching other; true asks the play state for a collision flash.
-    virtual bool collide(std::shared_ptr<Collidable>& other, GamePlayState& state) {
-        (void)other, (void)state;
+    /// This entity's reaction to touching other; true asks the world for a collision flash.
+    virtual bool collide(std::shared_ptr<Collidable>& other, MatchWorld& world) {
+        (void)other, (void)world;
         return false;
     }
     TwoFloats getPosition() const { return {x, y}; }
@@ -34,6 +35,10 @@ public:
     virtual const ThreeFloats& getColour() const = 0;
     /// While true, other entities do not react to this one.
     virtual bool isIntangible() const { return false; }
+    /// A copy of this entity that shares nothing that changes with it (a saved world holds copies).
+    virtual std::shared_ptr<Collidable> clone() const = 0;
+    /// Points the references this copy holds to other entities at their copies.
+    virtual void relink(const EntityRemap& copies) { (void)copies; }
 
     /// Places the entity from outside its own movement (a barrier pushing it out, say).
     void setPosition(TwoFloats position) {
@@ -53,11 +58,12 @@ public:
     float y;
 };
 
-/// A computer-controlled creature: updated, drawn and removed by the play state through this interface.
+/// A computer-controlled creature: updated and removed by the world, and drawn by the play state, through
+/// this interface.
 class NPC : public Collidable {
 public:
     using Collidable::Collidable;
-    virtual void update(GamePlayState& state) = 0;
+    virtual void update(MatchWorld& world) = 0;
     virtual void draw(Drawer& drawer, float interpolation) = 0;
     virtual bool isDead() const = 0;
 };

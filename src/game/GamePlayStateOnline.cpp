@@ -7,6 +7,7 @@
 #include "src/game/GameConstants.h"
 #include "src/game/GamePlayState.h"
 #include "src/game/MatchScreen.h"
+#include "src/game/MatchWorld.h"
 #include "src/online/OnlineGame.h"
 
 namespace {
@@ -51,7 +52,7 @@ void GamePlayState::updateOnline() {
 }
 
 void GamePlayState::stepOnline(const std::array<uint8_t, 4>& seatInputs) {
-    for (size_t seat = 0; seat < tanks.size() && seat < seatInputs.size(); ++seat) {
+    for (size_t seat = 0; seat < matchWorld->tanks.size() && seat < seatInputs.size(); ++seat) {
         const uint8_t now = seatInputs[seat];
         uint8_t& before = onlineHeld[seat];
         if (before & kComputerBit) continue;

@@ -8,6 +8,7 @@
 #include "helper/Random.h"
 #include "src/RumblorGlobalData.h"
 #include "src/game/GamePlayState.h"
+#include "src/game/MatchWorld.h"
 #include "src/net/MatchCode.h"
 #include "src/options/OptionsLayout.h"
 #include "src/replay/WorldHash.h"
@@ -111,7 +112,7 @@ bool OnlineGame::start(const RumblorGlobalData& data) {
     if (!isHost() || session.getPhase() != net::NetSession::Phase::Lobby) return false;
     net::Start start;
     // The match's seed; the world draws everything else from it on every machine alike.
-    start.seed = static_cast<int32_t>(getRandomCounter() ^ static_cast<int32_t>(std::hash<std::string>{}(code)));
+    start.seed = freshRandomSeed();
     start.players = static_cast<uint8_t>(std::clamp(data.numPlayers, 2, 4));
     start.inputDelay = delayFor(session.largestRoundTrip());
     start.maxPickups = static_cast<uint8_t>(std::clamp(data.maxPickups, 1, 4));
@@ -170,9 +171,15 @@ void OnlineGame::giveBackSettings(RumblorGlobalData& data) {
 void OnlineGame::attach(GamePlayState* playState) {
     state = playState;
     localControls = 0;
+    ++rounds;
     if (match->hasBegun() || !isStarted()) return;
-    setRandomCounter(getStart().seed);
     match->begin(*this, 0);
+}
+
+int32_t OnlineGame::roundSeed() const {
+    // Every machine counts the same rounds: each round's world starts from its own seed, the same everywhere.
+    const auto round = static_cast<uint32_t>(std::max(rounds, 1) - 1);
+    return static_cast<int32_t>(static_cast<uint32_t>(getStart().seed) + round * 0x9E3779B9u);
 }
 
 void OnlineGame::detach(const GamePlayState* playState) {
@@ -201,5 +208,5 @@ void OnlineGame::advance(const net::SeatInputs& inputs) {
 }
 
 uint64_t OnlineGame::hash() const {
-    return state ? worldHash(*state) : 0;
+    return state ? worldHash(state->world()) : 0;
 }

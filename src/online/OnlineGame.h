@@ -52,6 +52,8 @@ public:
     /// The round being played; the first one begins the match (its seed becomes the random counter).
     void attach(GamePlayState* state);
     void detach(const GamePlayState* state);
+    /// The seed of the round attached last.
+    int32_t roundSeed() const;
     /// One frame of the round: the local seat's controls (the six control bits) go out, and the world is advanced
     /// when every input it needs has come. True when an update was played.
     bool frame(uint8_t localControls);
@@ -87,4 +89,6 @@ private:
     GamePlayState* state = nullptr;
     std::unique_ptr<LocalSettings> saved;
     uint8_t localControls = 0;
+    /// Rounds attached so far.
+    int rounds = 0;
 };

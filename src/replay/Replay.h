@@ -44,7 +44,6 @@ struct Replay {
     float backgroundFlash = 0.0f;
     float borderFlash = 0.5f;
     float snowflakeDensity = 0.125f;
-    bool snow = false;
     bool osc = false;
     std::array<SeatStart, 4> seats{};
     /// Whether the match began with the 3-2-1 countdown.

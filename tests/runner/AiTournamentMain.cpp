@@ -22,6 +22,7 @@
 
 #include "src/ai/ComputerPlayer.h"
 #include "src/game/GamePlayState.h"
+#include "src/game/MatchWorld.h"
 #include "src/game/Mine.h"
 #include "src/game/Tank.h"
 #include "src/game/pickups/Pickup.h"
@@ -50,9 +51,9 @@ std::string narrow(const std::wstring& text) {
 /// Prints every tank's place, armour and whether its computer player presses on, every `every` updates.
 void traceMatch(const GamePlayState& state, int update, int every) {
     if (update % every != 0) return;
-    std::printf("  %6.1f s%s", update / 60.0, state.turnBased ? " turns" : "");
-    for (size_t i = 0; i < state.tanks.size(); ++i) {
-        const Tank& tank = *state.tanks[i];
+    std::printf("  %6.1f s%s", update / 60.0, state.world().turnBased ? " turns" : "");
+    for (size_t i = 0; i < state.world().tanks.size(); ++i) {
+        const Tank& tank = *state.world().tanks[i];
         if (tank.isDead()) {
             std::printf(" | dead");
             continue;
@@ -61,8 +62,8 @@ void traceMatch(const GamePlayState& state, int update, int every) {
         std::printf(" | %4.0f,%4.0f %.2f%s", tank.getPosition().x, tank.getPosition().y, tank.armour,
                     computer && computer->isPressing() ? " press" : "");
     }
-    std::printf(" | %zu mines | pickups", state.mines.size());
-    for (const auto& pickup : state.pickups)
+    std::printf(" | %zu mines | pickups", state.world().mines.size());
+    for (const auto& pickup : state.world().pickups)
         std::printf(" %.0f,%.0f", pickup->getPosition().x, pickup->getPosition().y);
     std::printf("\n");
 }
@@ -72,16 +73,16 @@ void traceMatch(const GamePlayState& state, int update, int every) {
 void tallyMines(const GamePlayState& state, std::vector<long>& laid, std::vector<long>& ownBlasts,
                 std::vector<const Mine*>& seen) {
     std::vector<const Mine*> now;
-    for (const auto& mine : state.mines) {
+    for (const auto& mine : state.world().mines) {
         now.push_back(mine.get());
         if (std::find(seen.begin(), seen.end(), mine.get()) == seen.end()) {
-            for (size_t i = 0; i < state.tanks.size() && i < laid.size(); ++i) {
-                if (state.tanks[i]->playerName == mine->ownerName) ++laid[i];
+            for (size_t i = 0; i < state.world().tanks.size() && i < laid.size(); ++i) {
+                if (state.world().tanks[i]->playerName == mine->ownerName) ++laid[i];
             }
         }
         if (!mine->exploded) continue;
-        for (size_t i = 0; i < state.tanks.size() && i < ownBlasts.size(); ++i) {
-            const Tank& tank = *state.tanks[i];
+        for (size_t i = 0; i < state.world().tanks.size() && i < ownBlasts.size(); ++i) {
+            const Tank& tank = *state.world().tanks[i];
             const TwoFloats d{tank.getPosition().x - mine->x, tank.getPosition().y - mine->y};
             const float reach = tank.radius + mine->radius + 2.0f;
             if (tank.playerName == mine->ownerName && d.x * d.x + d.y * d.y <= reach * reach) ++ownBlasts[i];
@@ -94,7 +95,7 @@ void tallyMines(const GamePlayState& state, std::vector<long>& laid, std::vector
 void tallyTargets(const GamePlayState& state, std::vector<std::vector<long>>& targeted) {
     for (size_t i = 0; i < targeted.size(); ++i) {
         const ComputerPlayer* computer = state.getComputerPlayer(static_cast<int>(i));
-        if (!computer || state.tanks[i]->isDead()) continue;
+        if (!computer || state.world().tanks[i]->isDead()) continue;
         const int target = computer->getTarget();
         if (target >= 0 && static_cast<size_t>(target) < targeted[i].size()) ++targeted[i][static_cast<size_t>(target)];
     }
@@ -145,8 +146,8 @@ int playLineup(const std::string& list, int matches, int seed, int minutes, int 
                 if (trace > 0) traceMatch(state, update, trace);
                 tallyTargets(state, targeted);
                 tallyMines(state, minesLaid, ownBlasts, minesSeen);
-                for (size_t i = 0; i < state.tanks.size() && i < outAt.size(); ++i) {
-                    if (state.tanks[i]->isDead() && !out[i]) {
+                for (size_t i = 0; i < state.world().tanks.size() && i < outAt.size(); ++i) {
+                    if (state.world().tanks[i]->isDead() && !out[i]) {
                         out[i] = true;
                         ++outAt[i][static_cast<size_t>(std::count(out.begin(), out.end(), true) - 1)];
                     }

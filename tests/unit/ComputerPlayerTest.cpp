@@ -7,6 +7,7 @@
 #include "src/ai/Aiming.h"
 #include "src/ai/ComputerPlayer.h"
 #include "src/game/GamePlayState.h"
+#include "src/game/MatchWorld.h"
 #include "src/game/Mine.h"
 #include "src/game/Tank.h"
 #include "src/game/Wall.h"
@@ -103,7 +104,7 @@ TEST(ComputerPlayer, LeadsATankCrossingItsView) {
     for (ComputerLevel level : {ComputerLevel::Normal, ComputerLevel::Hard}) {
         SCOPED_TRACE(computerLevelName(level));
         MatchFixture match(2);
-        match.state->walls.clear();
+        match.state->world().walls.clear();
         match.tank(0).setPosition({640.0f, 600.0f}, true);
         match.tank(1).setPosition({200.0f, 250.0f}, true);
         match.tank(1).angle = facingAlong(1.0f, 0.0f);
@@ -119,7 +120,8 @@ TEST(ComputerPlayer, SetsOffNoMineAndStillHitsItsTarget) {
     // An armed mine on the way to the target is driven round; its own mine, laid under it as the enemy
     // came on, it leaves before it arms rather than stand and fight on it (each shot's recoil holding it
     // there); between two armed mines, one ahead and one behind, it gets out sideways before its recoil
-    // carries it back onto the one behind.
+    // carries it back onto the one behind. The easy player lays no mines, so it never has its own under
+    // it. Each case is played from several seeds: the aim's wobble decides when shots, and their recoil, come.
     const struct {
         const wchar_t* name;
         TwoFloats me;
@@ -134,22 +136,26 @@ TEST(ComputerPlayer, SetsOffNoMineAndStillHitsItsTarget) {
     };
     for (ComputerLevel level : kLevels) {
         for (const auto& c : cases) {
-            SCOPED_TRACE(std::wstring(c.name) + L" " + computerLevelName(level));
-            MatchFixture match(2);
-            match.state->walls.clear();
-            match.tank(0).setPosition(c.me, true);
-            match.tank(1).setPosition({640.0f, 120.0f}, true);
-            match.tank(0).angle = facingAlong(0.0f, -1.0f);
-            const size_t owner = c.ownMines ? 0 : 1;
-            for (const TwoFloats at : c.mines) {
-                match.state->addMine(at, match.tank(owner).playerName, game::kPlayerColours[owner]);
-                match.state->mines.back()->armingTimer = c.armingTimer;
+            if (c.ownMines && level == ComputerLevel::Easy) continue;
+            for (const int32_t seed : {1, 2, 3, 4}) {
+                SCOPED_TRACE(std::wstring(c.name) + L" " + computerLevelName(level) + L" seed " +
+                             std::to_wstring(seed));
+                MatchFixture match(2, seed);
+                match.state->world().walls.clear();
+                match.tank(0).setPosition(c.me, true);
+                match.tank(1).setPosition({640.0f, 120.0f}, true);
+                match.tank(0).angle = facingAlong(0.0f, -1.0f);
+                const size_t owner = c.ownMines ? 0 : 1;
+                for (const TwoFloats at : c.mines) {
+                    match.state->world().addMine(at, match.tank(owner).playerName, game::kPlayerColours[owner]);
+                    match.state->world().mines.back()->armingTimer = c.armingTimer;
+                }
+                match.state->setComputerPlayer(0, level);
+                match.updates(c.updates);
+                EXPECT_EQ(match.state->world().mines.size(), c.mines.size());
+                EXPECT_FLOAT_EQ(match.tank(0).armour, 1.0f);
+                EXPECT_LT(match.tank(1).armour, 1.0f);
             }
-            match.state->setComputerPlayer(0, level);
-            match.updates(c.updates);
-            EXPECT_EQ(match.state->mines.size(), c.mines.size());
-            EXPECT_FLOAT_EQ(match.tank(0).armour, 1.0f);
-            EXPECT_LT(match.tank(1).armour, 1.0f);
         }
     }
 }
@@ -158,12 +164,12 @@ TEST(ComputerPlayer, StartsItsTurnInTurnBasedPlay) {
     MatchFixture match(2);
     match.state->setComputerPlayer(0, ComputerLevel::Normal);
     match.state->setComputerPlayer(1, ComputerLevel::Easy);
-    match.state->startTurnBasedMode();
+    match.state->world().startTurnBasedMode();
     int turns = 0;
-    int last = match.state->currentTurn;
+    int last = match.state->world().currentTurn;
     for (int i = 0; i < 1200; ++i) {
         match.state->update();
-        if (match.state->currentTurn != last) ++turns, last = match.state->currentTurn;
+        if (match.state->world().currentTurn != last) ++turns, last = match.state->world().currentTurn;
     }
     // A turn takes 15 + 45 updates when the player starts at once.
     EXPECT_GE(turns, 15);
@@ -172,14 +178,14 @@ TEST(ComputerPlayer, StartsItsTurnInTurnBasedPlay) {
 TEST(ComputerPlayer, LetsGoAndPressesAgainWhileWaitingForItsTurn) {
     // The hand-over forgets held controls, so a control held through it would never start the turn.
     MatchFixture match(2);
-    match.state->startTurnBasedMode();
-    match.state->currentTurn = 0;
-    match.state->turnTime = 0;
+    match.state->world().startTurnBasedMode();
+    match.state->world().currentTurn = 0;
+    match.state->world().turnTime = 0;
     ComputerPlayer player(0, ComputerLevel::Hard);
     bool released = false;
     bool pressed = false;
     for (int i = 0; i < 4; ++i) {
-        const HeldControls held = player.decide(*match.state);
+        const HeldControls held = player.decide(match.state->world());
         bool any = false;
         for (bool down : held.down) any = any || down;
         released = released || !any;
@@ -201,16 +207,16 @@ TEST(ComputerPlayer, KeepsOffAPickupWhenAheadAndTakesItWhenBehind) {
             SCOPED_TRACE(std::wstring(computerLevelName(level)) + L" " + std::to_wstring(c.mine) + L" vs " +
                          std::to_wstring(c.theirs));
             MatchFixture match(2);
-            match.state->walls.clear();
-            match.state->pickups.clear();
+            match.state->world().walls.clear();
+            match.state->world().pickups.clear();
             match.tank(0).setPosition({640.0f, 640.0f}, true);
             match.tank(1).setPosition({640.0f, 120.0f}, true);
             match.tank(0).armour = c.mine;
             match.tank(1).armour = c.theirs;
             // Straight on the way to the target, and an effect that changes nothing.
             auto pickup = std::make_shared<Pickup>(TwoFloats{640.0f, 560.0f}, L"");
-            match.state->pickups.push_back(pickup);
-            match.state->collidables.push_back(pickup);
+            match.state->world().pickups.push_back(pickup);
+            match.state->world().collidables.push_back(pickup);
             match.state->setComputerPlayer(0, level);
             match.updates(600);
             EXPECT_EQ(pickup->collected, c.collects);
@@ -294,7 +300,7 @@ TEST(ComputerPlayer, FourNormalPlayersLayMinesEarlyInAMatch) {
     size_t most = 0;
     for (int i = 0; i < 12 * 60; ++i) {
         match.state->update();
-        most = std::max(most, match.state->mines.size());
+        most = std::max(most, match.state->world().mines.size());
     }
     EXPECT_GT(most, 0u);
 }
@@ -316,8 +322,8 @@ TEST(ComputerPlayer, AnUnplayedTankIsTheFirstToGo) {
         int firstDead = -1;
         playAiLineup(seed, {AiSeat::Normal, AiSeat::Normal, AiSeat::Idle, AiSeat::Normal}, L"OriginalGenerator",
                      90 * 60, 0, nullptr, [&](const GamePlayState& state, int) {
-                         for (size_t i = 0; i < state.tanks.size() && firstDead < 0; ++i) {
-                             if (state.tanks[i]->isDead()) firstDead = static_cast<int>(i);
+                         for (size_t i = 0; i < state.world().tanks.size() && firstDead < 0; ++i) {
+                             if (state.world().tanks[i]->isDead()) firstDead = static_cast<int>(i);
                          }
                      });
         EXPECT_EQ(firstDead, 2);

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "src/game/GamePlayState.h"
+#include "src/game/MatchWorld.h"
 #include "src/game/Tank.h"
 #include "src/net/OnlineMatch.h"
 #include "src/online/OnlineGame.h"
@@ -46,7 +47,7 @@ TEST(OnlinePlay, HeldControlsBecomeOnePressAndOneReleaseAndALeftSeatStaysTheComp
                                          L"P2Primary up"}));
     EXPECT_EQ(state.getUpdateCount(), 31);
     EXPECT_LT(match.tank(0).y, startY) << "the tank at the bottom drove up the arena";
-    EXPECT_FALSE(state.bullets.empty());
+    EXPECT_FALSE(state.world().bullets.empty());
     EXPECT_TRUE(state.getMatchSeat(2).computer);
     EXPECT_NE(state.getComputerPlayer(2), nullptr);
     // The computer keeps the seat whatever its old machine's bits say later.
@@ -89,7 +90,7 @@ TEST(OnlinePlay, TheJoinersInputsDriveItsTankAndWorldsThatDifferStopTheMatchWith
     GamePlayState state(&application, nullptr);
     ASSERT_TRUE(state.isOnline());
     EXPECT_FALSE(state.getMatchSeat(1).computer) << "the joiner's seat is a person's";
-    const float startY = state.tanks.at(1)->y;
+    const float startY = state.world().tanks.at(1)->y;
     constexpr net::MachineInput kSeat2Forward = net::MachineInput{kForward} << 8;
     while (!data->online->hasEnded() && Clock::now() < deadline) {
         state.update();
@@ -98,7 +99,7 @@ TEST(OnlinePlay, TheJoinersInputsDriveItsTankAndWorldsThatDifferStopTheMatchWith
     }
     ASSERT_TRUE(data->online->hasEnded());
     EXPECT_EQ(data->online->endReason(), L"OUT OF SYNC AT UPDATE 60");
-    EXPECT_GT(state.tanks.at(1)->y, startY) << "the joiner's tank at the top drove down the arena";
+    EXPECT_GT(state.world().tanks.at(1)->y, startY) << "the joiner's tank at the top drove down the arena";
     // The stopped match stands still, and what was played is kept.
     state.update();
     const int played = state.getUpdateCount();
