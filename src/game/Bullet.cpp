@@ -54,10 +54,21 @@ void Bullet::update(TwoFloats topLeft, TwoFloats bottomRight, MatchWorld& world)
 
 std::shared_ptr<Collidable> Bullet::clone() const {
     auto copy = std::make_shared<Bullet>(*this);
-    for (auto& modifier : copy->collisionModifiers) modifier = modifier->clone();
-    for (auto& modifier : copy->deathModifiers) modifier = modifier->clone();
-    for (auto& modifier : copy->directionModifiers) modifier = modifier->clone();
+    copy->cloneModifiers();
     return copy;
+}
+
+bool Bullet::assignFrom(const Collidable& other) {
+    if (!assignSameClass(*this, other)) return false;
+    cloneModifiers();
+    return true;
+}
+
+void Bullet::cloneModifiers() {
+    // The hooks keep state of their own (a homing bullet's target, a spiral's phase): each bullet its own.
+    for (auto& modifier : collisionModifiers) modifier = modifier->clone();
+    for (auto& modifier : deathModifiers) modifier = modifier->clone();
+    for (auto& modifier : directionModifiers) modifier = modifier->clone();
 }
 
 bool Bullet::collide(std::shared_ptr<Collidable>& other, MatchWorld& world) {

@@ -24,6 +24,7 @@ public:
     float getRadius() const override { return game::kBulletRadius; }
     /// A copy with copies of its effects, which keep state of their own (a bounce count, a phase).
     std::shared_ptr<Collidable> clone() const override;
+    bool assignFrom(const Collidable& other) override;
     const ThreeFloats& getColour() const override { return colour; }
     /// Nothing reacts to a bullet a contact has stopped, nor to one leaving a wall after a bounce.
     bool isIntangible() const override { return stopped || noCollideTimer > 0; }
@@ -66,4 +67,8 @@ public:
     std::vector<std::shared_ptr<BulletCollisionModifier>> collisionModifiers;
     std::vector<std::shared_ptr<BulletDeathModifier>> deathModifiers;
     std::vector<std::shared_ptr<BulletDirectionModifier>> directionModifiers;
+
+private:
+    /// Copies of the hooks, which the bullet's copy must not share with the original.
+    void cloneModifiers();
 };

@@ -1,36 +1,35 @@
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "src/game/Collidable.h"
 
-/// While a world is copied: the copy of each entity, found by the original's address, so that the
-/// references between entities (the collision list, a bee's target) lead to the copies.
+/// While a world is copied: the copy of each entity, noted on the original itself, so that the references
+/// between entities (the collision list, a bee's target) lead to the copies. Each copy of a world is a new
+/// generation, and notes of earlier ones count as none; a world is copied on one thread at a time.
 class EntityRemap {
 public:
-    /// Empties the table for about `expected` entities; keeps its storage.
-    void reset(size_t expected);
-    void add(const Collidable* original, const std::shared_ptr<Collidable>& copy);
-    /// The copy of that entity; empty for none (an entity no list of the world held).
-    const std::shared_ptr<Collidable>& copyOf(const Collidable* original) const;
+    /// Starts a new generation: every earlier note is forgotten.
+    void begin() { ++generation; }
+    /// Notes `copy` as the copy of `original` for this generation.
+    void add(const Collidable& original, Collidable& copy) const {
+        original.copyTarget = &copy;
+        original.copyGeneration = generation;
+    }
+    /// The copy of that entity; null for none (an entity no list of the world held).
+    Collidable* copyOf(const Collidable* original) const {
+        return original && original->copyGeneration == generation ? original->copyTarget : nullptr;
+    }
 
     /// The same reference, to the copy.
     template <typename T>
     std::weak_ptr<T> follow(const std::weak_ptr<T>& reference) const {
         const std::shared_ptr<T> locked = reference.lock();
-        if (!locked) return {};
-        return std::static_pointer_cast<T>(copyOf(locked.get()));
+        Collidable* copy = locked ? copyOf(locked.get()) : nullptr;
+        if (!copy) return {};
+        return std::static_pointer_cast<T>(copy->shared_from_this());
     }
 
 private:
-    size_t slotOf(const Collidable* original) const;
-
-    /// Open addressing with linear probing; the table is at least twice as large as what it holds.
-    std::vector<const Collidable*> keys;
-    std::vector<std::shared_ptr<Collidable>> copies;
-    size_t mask = 0;
-    size_t count = 0;
+    unsigned generation = 0;
 };

@@ -22,6 +22,9 @@ namespace {
 const wchar_t* const kPlayerLabels[4] = {L"Player1Text", L"Player2Text", L"Player3Text", L"Player4Text"};
 constexpr ThreeFloats kArmourColour{1.0f, 0.45f, 0.45f};
 constexpr ThreeFloats kMineBarColour{0.43f, 0.76f, 0.41f};
+/// The turn's countdown sits centred above the marker.
+constexpr float kTurnCountWidth = 80.0f;
+constexpr float kTurnCountDrop = 30.0f;
 } // namespace
 
 void GamePlayState::draw(Drawer& drawer, float drawnInterpolation) {
@@ -140,6 +143,14 @@ void GamePlayState::drawHud(Drawer& drawer) {
         drawer.drawImage(L"TurnMarkerBottom", {tank.x - 18.5f + 5.0f, my + 4.0f}, {1.0f, 1.0f}, game::kShadowGrey,
                          1.0f);
         drawer.drawImage(L"TurnMarkerTop", {tank.x - 18.5f, my}, {1.0f, 1.0f}, tank.colour, 1.0f);
+        // While the turn waits for its player the marker counts down the seconds until it starts anyway.
+        if (const int seconds = match.turnSecondsLeft(); seconds > 0) {
+            const std::wstring count = std::to_wstring(seconds);
+            const TwoFloats at{tank.x - kTurnCountWidth / 2.0f, my - kTurnCountDrop};
+            drawer.drawText(count, L"KilledByFont", {at.x + kSmallShadow, at.y + kSmallShadow}, kTurnCountWidth, 1,
+                            1.0f, game::kBlack, 1.0f);
+            drawer.drawText(count, L"KilledByFont", at, kTurnCountWidth, 1, 1.0f, tank.colour, 1.0f);
+        }
     }
 
     for (MatchScreen::HudEntry& entry : screen->hudEntries) {

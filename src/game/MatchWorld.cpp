@@ -17,6 +17,8 @@
 namespace {
 constexpr int kTurnUpdates = 45;
 constexpr int kTurnPauseUpdates = 15;
+/// The longest the world stands still for a turn: a seat whose player walked away must not stop the match.
+constexpr int kTurnWaitLimit = 600;
 } // namespace
 
 MatchWorld::MatchWorld(const Setup& setup) : areaSize(setup.areaSize), effects(setup.effects) {
@@ -254,15 +256,18 @@ void MatchWorld::removeDeadCreatures() {
 
 void MatchWorld::advanceTurns() {
     if (turnTime < 1) {
+        turnWait += 1;
         if (turnPause > 0) {
             turnPause -= 1;
             if (turnPause == 0) {
                 currentTurn = nextLivingTank(currentTurn);
                 tanks[static_cast<size_t>(currentTurn)]->clearTargetSpeed();
             }
-        } else if (tanks[static_cast<size_t>(currentTurn)]->hasInput()) {
-            // The new player's input counts from the update after the hand-over.
+        } else if (tanks[static_cast<size_t>(currentTurn)]->hasInput() || turnWait >= kTurnWaitLimit) {
+            // The new player's input counts from the update after the hand-over. A player who does not come
+            // has the turn taken for them, standing still.
             turnTime = kTurnUpdates;
+            turnWait = 0;
         }
     } else {
         turnTime -= 1;
@@ -270,6 +275,11 @@ void MatchWorld::advanceTurns() {
     }
     turnMarkerPhase += 0.01f;
     if (turnMarkerPhase > 1.0f) turnMarkerPhase -= 1.0f;
+}
+
+int MatchWorld::turnSecondsLeft() const {
+    if (!turnBased || turnTime > 0 || turnPause > 0) return 0;
+    return (kTurnWaitLimit - turnWait + 59) / 60;
 }
 
 int MatchWorld::livingTankFrom(int start, const Tank* excluded) const {
@@ -293,6 +303,7 @@ void MatchWorld::startTurnBasedMode() {
     if (tanks[static_cast<size_t>(i)]->isDead()) i = nextLivingTank(i);
     turnTime = 0;
     turnPause = kTurnPauseUpdates;
+    turnWait = 0;
     currentTurn = i;
     tanks[static_cast<size_t>(i)]->clearTargetSpeed();
 }

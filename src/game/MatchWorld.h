@@ -9,6 +9,7 @@
 #include "helper/Random.h"
 #include "helper/Types.h"
 #include "src/game/BulletFactory.h"
+#include "src/game/Collidable.h"
 #include "src/game/CollisionGrid.h"
 #include "src/game/MatchEvent.h"
 #include "src/game/creatures/CreatureIndex.h"
@@ -126,6 +127,8 @@ public:
     /// Bullets an effect adds (explosions, fields) carry the primary shot's effects too.
     void enableRecursiveShots() { recursiveShots = true; }
     void startTurnBasedMode();
+    /// Whole seconds before a waiting turn starts without its player; 0 while no turn waits.
+    int turnSecondsLeft() const;
     /// Switches the named effect on, as a collected pickup or the console does; returns its name, empty
     /// (changing nothing) when no effect has that name.
     std::wstring applyEffect(const std::wstring& name);
@@ -159,7 +162,8 @@ public:
     /// Updates run so far.
     int getUpdateCount() const { return updateCount; }
 
-    std::vector<std::weak_ptr<Collidable>> collidables;
+    /// Every entity that takes part in contacts, in the order they joined.
+    std::vector<CollidableEntry> collidables;
     std::vector<std::shared_ptr<Tank>> tanks;
     std::vector<std::shared_ptr<Bullet>> bullets;
     std::vector<std::shared_ptr<Wall>> walls;
@@ -186,6 +190,8 @@ public:
     int turnTime = 0;
     int turnPause = 0;
     int currentTurn = 0;
+    /// Updates the world has stood still since the last turn ended (hand-over pause included).
+    int turnWait = 0;
     float turnMarkerPhase = 0.0f;
     std::shared_ptr<PickupGenerator> pickupGenerator;
     /// The collision pass tries every pair instead of asking the grid (the reference).
@@ -198,7 +204,8 @@ private:
     struct Blank {};
     /// An empty world for a snapshot to copy into.
     explicit MatchWorld(Blank);
-    /// Makes this world a copy of `other`, sharing nothing that changes.
+    /// Makes this world a copy of `other`, sharing nothing that changes; entities already here take the
+    /// state of the ones at the same places of the same lists where they are of one class.
     void copyFrom(const MatchWorld& other);
     void addBanner(const std::wstring& text, const ThreeFloats& colour);
     void buildWalls();

@@ -137,8 +137,8 @@ bool MatchWorld::findFreePlace(TwoFloats& place) {
                                   88.0f + random.unit() * (areaSize.y - 144.0f)};
         place = candidate;
         bool free = true;
-        for (const auto& weak : collidables) {
-            const auto entity = weak.lock();
+        for (const CollidableEntry& entry : collidables) {
+            const Collidable* entity = entry.get();
             if (!entity) continue;
             const float dx = entity->x - candidate.x;
             const float dy = entity->y - candidate.y;
@@ -155,8 +155,7 @@ bool MatchWorld::findFreePlace(TwoFloats& place) {
 
 void MatchWorld::forgetCollidable(const Collidable* entity) {
     for (size_t i = collidables.size(); i-- > 0;) {
-        const auto locked = collidables[i].lock();
-        if (locked.get() == entity) {
+        if (collidables[i].get() == entity) {
             collidables.erase(collidables.begin() + static_cast<long>(i));
             return;
         }
@@ -164,5 +163,5 @@ void MatchWorld::forgetCollidable(const Collidable* entity) {
 }
 
 void MatchWorld::pruneCollidables() {
-    std::erase_if(collidables, [](const std::weak_ptr<Collidable>& weak) { return weak.expired(); });
+    std::erase_if(collidables, [](const CollidableEntry& entry) { return entry.expired(); });
 }

@@ -41,24 +41,33 @@ void MatchWorld::restore(const MatchSnapshot& snapshot) {
 }
 
 namespace {
-/// Copies of the entities of one typed list, each noted in the remap.
+/// Makes `to` a copy of `from`, entity by entity: an entity already at that place of `to` takes the state of
+/// the original when both are of one class and nothing outside the list holds it; otherwise a new copy
+/// takes the place. Each copy is noted in the remap.
 template <typename T>
-void cloneList(const std::vector<std::shared_ptr<T>>& from, std::vector<std::shared_ptr<T>>& to, EntityRemap& remap) {
-    to.clear();
+void copyList(const std::vector<std::shared_ptr<T>>& from, std::vector<std::shared_ptr<T>>& to,
+              const EntityRemap& remap) {
+    if (to.size() > from.size()) to.resize(from.size());
     to.reserve(from.size());
-    for (const auto& entity : from) {
-        std::shared_ptr<Collidable> copy = entity->clone();
-        remap.add(entity.get(), copy);
-        to.push_back(std::static_pointer_cast<T>(std::move(copy)));
+    for (size_t i = 0; i < from.size(); ++i) {
+        const T& original = *from[i];
+        if (i == to.size()) {
+            to.push_back(std::static_pointer_cast<T>(original.clone()));
+        } else if (to[i].use_count() != 1 || !to[i]->assignFrom(original)) {
+            to[i] = std::static_pointer_cast<T>(original.clone());
+        }
+        remap.add(original, *to[i]);
     }
 }
 
 template <typename T>
-std::shared_ptr<T> cloneOne(const std::shared_ptr<T>& from, EntityRemap& remap) {
-    if (!from) return nullptr;
-    std::shared_ptr<Collidable> copy = from->clone();
-    remap.add(from.get(), copy);
-    return std::static_pointer_cast<T>(std::move(copy));
+void copyOne(const std::shared_ptr<T>& from, std::shared_ptr<T>& to, const EntityRemap& remap) {
+    if (!from) {
+        to.reset();
+        return;
+    }
+    if (!to || to.use_count() != 1 || !to->assignFrom(*from)) to = std::static_pointer_cast<T>(from->clone());
+    remap.add(*from, *to);
 }
 } // namespace
 
@@ -67,22 +76,27 @@ void MatchWorld::copyFrom(const MatchWorld& other) {
     // Every entity lives in exactly one typed list (or is the MAD button or the border wall); the collision
     // list and the entities' references to each other are then pointed at the copies.
     thread_local EntityRemap remap;
-    remap.reset(other.collidables.size() + other.walls.size() + 8);
-    cloneList(other.tanks, tanks, remap);
-    cloneList(other.bullets, bullets, remap);
-    cloneList(other.walls, walls, remap);
-    cloneList(other.pickups, pickups, remap);
-    cloneList(other.shockwaves, shockwaves, remap);
-    cloneList(other.mines, mines, remap);
-    cloneList(other.puddles, puddles, remap);
-    cloneList(other.creatures, creatures, remap);
-    madButton = cloneOne(other.madButton, remap);
-    borderWall = cloneOne(other.borderWall, remap);
-    collidables.clear();
-    collidables.reserve(other.collidables.size());
-    for (const auto& weak : other.collidables) collidables.push_back(remap.follow(weak));
+    remap.begin();
+    copyList(other.tanks, tanks, remap);
+    copyList(other.bullets, bullets, remap);
+    copyList(other.walls, walls, remap);
+    copyList(other.pickups, pickups, remap);
+    copyList(other.shockwaves, shockwaves, remap);
+    copyList(other.mines, mines, remap);
+    copyList(other.puddles, puddles, remap);
+    copyList(other.creatures, creatures, remap);
+    copyOne(other.madButton, madButton, remap);
+    copyOne(other.borderWall, borderWall, remap);
+    // Most entries already lead to the right entity (a world restored into the entities it was saved from):
+    // those are left alone, which saves taking and dropping a reference for each.
+    collidables.resize(other.collidables.size());
+    for (size_t k = 0; k < collidables.size(); ++k) {
+        Collidable* copy = remap.copyOf(other.collidables[k].get());
+        CollidableEntry& entry = collidables[k];
+        if (entry.get() == copy) continue;
+        entry = copy ? CollidableEntry(copy->weak_from_this(), copy) : CollidableEntry();
+    }
     for (const auto& creature : creatures) creature->relink(remap);
-    remap.reset(0);
 
     // The mine triggers and field behaviours keep no state; the creators are the effects' own.
     mineTriggers = other.mineTriggers;
@@ -99,6 +113,7 @@ void MatchWorld::copyFrom(const MatchWorld& other) {
     turnTime = other.turnTime;
     turnPause = other.turnPause;
     currentTurn = other.currentTurn;
+    turnWait = other.turnWait;
     turnMarkerPhase = other.turnMarkerPhase;
     fullCollisionPass = other.fullCollisionPass;
     checkCollisionGrid = other.checkCollisionGrid;

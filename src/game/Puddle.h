@@ -20,6 +20,7 @@ public:
     float getRadius() const override { return game::kPuddleRadius; }
     /// A copy sharing its behaviours: they keep no state of their own.
     std::shared_ptr<Collidable> clone() const override { return std::make_shared<Puddle>(*this); }
+    bool assignFrom(const Collidable& other) override { return assignSameClass(*this, other); }
     const ThreeFloats& getColour() const override { return colour; }
 
     void addModifier(std::shared_ptr<PuddleCollisionModifier> modifier) { modifiers.push_back(std::move(modifier)); }

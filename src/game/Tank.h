@@ -27,6 +27,7 @@ public:
     bool collide(std::shared_ptr<Collidable>& other, MatchWorld& world) override;
     float getRadius() const override { return radius; }
     std::shared_ptr<Collidable> clone() const override { return std::make_shared<Tank>(*this); }
+    bool assignFrom(const Collidable& other) override { return assignSameClass(*this, other); }
     const ThreeFloats& getColour() const override { return colour; }
 
     /// Controls, named by the action without its "P<n>" prefix ("Forward", "Primary", ...).

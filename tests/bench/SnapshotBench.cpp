@@ -1,6 +1,7 @@
 // Figures for saving a match's world and restoring it (what rollback does several times a second): the
 // saturated arena (450 bullets, 256 mines, 200 shockwaves, four tanks firing) and 3,000 creatures (bees and
-// zombies) beside the four tanks. Save and restore are timed apart and together.
+// zombies) beside the four tanks. Save and restore are timed apart and together, and a restore after the
+// world has played on.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -38,7 +39,8 @@ struct Arena {
     SaturatedArena arena;
 };
 
-/// part 0: save and restore; 1: save only; 2: restore only.
+/// part 0: save and restore; 1: save only; 2: restore only; 3: restore after the world played on for eight
+/// updates (untimed), as a rollback does: entities have moved up the lists, new ones joined and some left.
 void BM_Snapshot(benchmark::State& state) {
     Arena arena(static_cast<int>(state.range(0)));
     const int part = static_cast<int>(state.range(1));
@@ -46,6 +48,16 @@ void BM_Snapshot(benchmark::State& state) {
     MatchSnapshot snapshot;
     world.save(snapshot);
     for (auto _ : state) {
+        if (part == 3) {
+            state.PauseTiming();
+            for (int i = 0; i < 8; ++i) {
+                arena.arena.refill();
+                arena.arena.match.state->update();
+            }
+            state.ResumeTiming();
+            world.restore(snapshot);
+            continue;
+        }
         if (part != 2) world.save(snapshot);
         if (part != 1) world.restore(snapshot);
     }
@@ -56,9 +68,11 @@ BENCHMARK(BM_Snapshot)
     ->Args({1, 0})
     ->Args({1, 1})
     ->Args({1, 2})
+    ->Args({1, 3})
     ->Args({2, 0})
     ->Args({2, 1})
     ->Args({2, 2})
+    ->Args({2, 3})
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);

@@ -12,6 +12,7 @@
 #include "src/game/MatchWorld.h"
 #include "src/game/MatchScreen.h"
 #include "src/game/Tank.h"
+#include "src/replay/WorldHash.h"
 #include "tests/support/FakeApplication.h"
 
 namespace {
@@ -109,9 +110,16 @@ AiMatchResult playAiLineup(int32_t seed, const std::vector<AiSeat>& seats, const
         }
     }
     result.timedOut = !state.isGameOver();
-    result.draws = static_cast<uint32_t>(state.world().getRandomCounter()) - static_cast<uint32_t>(firstCounter(seed));
-    for (size_t i = 0; i < state.world().tanks.size() && state.isGameOver(); ++i) {
-        if (!state.world().tanks[i]->isDead()) result.winner = static_cast<int>(i);
+    MatchWorld& world = state.world();
+    result.draws = static_cast<uint32_t>(world.getRandomCounter()) - static_cast<uint32_t>(firstCounter(seed));
+    // The hash takes in the random counter, whose start differs by seed: the draws taken stand in for it, so
+    // two seeds that played the same match give the same hash.
+    const int32_t counter = world.getRandomCounter();
+    world.randomStream().counter = static_cast<int32_t>(result.draws);
+    result.worldHash = worldHash(world);
+    world.randomStream().counter = counter;
+    for (size_t i = 0; i < world.tanks.size() && state.isGameOver(); ++i) {
+        if (!world.tanks[i]->isDead()) result.winner = static_cast<int>(i);
     }
     return result;
 }

@@ -10,6 +10,7 @@
 #include "src/game/MatchWorld.h"
 #include "src/game/Mine.h"
 #include "src/game/Tank.h"
+#include "src/game/Vector2.h"
 #include "src/game/Wall.h"
 #include "src/game/pickups/Pickup.h"
 #include "tests/support/AiMatch.h"
@@ -224,39 +225,30 @@ TEST(ComputerPlayer, KeepsOffAPickupWhenAheadAndTakesItWhenBehind) {
     }
 }
 
-TEST(ComputerPlayer, ChoosesBetweenEquallyGoodTargetsByATossNotBySeat) {
-    // Seat order must not decide between two enemies at the same distance: at the four-player start the
-    // tanks between two others would all go for the lower seat and nobody would hunt the last one. The
-    // one that has this tank as its nearest comes first, an enemy another tank has its gun on is left to
-    // that tank, and a clearly nearer one is always taken.
+TEST(ComputerPlayer, ChoosesItsTargetByThreatOpportunityAndWhoIsGettingAhead) {
+    // Seat order must not decide between two equally good enemies (the tanks between two others would all go
+    // for the lower seat); an enemy with its gun on this tank, a hurt one, a clearly nearer one and one that is
+    // getting ahead of everybody are each preferred; a nearly dead one is finished before the leader is chased.
     constexpr int kEither = -1;
     constexpr int kNobody = -1;
     const TwoFloats spare{100.0f, 660.0f};
     const struct {
         const char* name;
-        int me;
         std::array<TwoFloats, 4> at;
+        std::array<float, 4> armour;
         int aimer;
-        int aimedAt;
         int expected;
     } cases[] = {
-        {"between the seats below and above", 1, {{{440, 380}, {640, 380}, {840, 380}, spare}}, kNobody, 0, kEither},
-        {"between the seats above and below", 2, {{spare, {840, 380}, {640, 380}, {440, 380}}}, kNobody, 0, kEither},
-        {"the lower seat under fire from another", 1, {{{440, 380}, {640, 380}, {840, 380}, {440, 660}}}, 3, 0, 2},
-        {"the higher seat under fire from another", 1, {{{440, 380}, {640, 380}, {840, 380}, {840, 660}}}, 3, 2, 0},
-        {"the higher seat clearly nearer", 2, {{spare, {340, 380}, {640, 380}, {840, 380}}}, kNobody, 0, 3},
-        {"the higher seat has another tank nearer",
-         1,
-         {{{440, 380}, {640, 380}, {840, 380}, {1000, 380}}},
+        {"two equal neighbours", {{{440, 380}, {640, 380}, {840, 380}, spare}}, {{1, 1, 1, 1}}, kNobody, kEither},
+        {"the one whose gun is on it", {{{440, 380}, {640, 380}, {840, 380}, spare}}, {{1, 1, 1, 1}}, 2, 2},
+        {"the hurt one", {{{440, 380}, {640, 380}, {840, 380}, spare}}, {{0.6f, 1, 1, 1}}, kNobody, 0},
+        {"the clearly nearer one", {{{440, 380}, {640, 380}, {840, 380}, {640, 250}}}, {{1, 1, 1, 1}}, kNobody, 3},
+        {"the one getting ahead", {{{440, 380}, {640, 380}, {840, 380}, spare}}, {{0.7f, 0.7f, 1, 0.7f}}, kNobody, 2},
+        {"the nearly dead one before the leader",
+         {{{440, 380}, {640, 380}, {840, 380}, spare}},
+         {{0.1f, 1, 1, 1}},
          kNobody,
-         0,
          0},
-        {"the lower seat has another tank nearer",
-         1,
-         {{{440, 380}, {640, 380}, {840, 380}, {280, 380}}},
-         kNobody,
-         0,
-         2},
     };
     const float down = facingAlong(0.0f, 1.0f);
     for (const auto& c : cases) {
@@ -265,18 +257,19 @@ TEST(ComputerPlayer, ChoosesBetweenEquallyGoodTargetsByATossNotBySeat) {
         constexpr int kSeeds = 40;
         for (int seed = 1; seed <= kSeeds; ++seed) {
             MatchFixture match(4, seed);
+            match.state->world().walls.clear();
             for (size_t i = 0; i < 4; ++i) {
                 match.tank(i).setPosition(c.at[i], true);
                 match.tank(i).angle = down;
+                match.tank(i).armour = c.armour[i];
             }
             if (c.aimer != kNobody) {
                 const TwoFloats from = c.at[static_cast<size_t>(c.aimer)];
-                const TwoFloats to = c.at[static_cast<size_t>(c.aimedAt)];
-                match.tank(static_cast<size_t>(c.aimer)).angle = facingAlong(to.x - from.x, to.y - from.y);
+                match.tank(static_cast<size_t>(c.aimer)).angle = facingAlong(640.0f - from.x, 380.0f - from.y);
             }
-            match.state->setComputerPlayer(c.me, ComputerLevel::Normal);
+            match.state->setComputerPlayer(1, ComputerLevel::Normal);
             match.updates(1);
-            const int target = match.state->getComputerPlayer(c.me)->getTarget();
+            const int target = match.state->getComputerPlayer(1)->getTarget();
             ASSERT_GE(target, 0);
             ++chosen[static_cast<size_t>(target)];
         }
@@ -285,12 +278,47 @@ TEST(ComputerPlayer, ChoosesBetweenEquallyGoodTargetsByATossNotBySeat) {
             continue;
         }
         // The two neighbours at equal distance, each taken about half the time.
-        const size_t below = static_cast<size_t>(c.me) - 1;
-        const size_t above = static_cast<size_t>(c.me) + 1;
-        EXPECT_EQ(chosen[below] + chosen[above], kSeeds);
-        EXPECT_GE(chosen[below], kSeeds / 4);
-        EXPECT_GE(chosen[above], kSeeds / 4);
+        EXPECT_EQ(chosen[0] + chosen[2], kSeeds);
+        EXPECT_GE(chosen[0], kSeeds / 4);
+        EXPECT_GE(chosen[2], kSeeds / 4);
     }
+}
+
+TEST(ComputerPlayer, DodgesASingleStraightShotByLevel) {
+    // A person fires once from 300 px at a computer player standing in the open, from eight directions at
+    // several moments. The hard player sees every such shot coming and gets out of its way; the normal one
+    // now and then; the easy one never tries.
+    constexpr int kMoments = 4;
+    int hitsByLevel[3] = {0, 0, 0};
+    for (ComputerLevel level : kLevels) {
+        for (int direction = 0; direction < 8; ++direction) {
+            for (int moment = 0; moment < kMoments; ++moment) {
+                MatchFixture match(2, 100 + direction * kMoments + moment);
+                match.state->world().walls.clear();
+                const TwoFloats me{640.0f, 400.0f};
+                const float a = static_cast<float>(direction) * 0.7853982f + 0.3f;
+                const TwoFloats from{me.x + 300.0f * std::cos(a), me.y + 300.0f * std::sin(a)};
+                match.tank(0).setPosition(me, true);
+                match.tank(1).setPosition(from, true);
+                match.state->setComputerPlayer(0, level);
+                // It settles to fighting the shooter first, for a while that differs from shot to shot.
+                match.updates(30 + 11 * moment);
+                const TwoFloats now = match.tank(0).getPosition();
+                match.tank(1).setPosition(vec::add(now, vec::scale(vec::unit(vec::sub(from, now)), 300.0f)), true);
+                match.tank(1).angle = facingAlong(now.x - match.tank(1).x, now.y - match.tank(1).y);
+                match.state->keyPressed(L"P2Primary", L"", 0);
+                match.updates(1);
+                match.state->keyReleased(L"P2Primary", L"", 0);
+                match.updates(80);
+                if (match.tank(0).armour < 1.0f) ++hitsByLevel[static_cast<int>(level)];
+            }
+        }
+    }
+    const int shots = 8 * kMoments;
+    EXPECT_GE(hitsByLevel[0], shots * 8 / 10) << "easy";
+    EXPECT_LT(hitsByLevel[1], hitsByLevel[0]) << "normal";
+    EXPECT_GT(hitsByLevel[1], hitsByLevel[2]) << "normal";
+    EXPECT_LE(hitsByLevel[2], shots * 2 / 10) << "hard";
 }
 
 TEST(ComputerPlayer, FourNormalPlayersLayMinesEarlyInAMatch) {
@@ -316,7 +344,7 @@ TEST(ComputerPlayer, EveryLevelBeatsAnIdleTank) {
 
 TEST(ComputerPlayer, AnUnplayedTankIsTheFirstToGo) {
     // A seat nobody plays (a person who stepped away) must not hold up the first match: left alive into
-    // turn-based play, its turn would never start.
+    // turn-based play, every one of its turns would keep the others waiting.
     for (int seed = 1; seed <= 4; ++seed) {
         SCOPED_TRACE(seed);
         int firstDead = -1;

@@ -182,6 +182,36 @@ TEST(GamePlayState, TurnBasedModeWaitsRunsPausesAndHandsOver) {
     EXPECT_EQ(state.world().currentTurn, 2);
 }
 
+TEST(GamePlayState, ATurnNobodyTakesStartsAfterTenSecondsCountedDownOverItsTank) {
+    // A seat whose player walked away: the world stands still at most 600 updates (the hand-over pause
+    // included), then the turn runs as if taken without moving, and the next player's turn comes.
+    MatchFixture match(3);
+    auto& state = *match.state;
+    MatchWorld& world = state.world();
+    world.startTurnBasedMode();
+    const int first = world.currentTurn;
+    const TwoFloats tankAt = match.tank(static_cast<size_t>(first)).getPosition();
+    world.firePrimary({640, 300}, {1, 0}, {1, 1, 1}, L"Player2");
+    const float bulletX = world.bullets[0]->x;
+    std::vector<int> shown;
+    for (int still = 1; still <= 600; ++still) {
+        state.update();
+        ASSERT_EQ(world.bullets[0]->x, bulletX) << "update " << still;
+        const int seconds = world.turnSecondsLeft();
+        if (shown.empty() ? seconds != 0 : seconds != shown.back()) shown.push_back(seconds);
+    }
+    const std::vector<int> countdown{10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0};
+    EXPECT_EQ(shown, countdown);
+    EXPECT_EQ(world.turnTime, 45);
+    state.update();
+    EXPECT_GT(world.bullets[0]->x, bulletX) << "the turn runs";
+    match.updates(44 + 15);
+    EXPECT_EQ(match.tank(static_cast<size_t>(first)).getPosition().x, tankAt.x);
+    EXPECT_EQ(match.tank(static_cast<size_t>(first)).getPosition().y, tankAt.y);
+    EXPECT_NE(world.currentTurn, first);
+    EXPECT_EQ(world.turnSecondsLeft(), 10);
+}
+
 TEST(GamePlayState, SearchesForAnotherLivingTankStopWhenThereIsNone) {
     MatchFixture match(3);
     auto& state = *match.state;

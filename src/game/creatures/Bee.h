@@ -18,6 +18,7 @@ public:
     bool collide(std::shared_ptr<Collidable>& other, MatchWorld& world) override;
     float getRadius() const override { return creatures::kBeeRadius; }
     std::shared_ptr<Collidable> clone() const override { return std::make_shared<Bee>(*this); }
+    bool assignFrom(const Collidable& other) override { return assignSameClass(*this, other); }
     void relink(const EntityRemap& copies) override;
     const ThreeFloats& getColour() const override { return colour; }
     void update(MatchWorld& world) override;

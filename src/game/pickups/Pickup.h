@@ -22,6 +22,7 @@ public:
     bool collide(std::shared_ptr<Collidable>& other, MatchWorld& world) override;
     float getRadius() const override { return kRadius; }
     std::shared_ptr<Collidable> clone() const override { return std::make_shared<Pickup>(*this); }
+    bool assignFrom(const Collidable& other) override { return assignSameClass(*this, other); }
     const ThreeFloats& getColour() const override { return colour; }
     /// Nothing reacts to a pickup; the pickup reacts to its collector.
     bool isIntangible() const override { return true; }
