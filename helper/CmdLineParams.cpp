@@ -58,7 +58,7 @@ CmdLineParams::CmdLineParams(std::vector<std::wstring> args, FilePath config)
 
 void CmdLineParams::addParam(const std::wstring& key, const std::wstring& longName, const std::wstring& shortName,
                              bool takesValue, const std::wstring& defaultValue, CmdLineCallback* callback,
-                             bool remembered) {
+                             bool remembered, bool listed) {
     CmdLineParam param;
     param.key = key;
     param.longName = longName;
@@ -67,6 +67,7 @@ void CmdLineParams::addParam(const std::wstring& key, const std::wstring& longNa
     param.defaultValue = defaultValue.empty() ? std::wstring(L"0") : defaultValue;
     param.callback = callback;
     param.remembered = remembered;
+    param.listed = listed;
     params.push_back(param);
 }
 
@@ -131,6 +132,7 @@ std::wstring CmdLineParams::helpText() const {
     std::wstring text;
     text += L"\n" + gameHooks().title + L"\n\nUsage:\n" + gameHooks().title + L".exe";
     for (const CmdLineParam& param : params) {
+        if (!param.listed) continue;
         text += L" " + param.shortName;
         if (param.takesValue) text += L" [val]";
     }

@@ -17,6 +17,7 @@ struct CmdLineParam {
     std::wstring defaultValue;           ///< an empty default is stored as "0"
     CmdLineCallback* callback = nullptr; ///< not owned
     bool remembered = true;              ///< kept in "config.txt"; a one-off request ("--replay") is not
+    bool listed = true;                  ///< named in the help's usage line, whose text is fixed
 };
 
 /// Told about each parameter that is given (value empty for flags).
@@ -54,7 +55,8 @@ public:
 
     /// Appends one parameter record.
     void addParam(const std::wstring& key, const std::wstring& longName, const std::wstring& shortName, bool takesValue,
-                  const std::wstring& defaultValue, CmdLineCallback* callback, bool remembered = true);
+                  const std::wstring& defaultValue, CmdLineCallback* callback, bool remembered = true,
+                  bool listed = true);
     /// Tells every callback about its parameter; writes "config.txt" on a first run.
     void parse();
     /// As parse(), with "config.txt" holding these lines; nothing is read from or written to the disk.

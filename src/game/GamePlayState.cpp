@@ -7,6 +7,7 @@
 #include "src/game/MatchWorld.h"
 #include "src/RumblorGlobalData.h"
 #include "src/game/Tank.h"
+#include "src/online/OnlineGame.h"
 #include "helper/Application.h"
 #include "helper/DebugLog.h"
 #include "helper/Random.h"
@@ -25,6 +26,7 @@ GamePlayState::GamePlayState(Application* application, const std::shared_ptr<Sou
         DEBUG_LOG(L"src/game/GamePlayState.cpp", 24, L"GamePlayState: No game data; playing with the defaults.");
         globalData = std::make_shared<RumblorGlobalData>();
     }
+    takeOnlineMatch();
     takeReplay();
     globalData->modifierRegistry.reset();
     soundEffects.setMixer(sounder);
@@ -60,6 +62,7 @@ GamePlayState::~GamePlayState() {
     if (paused && sounder) sounder->setMusicLevel(1.0f);
     // A match left before its end is recorded too.
     if (!playback && !replayWritten && updateCount > 0) writeReplay();
+    if (online) online->detach(this);
 }
 
 bool GamePlayState::isGameOver() const {
@@ -100,6 +103,8 @@ void GamePlayState::takeReplay() {
     // same second still differ.
     if (playback) {
         recording.seed = playback->seed;
+    } else if (online) {
+        recording.seed = online->roundSeed();
     } else if (data.matchSeed) {
         recording.seed = *data.matchSeed;
     } else {
@@ -113,6 +118,11 @@ void GamePlayState::takeReplay() {
     recording.borderFlash = data.borderFlash;
     recording.snowflakeDensity = data.snowflakeDensity;
     recording.osc = data.oscEnabled;
+    if (online) {
+        // What is this machine's own (snow, OSC) stays out: every machine writes the same replay.
+        recording.snowflakeDensity = Replay{}.snowflakeDensity;
+        recording.osc = false;
+    }
 }
 
 void GamePlayState::startMusic() {
@@ -121,6 +131,10 @@ void GamePlayState::startMusic() {
 }
 
 void GamePlayState::update() {
+    if (online) {
+        updateOnline();
+        return;
+    }
     // A paused match is frozen whole: nothing moves, nothing is sent.
     if (paused) return;
     feedReplay();

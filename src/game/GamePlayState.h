@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 class ComputerPlayer;
 class DebugConsole;
 class MatchWorld;
+class OnlineGame;
 class RumblorGlobalData;
 class GenericFileSounder;
 class Sounder;
@@ -108,6 +110,11 @@ public:
     void clearComputerPlayer(int player);
     /// The computer playing that seat, or null when a person (or nobody) plays it.
     const ComputerPlayer* getComputerPlayer(int player) const;
+    /// Whether this round is part of an online match: its updates come from the network's pace.
+    bool isOnline() const { return online != nullptr; }
+    /// One update of an online match with every seat's input (control bits, and the bit that hands the seat
+    /// to the computer); the same inputs play the same update on every machine.
+    void stepOnline(const std::array<uint8_t, 4>& seatInputs);
 
     /// Background, border and accent colours with their tweens, and the shake.
     ArenaFrame arena;
@@ -169,6 +176,12 @@ private:
     void learnBindings();
     /// Whether a press asks for a pause during a match.
     static bool isPauseKey(const std::wstring& action, const std::wstring& keyName);
+    /// Joins the online match waiting in the game data, with its settings, if one has started.
+    void takeOnlineMatch();
+    void updateOnline();
+    /// A key or stick of this machine in an online match: it only changes what this machine's seat holds.
+    void onlineControl(const std::wstring& action, bool pressed);
+    void drawOnline(Drawer& drawer);
 
     TwoFloats areaSize;
     std::unique_ptr<MatchWorld> matchWorld;
@@ -208,4 +221,10 @@ private:
     ControlsPanel controls{nullptr};
     /// The key the controls screen took, until released (its other actions are the same press).
     std::wstring lastPanelKey;
+    std::shared_ptr<OnlineGame> online;
+    /// Online: what every seat held in the last update, and what this machine's keys hold now.
+    std::array<uint8_t, 4> onlineHeld{};
+    uint8_t localControls = 0;
+    /// Online: frames in a row in which the other machines' inputs had not come.
+    int stalledFrames = 0;
 };

@@ -84,6 +84,7 @@ void GamePlayState::draw(Drawer& drawer, float drawnInterpolation) {
     // Over the snow: the countdown, the tags and the scores must read clearly.
     drawRounds(drawer);
     if (paused) drawPause(drawer);
+    if (online) drawOnline(drawer);
     if (controls.isOpen()) {
         controls.draw(drawer, {w, area[1]});
         MouseCursor::instance().draw(drawer);

@@ -63,6 +63,15 @@ void GamePlayState::keyPressed(const std::wstring& action, const std::wstring& k
         learnBindings();
         return;
     }
+    // Online nothing pauses, restarts or types at the console: every machine must play the same match.
+    if (online) {
+        if (action == L"Escape") {
+            changeState(L"OptionsScreen");
+        } else {
+            onlineControl(action, true);
+        }
+        return;
+    }
     // One press may carry several actions: the key that paused or resumed does nothing more until released.
     if (!latchedKey.empty() && keyName == latchedKey) return;
     if (paused) {
@@ -114,6 +123,10 @@ void GamePlayState::keyPressed(const std::wstring& action, const std::wstring& k
 void GamePlayState::keyReleased(const std::wstring& action, const std::wstring& keyName, int) {
     if (keyName == latchedKey) latchedKey.clear();
     if (keyName == lastPanelKey) lastPanelKey.clear();
+    if (online) {
+        onlineControl(action, false);
+        return;
+    }
     if (playback || playerOfAction(action) < 0) return;
     const int tank = routeAction(action, keyName.rfind(L"Joy", 0) == 0);
     // The computer holds its own controls: a stray release must not let go of them.
@@ -171,6 +184,11 @@ void GamePlayState::runComputerPlayers() {
 }
 
 void GamePlayState::joystickAxis(const std::wstring& action, float value, int, int) {
+    // Online a stick holds its direction as a key would: the match carries only whether each control is held.
+    if (online) {
+        onlineControl(action, std::fabs(value) >= 0.5f);
+        return;
+    }
     if (playback || playerOfAction(action) < 0) return;
     const int tank = routeAction(action, true);
     if (tank < 0) return;
@@ -219,6 +237,8 @@ void GamePlayState::learnBindings() {
 }
 
 void GamePlayState::focusLost() {
+    // The other machines play on: an online match cannot wait for one window.
+    if (online) return;
     pause();
 }
 

@@ -54,11 +54,12 @@ void GamePlayState::advancePhases() {
             DEBUG_LOG(kSource, __LINE__, L"GamePlayState: Session results shown");
         }
     }
-    // Nobody to press "R": a computers-only session goes on by itself.
+    // Nobody to press "R": a computers-only session goes on by itself, and so does an online one, where every
+    // machine must go on at the same update.
     if (now == MatchPhases::Phase::Scoreboard && !playback && phases.getTicks() >= kUnattendedScoreboardUpdates) {
         bool anyPerson = false;
         for (size_t i = 0; i < matchWorld->tanks.size(); ++i) anyPerson |= !matchSeats[i].computer;
-        if (!anyPerson) continueSession();
+        if (online || !anyPerson) continueSession();
     }
 }
 
@@ -146,8 +147,11 @@ void GamePlayState::drawRounds(Drawer& drawer) {
     }
     if (playback) return;
     if (phase == Phase::Scoreboard) {
-        screen->board.drawScoreboard(drawer, size, globalData->session, L"R — NEXT ROUND · ESC — OPTIONS");
+        screen->board.drawScoreboard(drawer, size, globalData->session,
+                                     online ? L"THE NEXT ROUND COMES · ESC — LEAVE"
+                                            : L"R — NEXT ROUND · ESC — OPTIONS");
     } else if (phase == Phase::SessionEnd) {
-        screen->board.drawSessionEnd(drawer, size, globalData->session, L"R — NEW SESSION · ESC — OPTIONS");
+        screen->board.drawSessionEnd(drawer, size, globalData->session,
+                                     online ? L"ESC — OPTIONS" : L"R — NEW SESSION · ESC — OPTIONS");
     }
 }

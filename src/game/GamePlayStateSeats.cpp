@@ -8,11 +8,14 @@
 #include "src/game/MatchScreen.h"
 #include "src/game/Tank.h"
 #include "src/ai/ComputerLevel.h"
+#include "src/online/OnlineGame.h"
 #include "src/replay/WorldHash.h"
 
 namespace {
 const wchar_t* const kSource = L"src/game/GamePlayStateSeats.cpp";
 const wchar_t* const kControls[] = {L"Forward", L"Backward", L"Left", L"Right", L"Primary", L"Secondary"};
+/// The owner of a seat the computer plays on every machine.
+constexpr uint8_t kOnlineComputerSeat = 0xff;
 } // namespace
 
 int GamePlayState::playerOfAction(const std::wstring& action) {
@@ -27,6 +30,9 @@ void GamePlayState::setUpSeats() {
         MatchSeat& seat = matchSeats[static_cast<size_t>(i)];
         if (playback) {
             seat = {playback->seats[static_cast<size_t>(i)].computer, playback->seats[static_cast<size_t>(i)].level};
+        } else if (online) {
+            // Online the match's plan decides: a machine's seat is a person's, the rest the computer's.
+            seat = {online->getStart().seatOwner[static_cast<size_t>(i)] == kOnlineComputerSeat, SeatTable::kNormal};
         } else {
             const SeatTable::Seat& chosen = globalData->seats.seat(i);
             seat = {chosen.controller == SeatTable::Controller::Computer, chosen.level};
@@ -162,7 +168,7 @@ void GamePlayState::writeReplay() {
 
 void GamePlayState::padConnected(int slot, const std::wstring& name) {
     // The game data has given the pad its seat already; in a running match the seat is the pad's at once.
-    if (playback || slot < 0 || slot >= static_cast<int>(matchWorld->tanks.size())) return;
+    if (playback || online || slot < 0 || slot >= static_cast<int>(matchWorld->tanks.size())) return;
     if (globalData->seats.seat(slot).controller != SeatTable::Controller::Pad) return;
     DEBUG_LOG(kSource, 150, L"GamePlayState: \"" << name << L"\" takes player " << slot + 1);
     // The pad that was pulled out is back: the match goes on with it.
@@ -177,7 +183,7 @@ void GamePlayState::padConnected(int slot, const std::wstring& name) {
 }
 
 void GamePlayState::padDisconnected(int slot, const std::wstring& name) {
-    if (playback || slot < 0 || slot >= static_cast<int>(matchWorld->tanks.size())) return;
+    if (playback || online || slot < 0 || slot >= static_cast<int>(matchWorld->tanks.size())) return;
     const MatchSeat& seat = matchSeats[static_cast<size_t>(slot)];
     if (seat.computer) return;
     DEBUG_LOG(kSource, 159, L"GamePlayState: \"" << name << L"\" of player " << slot + 1 << L" removed");
