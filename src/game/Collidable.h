@@ -23,6 +23,7 @@ public:
         : std::enable_shared_from_this<Collidable>(other), kind(other.kind), x(other.x), y(other.y) {}
     /// Takes the place; the kind is the class's own and stays.
     Collidable& operator=(const Collidable& other) {
+        if (this == &other) return *this;
         x = other.x;
         y = other.y;
         return *this;
