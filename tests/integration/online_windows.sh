@@ -47,11 +47,11 @@ wait_in() {
   return 1
 }
 
-as host "$game" --window --width 1280 --height 720 --mute --debug --host $port --code $code &
+as host exec "$game" --window --width 1280 --height 720 --mute --debug --host $port --code $code &
 host_pid=$!
 pids+=($host_pid)
 wait_in host "First frame of OptionsScreen" 60
-as join "$game" --window --width 1280 --height 720 --mute --debug --join 127.0.0.1:$((port + 1)) --code "${code,,}" &
+as join exec "$game" --window --width 1280 --height 720 --mute --debug --join 127.0.0.1:$((port + 1)) --code "${code,,}" &
 pids+=($!)
 wait_in join "First frame of OptionsScreen" 60
 wait_in host "NetSession: Machine 1 joined" 20
