@@ -8,6 +8,7 @@
 #include <iomanip>
 
 #include "SDL2.0Backend/SDL2.0AudioDevice.h"
+#include "SDL2.0Backend/SDL2.0ImageLoader.h"
 #include "SDL2.0Backend/SDL2.0Preloader.h"
 #include "SDL2.0Backend/SDL2.0Screen.h"
 #include "SDL2.0Backend/SDL2.0Screenshot.h"
@@ -23,6 +24,7 @@
 #include "platform/Memory.h"
 #include "sound/PortAudioDevice.h"
 #include "sound/Sounder.h"
+#include "widgets/CursorPictures.h"
 #include "widgets/MouseCursor.h"
 
 namespace {
@@ -199,6 +201,13 @@ void SDL2_0Application::initialise(CmdLineParams& params) {
                   L"SDL2.0Application: Could not initialise SDL_image. Error: " << std::string(IMG_GetError()));
     } else {
         DEBUG_LOG(kSource, 305, L"SDL2.0Application: SDL_image initialised.");
+    }
+    // The cursor draws pictures it is given: they are decoded here, where the pictures are decoded.
+    if (drawer) {
+        const SDL2_0ImageLoader loader;
+        MouseCursor::instance().setPictures({loader.loadImageFromMemory(cursorPng, cursorPngSize),
+                                             loader.loadImageFromMemory(cursorHandPng, cursorHandPngSize),
+                                             loader.loadImageFromMemory(cursorHandClosedPng, cursorHandClosedPngSize)});
     }
 
     // The first state (the game's loading screen) is a registered state like any other.

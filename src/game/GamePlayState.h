@@ -30,7 +30,6 @@ class Puddle;
 class PuddleCollisionCreatorBase;
 class RumblorGlobalData;
 class ShockwaveEntity;
-class GenericFileSounder;
 class Sounder;
 class Tank;
 class Turret;
@@ -115,7 +114,7 @@ public:
     TwoFloats getBottomRight() const;
     const std::shared_ptr<RumblorGlobalData>& getGlobalDataPtr() const { return globalData; }
     /// The mixer, or empty when the state was built without one.
-    const std::shared_ptr<GenericFileSounder>& getSounder() const { return sounder; }
+    const std::shared_ptr<Sounder>& getSounder() const { return sounder; }
     const sfx::SoundEffects& getSoundEffects() const { return soundEffects; }
     bool isGameOver() const { return gameOver; }
     const std::wstring& getResultText() const;
@@ -269,7 +268,7 @@ private:
     unsigned long gridRepositions = 0;
     /// Which dead tanks have left the collision list.
     std::vector<bool> tankForgotten;
-    std::shared_ptr<GenericFileSounder> sounder;
+    std::shared_ptr<Sounder> sounder;
     std::shared_ptr<RumblorGlobalData> globalData;
     sfx::SoundEffects soundEffects;
 
