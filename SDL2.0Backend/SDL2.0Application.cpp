@@ -395,7 +395,18 @@ void SDL2_0Application::runOnce() {
     while (SDL_PollEvent(&event)) handleEvent(event);
 
     clock.beginFrame(SDL_GetTicks());
-    while (currentState && clock.takeStep()) currentState->update();
+    while (currentState && clock.takeStep()) {
+        if (updatedGeneration == stateGeneration) {
+            currentState->update();
+            continue;
+        }
+        // A state's first update is logged once it is over: a script waiting for it knows that whatever
+        // the state does at once (a replay starts the match in its first update) has been done.
+        updatedGeneration = stateGeneration;
+        const std::wstring name = currentState->getName();
+        currentState->update();
+        DEBUG_LOG(kSource, 349, L"SDL2_0Application: First update of " << name << L" done.");
+    }
 
     if (drawer) {
         drawer->beginFrame();
