@@ -5,15 +5,20 @@
 //   match_runner --check-replay FILE
 // plays a recorded match ("last-match.replay") headless and compares the world hash at every 60th update;
 // exit status 0 when all agree, 1 when one differs, 2 when the file is refused.
+//   match_runner --host PORT [--machines N] [--delay D] ... | --join HOST:PORT --code CODE ...
+// plays the match online with the other machines, this one's seats scripted (see NetMatchRunner.h);
+// --replay FILE writes this machine's replay, --fast plays up to 400 updates a second instead of 60.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <string>
 
 #include "src/game/GamePlayState.h"
 #include "src/game/Tank.h"
 #include "tests/support/MatchRunner.h"
+#include "tests/support/NetMatchRunner.h"
 #include "tests/support/RecordingDrawer.h"
 #include "tests/support/ReplayCheck.h"
 
@@ -47,6 +52,8 @@ int main(int argc, char** argv) {
     bool draw = false;
     int trace = 0;
     bool printScript = false;
+    bool online = false;
+    NetRunOptions net;
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
         if (std::strcmp(argv[i], "--check-replay") == 0 && hasValue) {
@@ -65,10 +72,30 @@ int main(int argc, char** argv) {
             printScript = true;
         } else if (std::strcmp(argv[i], "--draw") == 0) {
             draw = true;
+        } else if (std::strcmp(argv[i], "--host") == 0 && hasValue) {
+            online = net.host = true;
+            net.port = static_cast<uint16_t>(std::atoi(argv[++i]));
+        } else if (std::strcmp(argv[i], "--join") == 0 && hasValue) {
+            online = true;
+            const std::string to = argv[++i];
+            const size_t colon = to.rfind(':');
+            net.address = to.substr(0, colon);
+            if (colon != std::string::npos) net.port = static_cast<uint16_t>(std::atoi(to.c_str() + colon + 1));
+        } else if (std::strcmp(argv[i], "--code") == 0 && hasValue) {
+            net.code = argv[++i];
+        } else if (std::strcmp(argv[i], "--machines") == 0 && hasValue) {
+            net.machines = std::atoi(argv[++i]);
+        } else if (std::strcmp(argv[i], "--delay") == 0 && hasValue) {
+            net.inputDelay = std::atoi(argv[++i]);
+        } else if (std::strcmp(argv[i], "--replay") == 0 && hasValue) {
+            net.replayFile = argv[++i];
+        } else if (std::strcmp(argv[i], "--fast") == 0) {
+            net.fast = true;
         } else {
             std::fprintf(stderr,
                          "usage: %s [--seed N] [--players 2..4] [--updates N] [--script FILE] [--draw] [--trace N] "
-                         "[--print-script] | --check-replay FILE\n",
+                         "[--print-script] [--host PORT [--machines N] [--delay 0..3] | --join HOST:PORT --code CODE] "
+                         "[--replay FILE] [--fast] | --check-replay FILE\n",
                          argv[0]);
             return 2;
         }
@@ -76,6 +103,17 @@ int main(int argc, char** argv) {
     if (players < 2 || players > 4 || updates < 0) {
         std::fprintf(stderr, "players must be 2..4 and updates not negative\n");
         return 2;
+    }
+
+    if (online) {
+        if (net.machines < 1 || net.machines > 4 || net.inputDelay > 3) {
+            std::fprintf(stderr, "machines must be 1..4 and the delay 0..3\n");
+            return 2;
+        }
+        net.seed = seed;
+        net.players = players;
+        net.updates = updates;
+        return runNetMatch(net);
     }
 
     MatchRunner runner(seed, players);

@@ -19,12 +19,18 @@ namespace {
 const wchar_t* const kControls[6] = {L"Forward", L"Backward", L"Left", L"Right", L"Primary", L"Secondary"};
 } // namespace
 
-MatchRunner::MatchRunner(int32_t seed, int players) {
+MatchRunner::MatchRunner(int32_t seed, int players, const std::array<bool, 4>& computerSeats) {
     data = std::make_shared<RumblorGlobalData>();
     data->setNumPlayers(players);
     data->setMusicOn(false);
-    // Scripted players only: no seat is left to the computer.
-    for (int seat = 0; seat < SeatTable::kSeats; ++seat) data->seats.dropIn(seat, false);
+    // Scripted players, unless a seat is given to the computer.
+    for (int seat = 0; seat < SeatTable::kSeats; ++seat) {
+        if (computerSeats[static_cast<size_t>(seat)]) {
+            data->seats.setComputer(seat, 1);
+        } else {
+            data->seats.dropIn(seat, false);
+        }
+    }
     application = std::make_unique<FakeApplication>(data);
     // The snow is on only in December and draws random numbers, so the calendar is fixed.
     Snowfall::setMonthSource(+[] { return 1; });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <istream>
 #include <memory>
@@ -23,7 +24,8 @@ public:
         bool pressed = true;
     };
 
-    MatchRunner(int32_t seed, int players);
+    /// Seats marked in `computerSeats` are the computer's from the start; the others are scripted.
+    MatchRunner(int32_t seed, int players, const std::array<bool, 4>& computerSeats = {});
     ~MatchRunner();
 
     /// Reads "update action down|up" lines; false on a malformed line.

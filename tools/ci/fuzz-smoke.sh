@@ -11,7 +11,7 @@ cmake --build build-fuzz -j"$(nproc)"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-for target in settings utf8 osc text image vorbis replay; do
+for target in settings utf8 osc text image vorbis replay net; do
   mkdir -p "$scratch/$target"
   # New inputs go to the scratch folder; the seeds in the repository stay as they are.
   build-fuzz/tests/fuzz/fuzz_$target -max_total_time="${FUZZ_SECONDS:-20}" -timeout=10 -rss_limit_mb=2048 \
