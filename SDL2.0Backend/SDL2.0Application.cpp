@@ -116,6 +116,7 @@ void SDL2_0Application::initialise(CmdLineParams& params) {
     // Audio starts on its own in setUpAudio: a sound system that fails must not stop the game.
     // SDL starts before the desktop size is asked: starting its video only for the question and
     // stopping it again cost a display connection, and the restart now and then found no display.
+    nameWindowClass();
     const bool sdlStarted =
         SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER) == 0;
     const std::string reason = sdlStarted ? std::string() : std::string(SDL_GetError());
@@ -267,6 +268,14 @@ void SDL2_0Application::setUpGLAttributes() {
     request(kBufferRequests);
 }
 
+void SDL2_0Application::nameWindowClass() {
+    // SDL reads the class from its environment when the video starts; a class the user set stays.
+    const std::string& id = gameHooks().desktopId;
+    if (id.empty()) return;
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", id.c_str(), 0);
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", id.c_str(), 0);
+}
+
 void SDL2_0Application::failStartUp(const std::string& cause) {
     startUpError = cause;
     quit();
@@ -412,6 +421,7 @@ void SDL2_0Application::runOnce() {
         drawer->beginFrame();
         // A state that switches itself away here is destroyed inside its own call and returns at once.
         if (currentState) currentState->draw(*drawer, clock.interpolation());
+        drawNotice();
         drawer->endFrame();
         if (screenshotRequested) saveScreenshot();
     }
@@ -566,7 +576,29 @@ void SDL2_0Application::saveScreenshot() {
     drawer->captureScreen(pixels);
     const float* size = drawer->getWindowSize();
     const FilePath file = screenshot::nextFileName(pictures, gameHooks().title, std::time(nullptr));
-    screenshot::savePng(file, pixels, static_cast<int>(size[0]), static_cast<int>(size[1]));
+    if (!screenshot::savePng(file, pixels, static_cast<int>(size[0]), static_cast<int>(size[1]))) {
+        notice = L"SCREENSHOT NOT SAVED";
+    } else {
+        // The file's own name: the folder is where the player keeps pictures anyway.
+        const std::wstring& path = file.getPath();
+        const size_t slash = path.find_last_of(L"\\/");
+        notice = L"SAVED " + (slash == std::wstring::npos ? path : path.substr(slash + 1));
+    }
+    // Shown after this frame, so the notice is never in the picture itself.
+    noticeUntil = SDL_GetTicks() + 2000;
+}
+
+void SDL2_0Application::drawNotice() {
+    if (notice.empty()) return;
+    if (SDL_TICKS_PASSED(SDL_GetTicks(), noticeUntil) || gameHooks().noticeFont.empty()) {
+        notice.clear();
+        return;
+    }
+    const float* area = drawer->getDrawingAreaSize();
+    const float width = 720.0f;
+    const TwoFloats at{(area[0] - width) * 0.5f, area[1] - 84.0f};
+    drawer->fillRect(at, {width, 40.0f}, {0.0f, 0.0f, 0.0f}, 0.7f);
+    drawer->drawText(notice, gameHooks().noticeFont, {at.x, at.y + 31.0f}, width, 1, 0.85f, {1.0f, 1.0f, 1.0f}, 1.0f);
 }
 
 void SDL2_0Application::handleEvent(const SDL_Event& event) {

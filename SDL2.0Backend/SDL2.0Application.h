@@ -61,6 +61,8 @@ public:
 
 private:
     void setUpGLAttributes();
+    /// Gives the window the desktop entry's id as its class, before SDL's video starts.
+    void nameWindowClass();
     /// Records a failure that ends the program and asks the loop to stop.
     void failStartUp(const std::string& cause);
     /// False (and a failed start) when SDL chose a video driver that shows nothing on its own.
@@ -88,6 +90,8 @@ private:
     void windowSizeChanged();
     /// Saves the frame just drawn into the pictures folder.
     void saveScreenshot();
+    /// Writes the layer's notice over the state's picture while it lasts.
+    void drawNotice();
     template <typename Call>
     void forEachAction(Call call);
     /// Presses an input's actions and remembers them under `id` for its release.
@@ -129,6 +133,9 @@ private:
     std::shared_ptr<GameState> currentState;
     std::wstring startStateName;
     bool quitRequested = false;
+    /// A short line for the player ("SAVED 2026-12-17_10-02-03.PNG") and the tick it goes away at.
+    std::wstring notice;
+    Uint32 noticeUntil = 0;
     FrameClock clock;
     int width = -1;
     int height = -1;

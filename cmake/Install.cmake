@@ -3,15 +3,19 @@
 include(GNUInstallDirs)
 
 set(RUMBLOR_INSTALL_NAME rumblor)
-set(RUMBLOR_APP_ID org.example.Rumblor)
+set(RUMBLOR_APP_ID org.example.rumblor)
 set(RUMBLOR_RELEASE_DATE 2026-12-16)
+# The window's class is the desktop id, so docks tie the window to its launcher (StartupWMClass).
+set_property(SOURCE src/AppSettings.cpp APPEND PROPERTY COMPILE_DEFINITIONS RUMBLOR_DESKTOP_ID="${RUMBLOR_APP_ID}")
 set(RUMBLOR_DATA_DIR ${CMAKE_INSTALL_DATADIR}/${RUMBLOR_INSTALL_NAME})
 option(RUMBLOR_FONT_LINK "Install the font as a link into Debian's fonts-bebas-neue instead of a copy" OFF)
 
 install(PROGRAMS $<TARGET_FILE:rumblor> DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME ${RUMBLOR_INSTALL_NAME})
-# The program is installed under another name than it is built with, so stripping (--strip, CPack) is done here.
+# The program is installed under another name than it is built with, so stripping (--strip, CPack) is done
+# here, as Debian strips: symbols, and the compiler's notes that a package has no use for.
 install(CODE "if(CMAKE_INSTALL_DO_STRIP)
-  execute_process(COMMAND ${CMAKE_STRIP} \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${RUMBLOR_INSTALL_NAME}\")
+  execute_process(COMMAND ${CMAKE_STRIP} --remove-section=.comment --remove-section=.note --strip-unneeded
+    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${RUMBLOR_INSTALL_NAME}\")
 endif()")
 install(DIRECTORY ${RUMBLOR_OUTPUT_DIR}/sounds DESTINATION ${RUMBLOR_DATA_DIR} FILES_MATCHING PATTERN "*.ogg")
 if(RUMBLOR_FONT_LINK)
@@ -38,15 +42,12 @@ install(DIRECTORY ${RUMBLOR_ICON_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icon
 install(FILES ${CMAKE_SOURCE_DIR}/assets/art/single/WindowIcon.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${RUMBLOR_INSTALL_NAME}.svg)
 
-# The manual page, written from the program's "--help" once the program is built.
+# The manual page for players, with the version and the release date filled in.
 set(RUMBLOR_MAN_PAGE ${CMAKE_BINARY_DIR}/man/${RUMBLOR_INSTALL_NAME}.6)
+configure_file(${CMAKE_SOURCE_DIR}/tools/man/rumblor.6.in ${RUMBLOR_MAN_PAGE} @ONLY)
 add_custom_command(OUTPUT ${RUMBLOR_MAN_PAGE}.gz
-  COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:rumblor> -DSCRATCH=${CMAKE_BINARY_DIR}/man/settings
-          -DVERSION=${PROJECT_VERSION} -DDATE=${RUMBLOR_RELEASE_DATE} -DOUTPUT=${RUMBLOR_MAN_PAGE}
-          -P ${CMAKE_SOURCE_DIR}/tools/man/make-man.cmake
-  COMMAND gzip -9nf ${RUMBLOR_MAN_PAGE}
-  DEPENDS rumblor ${CMAKE_SOURCE_DIR}/tools/man/make-man.cmake
-  COMMENT "Writing the manual page from the help text"
+  COMMAND gzip -9nkf ${RUMBLOR_MAN_PAGE}
+  DEPENDS ${RUMBLOR_MAN_PAGE}
   VERBATIM)
 add_custom_target(man_page ALL DEPENDS ${RUMBLOR_MAN_PAGE}.gz)
 install(FILES ${RUMBLOR_MAN_PAGE}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
@@ -56,9 +57,9 @@ install(FILES ${RUMBLOR_MAN_PAGE}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 # Debian keeps games in /usr/games: the package is made with CMAKE_INSTALL_BINDIR=games (tools/make-deb.sh);
 # the program still finds its data in ../share/rumblor from there.
 set(RUMBLOR_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/${RUMBLOR_INSTALL_NAME})
-install(FILES ${CMAKE_SOURCE_DIR}/assets/desktop/copyright DESTINATION ${RUMBLOR_DOC_DIR})
+install(FILES ${CMAKE_SOURCE_DIR}/debian/copyright DESTINATION ${RUMBLOR_DOC_DIR})
 set(RUMBLOR_CHANGELOG ${CMAKE_BINARY_DIR}/desktop/changelog)
-configure_file(${CMAKE_SOURCE_DIR}/assets/desktop/changelog.Debian.in ${RUMBLOR_CHANGELOG} @ONLY)
+configure_file(${CMAKE_SOURCE_DIR}/debian/changelog.in ${RUMBLOR_CHANGELOG} @ONLY)
 add_custom_command(OUTPUT ${RUMBLOR_CHANGELOG}.gz
   COMMAND gzip -9nkf ${RUMBLOR_CHANGELOG}
   DEPENDS ${RUMBLOR_CHANGELOG}

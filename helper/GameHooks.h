@@ -20,6 +20,9 @@ class Sounder;
 struct GameHooks {
     /// Window title, help text and the name of the settings folder.
     std::wstring title;
+    /// The id of the program's desktop entry (its file name without ".desktop"). It becomes the window's
+    /// class, which docks and task bars match against the entry; empty leaves SDL's default.
+    std::string desktopId;
     /// The window's icon as PNG bytes; none keeps the system's own.
     const unsigned char* windowIconPng = nullptr;
     int windowIconPngSize = 0;
@@ -39,6 +42,9 @@ struct GameHooks {
     /// The first state, registered under this name and created once everything is set up. Its creator
     /// reads the loading screen's colours from AppSettings if it wants them. Not owned.
     std::wstring firstStateName;
+    /// The font the layer writes its own short notices in ("SAVED <file name>" after a screenshot); none
+    /// writes none. It must be one of the fonts declareResources loads.
+    std::wstring noticeFont;
     GameStateCreatorBase* firstStateCreator = nullptr;
 };
 

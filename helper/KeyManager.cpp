@@ -18,7 +18,7 @@ const wchar_t* const kSource = L"helper/KeyManager.cpp";
 
 KeyManager::~KeyManager() {
     // A file made by hand while the game ran is the player's: only a still missing one gets the defaults.
-    if (createdFromDefaults && UTF8File::isMissingOrEmpty(path)) write();
+    if (createdFromDefaults && UTF8File::isMissingOrEmpty(path)) save();
 }
 
 void KeyManager::bind(const std::wstring& action, const std::wstring& keyName, bool onlyIfUnbound) {
@@ -59,8 +59,24 @@ void KeyManager::read() {
     }
 }
 
-void KeyManager::write() const {
+bool KeyManager::unbind(const std::wstring& keyName, const std::wstring& action) {
+    auto range = bindings.equal_range(keyName);
+    for (auto it = range.first; it != range.second; ++it) {
+        if (it->second != action) continue;
+        bindings.erase(it);
+        return true;
+    }
+    return false;
+}
+
+void KeyManager::clear() {
+    bindings.clear();
+    createdFromDefaults = true;
+}
+
+bool KeyManager::save() const {
     std::wstring text;
     for (const auto& [key, action] : bindings) text.append(action).append(L" ").append(key).append(L"\n");
-    UTF8File::writeWholeFile(path, text);
+    // Through a sibling file renamed over the old one.
+    return UTF8File::writeWholeFile(path, text);
 }

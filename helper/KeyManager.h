@@ -25,10 +25,16 @@ public:
     /// Whether the bindings came from defaults (no file at start).
     bool isCreatedFromDefaults() const { return createdFromDefaults; }
     const std::multimap<std::wstring, std::wstring>& getBindings() const { return bindings; }
+    /// Removes the one binding keyName → action; false when there is none.
+    bool unbind(const std::wstring& keyName, const std::wstring& action);
+    /// Forgets every binding, so that the defaults bound next all apply as on a first run.
+    void clear();
+    /// Writes "keyconfig.txt" now, whole: a reader finds the old file or the new one, never half of one.
+    bool save() const;
+    const FilePath& getPath() const { return path; }
 
 private:
     void read();
-    void write() const;
 
     FilePath path;
     std::multimap<std::wstring, std::wstring> bindings;

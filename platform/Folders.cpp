@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <fstream>
 #include <cstdlib>
 
 namespace platform {
@@ -72,11 +73,43 @@ std::string dataFolder() {
     return program;
 }
 
+std::string userDirectory(const std::string& settingsFile, const std::string& name, const std::string& home) {
+    std::ifstream in(settingsFile);
+    std::string line;
+    std::string found;
+    const std::string prefix = name + "=\"";
+    while (std::getline(in, line)) {
+        // Lines look like XDG_PICTURES_DIR="$HOME/Pictures"; comments start with '#'; the last one counts.
+        size_t start = line.find_first_not_of(" \t");
+        if (start == std::string::npos || line.compare(start, prefix.size(), prefix) != 0) continue;
+        start += prefix.size();
+        const size_t end = line.find('"', start);
+        if (end == std::string::npos) continue;
+        std::string value = line.substr(start, end - start);
+        if (value.rfind("$HOME", 0) == 0 && (value.size() == 5 || value[5] == '/')) {
+            if (home.empty()) continue;
+            value = home + value.substr(5);
+        } else if (value.empty() || value[0] != '/') {
+            continue; // only a folder under $HOME or an absolute one is allowed
+        }
+        // "$HOME/" alone means the folder is switched off: the home folder itself.
+        while (value.size() > 1 && value.back() == '/') value.pop_back();
+        found = value;
+    }
+    return found;
+}
+
 std::string picturesFolder() {
     std::string pictures = environment("XDG_PICTURES_DIR");
     // Only an absolute folder counts, as for the other XDG variables.
     if (!pictures.empty() && pictures[0] == '/') return pictures;
     const std::string home = homeFolder();
+    // The folder the user chose (and named in their language) in the desktop's "user-dirs.dirs".
+    const std::string config = applicationDataFolder();
+    if (!config.empty()) {
+        pictures = userDirectory(config + "/user-dirs.dirs", "XDG_PICTURES_DIR", home);
+        if (!pictures.empty()) return pictures;
+    }
     return home.empty() ? home : home + "/Pictures";
 }
 

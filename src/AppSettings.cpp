@@ -72,6 +72,7 @@ void initialise(AppSettings& settings, CmdLineParams& params, Application& appli
 std::shared_ptr<GlobalData> createGameData() {
     auto data = std::make_shared<RumblorGlobalData>();
     if (boundKeys) data->seats.learnKeyboardLayouts(*boundKeys);
+    data->keys = boundKeys;
     // The options chosen last time; the defaults when there are none or they cannot be read.
     OptionsFile::load(OptionsFile::defaultPath(), *data);
     data->replayPath = Replay::lastMatchPath();
@@ -107,6 +108,7 @@ std::shared_ptr<Drawer> createDrawer(const std::wstring& drawerName) {
 GameHooks rumblorHooks() {
     GameHooks hooks;
     hooks.title = L"Rumblor!";
+    hooks.desktopId = RUMBLOR_DESKTOP_ID;
     hooks.windowIconPng = windowIconPng;
     hooks.windowIconPngSize = windowIconPngSize;
     hooks.initialise = initialise;
@@ -116,5 +118,6 @@ GameHooks rumblorHooks() {
     hooks.declareResources = declareGameResources;
     hooks.firstStateName = L"LoadingScreen";
     hooks.firstStateCreator = &loadingScreenCreator;
+    hooks.noticeFont = L"KilledByFont";
     return hooks;
 }

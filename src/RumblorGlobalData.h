@@ -12,9 +12,12 @@
 #include "src/osc/OscOutput.h"
 #include "src/replay/Replay.h"
 #include "src/seats/SeatTable.h"
+#include "src/session/Session.h"
 
 /// The game's data that outlives every state: the settings chosen on the options
 /// screen (for this run only), the pickup effects and the OSC sender.
+class KeyManager;
+
 class RumblorGlobalData : public GlobalData {
 public:
     RumblorGlobalData() { registerStandardModifiers(modifierRegistry); }
@@ -60,6 +63,16 @@ public:
     bool effectsOn = true;   ///< sound effects in the match and on the options screen
     bool oscEnabled = false; ///< set when "--oscOutput" names a destination
     SeatTable seats;         ///< who plays each player, for the whole run
+    /// Round wins that end a session: first to 1, 3, 5 or 7.
+    int sessionLength = 3;
+    /// Damage each player takes, in percent of the normal: 50, 75, 100, 125 or 150.
+    std::array<int, SeatTable::kSeats> handicaps{100, 100, 100, 100};
+    /// The rounds played so far and their scores; the options screen's start begins a fresh one.
+    Session session;
+    /// A round starts with the 3-2-1 countdown; tools and tests that drive the world directly may do without.
+    bool countdown = true;
+    /// The bindings the controls screen shows and changes (the application's; null in tests without one).
+    KeyManager* keys = nullptr;
     /// Where each finished match's replay goes; empty writes none (tests, replays being watched).
     FilePath replayPath;
     /// A replay that the next match plays back instead of taking the players' input ("--replay").

@@ -12,7 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick x11-utils evilwm
   vorbis-tools liblo-tools
-  desktop-file-utils appstream
+  desktop-file-utils appstream man-db
   clang libclang-rt-14-dev
 )
 

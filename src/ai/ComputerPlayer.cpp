@@ -212,8 +212,8 @@ void ComputerPlayer::gatherHazards(const GamePlayState& state, const Tank& me) {
         for (const auto& puddle : state.puddles) add(puddle->getPosition(), game::kPuddleRadius, false);
     }
     for (const auto& creature : state.creatures) {
-        const bool solid = creature->typeName == EntityName::Turret || creature->typeName == EntityName::ZombieSpawner;
-        if (creature->typeName == EntityName::Bee) {
+        const bool solid = creature->kind == EntityKind::Turret || creature->kind == EntityKind::ZombieSpawner;
+        if (creature->kind == EntityKind::Bee) {
             const ThreeFloats& c = creature->getColour();
             if (c.x == me.colour.x && c.y == me.colour.y && c.z == me.colour.z) continue;
         }

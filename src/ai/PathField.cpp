@@ -59,7 +59,7 @@ void PathField::build(const GamePlayState& state, TwoFloats target, float tankRa
     const float clearance = tankRadius - 4.0f;
     for (const auto& wall : state.walls) block(wall->getPosition(), game::kWallRadius + clearance);
     for (const auto& creature : state.creatures) {
-        if (creature->typeName == EntityName::Turret || creature->typeName == EntityName::ZombieSpawner) {
+        if (creature->kind == EntityKind::Turret || creature->kind == EntityKind::ZombieSpawner) {
             block(creature->getPosition(), creature->getRadius() + clearance);
         }
     }

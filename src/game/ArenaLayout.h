@@ -37,7 +37,7 @@ inline constexpr float kTopStartY = 128.0f;
 inline constexpr std::array<float, 4> kHudLabelX = {46.0f, 362.0f, 683.0f, 1002.0f};
 inline constexpr float kHudLabelY = 14.0f;
 /// Each player's mark sits left of their label, a little lower.
-inline constexpr float kHudMarkInset = 15.0f;
+inline constexpr float kHudMarkInset = 17.0f;
 inline constexpr float kHudMarkY = 28.0f;
 inline constexpr std::array<float, 4> kHudFrameX = {134.0f, 454.0f, 773.0f, 1092.0f};
 inline constexpr float kHudFrameY = 10.0f;

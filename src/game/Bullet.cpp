@@ -31,7 +31,7 @@ const TrailShape& trailShape() {
 } // namespace
 
 Bullet::Bullet(TwoFloats position, TwoFloats baseDirection, const ThreeFloats& ownerColour, const std::wstring& owner)
-    : Collidable(EntityName::Bullet, position), direction(baseDirection), colour(ownerColour), ownerName(owner),
+    : Collidable(EntityKind::Bullet, position), direction(baseDirection), colour(ownerColour), ownerName(owner),
       heading(baseDirection), trailPoints(kTrailLength, position), trailWidths(trailShape().widths),
       trailColours(kTrailLength, ownerColour), trailAlphas(trailShape().alphas) {}
 
@@ -54,13 +54,13 @@ void Bullet::update(TwoFloats topLeft, TwoFloats bottomRight, GamePlayState& sta
 
 bool Bullet::collide(std::shared_ptr<Collidable>& other, GamePlayState& state) {
     if (stopped) return false;
-    const std::wstring& kind = other->typeName;
+    const EntityKind otherKind = other->kind;
     // Bullets fly over a mine unless the mine is set off by them, whichever of the two is older.
-    if (kind == EntityName::Mine && !other->canCollideWith(EntityName::Bullet)) return false;
+    if (otherKind == EntityKind::Mine && !other->canCollideWith(EntityKind::Bullet)) return false;
     if (noCollideTimer == 0) spent = true;
-    if (kind == EntityName::Wall) {
+    if (otherKind == EntityKind::Wall) {
         for (const auto& modifier : collisionModifiers) modifier->onWallHit(*this, state, other);
-    } else if (kind == EntityName::Shockwave) {
+    } else if (otherKind == EntityKind::Shockwave) {
         // Shockwaves push bullets out along the line between the centres instead of stopping them.
         const TwoFloats apart = vec::sub(getPosition(), other->getPosition());
         const TwoFloats u = vec::unit(apart);
@@ -68,10 +68,10 @@ bool Bullet::collide(std::shared_ptr<Collidable>& other, GamePlayState& state) {
         x += u.x * overlap;
         y += u.y * overlap;
         spent = false;
-    } else if (kind == EntityName::Puddle) {
+    } else if (otherKind == EntityKind::Puddle) {
         spent = false;
         static_cast<Puddle&>(*other).onBullet(*this, state);
-    } else if (kind == EntityName::Zombie) {
+    } else if (otherKind == EntityKind::Zombie) {
         killedByZombie = true;
     }
     // A contact that leaves the bullet spent (bounces and fields clear it) is its last one.

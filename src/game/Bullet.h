@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "src/game/Collidable.h"
-#include "src/game/EntityNames.h"
+#include "src/game/EntityKind.h"
 #include "src/game/GameConstants.h"
 #include "src/game/hooks/ModifierHooks.h"
 
@@ -17,8 +17,8 @@ public:
 
     Bullet(TwoFloats position, TwoFloats baseDirection, const ThreeFloats& ownerColour, const std::wstring& owner);
 
-    bool canCollideWith(const std::wstring& otherTypeName) const override {
-        return !stopped && noCollideTimer <= 0 && otherTypeName != EntityName::Bullet;
+    bool canCollideWith(EntityKind otherKind) const override {
+        return !stopped && noCollideTimer <= 0 && otherKind != EntityKind::Bullet;
     }
     bool collide(std::shared_ptr<Collidable>& other, GamePlayState& state) override;
     float getRadius() const override { return game::kBulletRadius; }

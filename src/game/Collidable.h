@@ -4,6 +4,7 @@
 #include <string>
 
 #include "helper/Types.h"
+#include "src/game/EntityKind.h"
 
 class Drawer;
 class GamePlayState;
@@ -12,14 +13,14 @@ class GamePlayState;
 /// decided by circle overlap; what happens is decided by each side comparing the other's kind.
 class Collidable {
 public:
-    Collidable(const std::wstring& kind, TwoFloats position) : typeName(kind), x(position.x), y(position.y) {
+    Collidable(EntityKind entityKind, TwoFloats position) : kind(entityKind), x(position.x), y(position.y) {
         ++created;
     }
     virtual ~Collidable() = default;
 
     /// Whether this entity takes part in a contact with an entity of that kind.
-    virtual bool canCollideWith(const std::wstring& otherTypeName) const {
-        (void)otherTypeName;
+    virtual bool canCollideWith(EntityKind otherKind) const {
+        (void)otherKind;
         return false;
     }
     /// This entity's reaction to touching other; true asks the play state for a collision flash.
@@ -47,7 +48,7 @@ public:
     /// Counts entities made: the benchmarks set the update's allocations beside it.
     static inline unsigned long created = 0;
 
-    const std::wstring typeName;
+    const EntityKind kind;
     float x;
     float y;
 };

@@ -1,6 +1,7 @@
 #include "src/game/CollisionGrid.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "src/game/Collidable.h"
@@ -18,20 +19,38 @@ bool touches(float ax, float ay, float ra, float bx, float by, float rb, bool fa
 } // namespace
 
 void CollisionGrid::reset(float arenaWidth, float arenaHeight) {
-    columns = std::max(1, static_cast<int>(std::ceil(arenaWidth / kCellSize)));
-    rows = std::max(1, static_cast<int>(std::ceil(arenaHeight / kCellSize)));
-    heads.assign(2 * static_cast<size_t>(columns) * static_cast<size_t>(rows), -1);
+    const int newColumns = std::max(1, static_cast<int>(std::ceil(arenaWidth / kCellSize)));
+    const int newRows = std::max(1, static_cast<int>(std::ceil(arenaHeight / kCellSize)));
+    const size_t layerCellCount = 2 * static_cast<size_t>(newColumns) * static_cast<size_t>(newRows);
+    if (newColumns != columns || newRows != rows || occupied.size() != layerCellCount) {
+        columns = newColumns;
+        rows = newRows;
+        occupied.assign(layerCellCount, 0);
+        heads.assign(layerCellCount * kSlots, -1);
+    } else {
+        // Only the buckets the last pass filled need emptying: a quiet arena fills a few dozen.
+        for (size_t cell = 0; cell < occupied.size(); ++cell) {
+            for (SlotMask left = occupied[cell]; left != 0; left &= static_cast<SlotMask>(left - 1)) {
+                heads[cell * kSlots + static_cast<size_t>(std::countr_zero(left))] = -1;
+            }
+            occupied[cell] = 0;
+        }
+    }
     next.clear();
     prev.clear();
-    cells.clear();
+    layerCells.clear();
+    slots.clear();
     placeX.clear();
     placeY.clear();
     radii.clear();
     for (int layer = 0; layer < 2; ++layer) {
         largestRadius[layer] = 0.0f;
         largestMagnitude[layer] = 0.0f;
+        layerSlots[layer] = 0;
     }
     unbounded = false;
+    for (EntityKind kind : kinds) kindSeen[kind.index()] = false;
+    kinds.clear();
 }
 
 int CollisionGrid::cellFor(float x, float y) const {
@@ -43,38 +62,51 @@ int CollisionGrid::cellFor(float x, float y) const {
     return row * columns + column;
 }
 
-void CollisionGrid::link(int index, int cell) {
+void CollisionGrid::link(int index, int layerCell) {
     const auto i = static_cast<size_t>(index);
-    cells[i] = cell;
+    layerCells[i] = layerCell;
     prev[i] = -1;
     next[i] = -1;
-    if (cell < 0) return;
-    const int first = heads[static_cast<size_t>(cell)];
+    if (layerCell < 0) return;
+    const size_t bucket = static_cast<size_t>(layerCell) * kSlots + slots[i];
+    const int first = heads[bucket];
     next[i] = first;
     if (first >= 0) prev[static_cast<size_t>(first)] = index;
-    heads[static_cast<size_t>(cell)] = index;
+    heads[bucket] = index;
+    occupied[static_cast<size_t>(layerCell)] |= static_cast<SlotMask>(1u << slots[i]);
 }
 
 void CollisionGrid::unlink(int index) {
     const auto i = static_cast<size_t>(index);
-    const int cell = cells[i];
-    if (cell < 0) return;
+    const int layerCell = layerCells[i];
+    if (layerCell < 0) return;
+    const size_t bucket = static_cast<size_t>(layerCell) * kSlots + slots[i];
     if (prev[i] >= 0) {
         next[static_cast<size_t>(prev[i])] = next[i];
     } else {
-        heads[static_cast<size_t>(cell)] = next[i];
+        heads[bucket] = next[i];
+        if (next[i] < 0) occupied[static_cast<size_t>(layerCell)] &= static_cast<SlotMask>(~(1u << slots[i]));
     }
     if (next[i] >= 0) prev[static_cast<size_t>(next[i])] = prev[i];
-    cells[i] = -1;
+    layerCells[i] = -1;
 }
 
 void CollisionGrid::add(const Collidable* entity) {
     next.push_back(-1);
     prev.push_back(-1);
-    cells.push_back(-1);
+    layerCells.push_back(-1);
+    slots.push_back(entity ? static_cast<std::uint8_t>(slotOf(entity->kind)) : 0);
     placeX.push_back(0.0f);
     placeY.push_back(0.0f);
     radii.push_back(0.0f);
+    if (entity) {
+        const size_t number = entity->kind.index();
+        if (kindSeen.size() <= number) kindSeen.resize(number + 1, false);
+        if (!kindSeen[number]) {
+            kindSeen[number] = true;
+            kinds.push_back(entity->kind);
+        }
+    }
     refresh(placeX.size() - 1, entity);
 }
 
@@ -93,18 +125,28 @@ void CollisionGrid::refresh(size_t index, const Collidable* entity) {
         largestRadius[layer] = std::max(largestRadius[layer], r);
         largestMagnitude[layer] = std::max(largestMagnitude[layer], std::fabs(r));
     }
+    layerSlots[layer] |= static_cast<SlotMask>(1u << slots[index]);
     const int cell = cellFor(entity->x, entity->y);
     link(i, cell < 0 ? cell : cell + layer * columns * rows);
 }
 
+CollisionGrid::SlotMask CollisionGrid::acceptedSlots(const Collidable& entity) const {
+    SlotMask accepted = 0;
+    for (EntityKind kind : kinds) {
+        if (entity.canCollideWith(kind)) accepted |= static_cast<SlotMask>(1u << slotOf(kind));
+    }
+    return accepted;
+}
+
 bool CollisionGrid::matches(size_t index, const Collidable* entity) const {
-    if (entity == nullptr) return cells[index] < 0;
+    if (entity == nullptr) return layerCells[index] < 0;
     // Compared bit for bit as the pass would read them (a NaN never equals itself).
     auto same = [](float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)); };
     return same(placeX[index], entity->x) && same(placeY[index], entity->y) && same(radii[index], entity->getRadius());
 }
 
-const std::vector<int>& CollisionGrid::touching(float x, float y, float r, size_t after, bool fastMode) {
+const std::vector<int>& CollisionGrid::touching(float x, float y, float r, size_t after, bool fastMode,
+                                                SlotMask accepted) {
     found.clear();
     // How far a touching centre can be: r + rb, or sqrt(r² + rb²) in fast mode, for each
     // layer's largest rb recorded.
@@ -117,12 +159,16 @@ const std::vector<int>& CollisionGrid::touching(float x, float y, float r, size_
         for (size_t j = after + 1; j < placeX.size(); ++j) found.push_back(static_cast<int>(j));
         return found;
     }
-    for (int layer = 0; layer < 2; ++layer) search(x, y, r, after, fastMode, layer, reach[layer]);
+    for (int layer = 0; layer < 2; ++layer) {
+        const auto wanted = static_cast<SlotMask>(accepted & layerSlots[layer]);
+        if (wanted != 0) search(x, y, r, after, fastMode, layer, reach[layer], wanted);
+    }
     std::sort(found.begin(), found.end());
     return found;
 }
 
-void CollisionGrid::search(float x, float y, float r, size_t after, bool fastMode, int layer, float reach) {
+void CollisionGrid::search(float x, float y, float r, size_t after, bool fastMode, int layer, float reach,
+                           SlotMask accepted) {
     if (reach < 0.0f) return;
     // With a margin for rounding.
     const float margin = reach * 0.001f + 1.0f;
@@ -133,10 +179,13 @@ void CollisionGrid::search(float x, float y, float r, size_t after, bool fastMod
     const int offset = layer * columns * rows;
     for (int row = row0; row <= row1; ++row) {
         for (int column = column0; column <= column1; ++column) {
-            const int cell = offset + row * columns + column;
-            for (int j = heads[static_cast<size_t>(cell)]; j >= 0; j = next[static_cast<size_t>(j)]) {
-                const auto k = static_cast<size_t>(j);
-                if (k > after && touches(x, y, r, placeX[k], placeY[k], radii[k], fastMode)) found.push_back(j);
+            const auto layerCell = static_cast<size_t>(offset + row * columns + column);
+            for (SlotMask left = occupied[layerCell] & accepted; left != 0; left &= static_cast<SlotMask>(left - 1)) {
+                const size_t bucket = layerCell * kSlots + static_cast<size_t>(std::countr_zero(left));
+                for (int j = heads[bucket]; j >= 0; j = next[static_cast<size_t>(j)]) {
+                    const auto k = static_cast<size_t>(j);
+                    if (k > after && touches(x, y, r, placeX[k], placeY[k], radii[k], fastMode)) found.push_back(j);
+                }
             }
         }
     }

@@ -55,6 +55,8 @@ GamePlayState::GamePlayState(Application* application, const std::shared_ptr<Sou
     pickupGenerator = createPickupGenerator(*globalData);
     pickupGenerator->spawnInitial(*this, globalData->maxPickups);
     setUpSeats();
+    startRound();
+    controls = ControlsPanel(globalData->keys);
     startMusic();
 }
 
@@ -182,6 +184,7 @@ void GamePlayState::update() {
     if (paused) return;
     feedReplay();
     updateWorld();
+    advancePhases();
     finishUpdate();
 }
 
@@ -201,6 +204,8 @@ void GamePlayState::updateWorld() {
     arena.updateShake();
     screen->pickupBanner.update();
     if (gameOver) return;
+    // The countdown: nobody moves or fires, the computer players included; held keys wait for "GO!".
+    if (!phases.playersAct()) return;
     runComputerPlayers();
 
     const bool running = !turnBased || turnTime > 0;
@@ -252,10 +257,14 @@ void GamePlayState::advanceEntities() {
             announce(GameEvent::MineArmed, mine->getPosition());
         }
     }
+    // Creatures that join the list during the round (a spawner's zombie) have their update in it too.
+    creatureIndex.beginRound(creatures, areaSize.x, areaSize.y);
     for (size_t i = 0; i < creatures.size(); ++i) {
         std::shared_ptr<NPC> creature = creatures[i];
         creature->update(*this);
+        creatureIndex.moved(i);
     }
+    creatureIndex.endRound();
 }
 
 void GamePlayState::driveTanks() {

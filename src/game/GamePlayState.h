@@ -7,12 +7,15 @@
 
 #include "helper/GameState.h"
 #include "src/ArenaFrame.h"
+#include "src/controls/ControlsPanel.h"
 #include "src/ai/ComputerLevel.h"
 #include "src/game/BulletFactory.h"
 #include "src/game/CollisionGrid.h"
 #include "src/game/GameEvents.h"
 #include "src/game/SparkEmitter.h"
+#include "src/game/creatures/CreatureIndex.h"
 #include "src/replay/Replay.h"
+#include "src/session/MatchPhases.h"
 #include "src/sfx/SoundEffects.h"
 
 class Bee;
@@ -50,6 +53,7 @@ public:
     void keyReleased(const std::wstring& action, const std::wstring& keyName, int modifier) override;
     void joystickAxis(const std::wstring& action, float value, int joystick, int axisIndex) override;
     void mouseButtonPressed(int button, const TwoFloats& position) override;
+    void mouseMoved(const TwoFloats& position) override;
     /// Another program took the input focus: the match waits for the players.
     void focusLost() override;
     std::wstring getName() override { return L"GamePlayState"; }
@@ -117,6 +121,10 @@ public:
     const std::shared_ptr<Sounder>& getSounder() const { return sounder; }
     const sfx::SoundEffects& getSoundEffects() const { return soundEffects; }
     bool isGameOver() const { return gameOver; }
+    /// Countdown, play, result, scoreboard or the session's end.
+    const MatchPhases& getPhases() const { return phases; }
+    /// The controls screen, opened from the pause with F1.
+    const ControlsPanel& getControls() const { return controls; }
     const std::wstring& getResultText() const;
     const ThreeFloats& getResultColour() const;
     const DebugConsole& getConsole() const;
@@ -169,6 +177,8 @@ public:
     std::vector<std::shared_ptr<MineTrigger>> mineTriggers;
     std::vector<PuddleCollisionCreatorBase*> fieldCreators;
     std::shared_ptr<Wall> borderWall;
+    /// Where the creatures are, for those that look for the nearest one during their updates.
+    CreatureIndex creatureIndex;
 
     BulletFactory bulletFactory;
     bool shotsCollectPickups = false;
@@ -258,6 +268,20 @@ private:
     void finishUpdate();
     void writeReplay();
     void drawPause(Drawer& drawer);
+    /// The round's phases begin: the countdown unless the replay or the game data says otherwise, and a
+    /// fresh session when none goes on.
+    void startRound();
+    /// One update of the phases; the round's result goes into the session once.
+    void advancePhases();
+    void finishRound();
+    /// "R" on the scoreboard or the session's end: the next round (or a new session).
+    void continueSession();
+    /// "PLAYER 3 JOINS — KEYBOARD" for a couple of seconds.
+    void showJoinBanner(int seat, bool fromPad);
+    /// The countdown and tags, the join banner, the scoreboard and the session's end.
+    void drawRounds(Drawer& drawer);
+    /// The controls screen changed a binding: the keyboard layouts are learnt again.
+    void learnBindings();
     /// Whether a press asks for a pause during a match.
     static bool isPauseKey(const std::wstring& action, const std::wstring& keyName);
 
@@ -296,4 +320,10 @@ private:
         HeldControls held;
     };
     std::array<ComputerSeat, 4> computerSeats;
+    MatchPhases phases;
+    bool roundRecorded = false;
+    int joinBannerTimer = 0;
+    ControlsPanel controls{nullptr};
+    /// The key the controls screen took, until released (its other actions are the same press).
+    std::wstring lastPanelKey;
 };

@@ -48,12 +48,12 @@ bool GamePlayState::visitPair(std::shared_ptr<Collidable>& a, std::shared_ptr<Co
     const float rb = b->getRadius();
     // Both tests are free of side effects; the cheap distance test goes first.
     const bool touching = fastMode ? ra * ra + rb * rb > d2 : ra + rb > std::sqrt(d2);
-    if (!touching || !a->canCollideWith(b->typeName)) return false;
+    if (!touching || !a->canCollideWith(b->kind)) return false;
     // Both sides are judged as they were before the contact: an entity made intangible by its
     // own reaction (a spent bullet, the breaking MAD button) still gets the other's reaction.
     const bool aIntangible = a->isIntangible();
     if (!b->isIntangible()) a->collide(b, *this);
-    if (!aIntangible && b->canCollideWith(a->typeName) && b->collide(a, *this)) {
+    if (!aIntangible && b->canCollideWith(a->kind) && b->collide(a, *this)) {
         collisionFlash({(a->x + b->x) * 0.5f, (a->y + b->y) * 0.5f});
     }
     return true;
@@ -107,9 +107,13 @@ bool GamePlayState::syncCollisionGrid(size_t first, size_t second) {
     collisionGrid.refresh(first, collisionEntries[first].get());
     if (second < collisionEntries.size()) collisionGrid.refresh(second, collisionEntries[second].get());
     if (Collidable::repositions != gridRepositions) {
+        // Most often the entity placed was one of the two (a field holding a zombie back), already read again.
         gridRepositions = Collidable::repositions;
-        othersChanged = true;
-        for (size_t k = 0; k < collisionEntries.size(); ++k) collisionGrid.refresh(k, collisionEntries[k].get());
+        for (size_t k = 0; k < collisionEntries.size(); ++k) {
+            if (collisionGrid.matches(k, collisionEntries[k].get())) continue;
+            othersChanged = true;
+            collisionGrid.refresh(k, collisionEntries[k].get());
+        }
     }
     if (checkCollisionGrid) {
         for (size_t k = 0; k < collisionEntries.size(); ++k) {
@@ -124,9 +128,11 @@ bool GamePlayState::syncCollisionGrid(size_t first, size_t second) {
 }
 
 void GamePlayState::resolveCollisionsWithGrid() {
-    // Visits exactly the pairs of the full pass that touch, in the same order: for each A the
-    // grid lists the later entries touching it; after any reaction the grid is brought up to
-    // date and asked again for the entries after the one just met.
+    // Visits exactly the pairs of the full pass that touch and that A accepts, in the same order:
+    // for each A the grid lists the later entries of the kinds A accepts that touch it; after any
+    // reaction the grid is brought up to date and, when other entries changed or A came to accept
+    // a kind it did not, asked again for the entries after the one just met. Pairs A does not
+    // accept do nothing in the full pass either.
     const bool fastMode = collidables.size() >= static_cast<size_t>(game::kFastCollisionCount);
     collisionEntries.clear();
     collisionGrid.reset(areaSize.x, areaSize.y);
@@ -141,14 +147,20 @@ void GamePlayState::resolveCollisionsWithGrid() {
         const float ay = a->y;
         const float ra = a->getRadius();
         if (checkArenaBounds(a)) syncCollisionGrid(i, static_cast<size_t>(-1));
-        const std::vector<int>* found = &collisionGrid.touching(ax, ay, ra, i, fastMode);
+        CollisionGrid::SlotMask asked = collisionGrid.acceptedSlots(*a);
+        if (asked == 0) continue;
+        const std::vector<int>* found = &collisionGrid.touching(ax, ay, ra, i, fastMode, asked);
         for (size_t k = 0; k < found->size(); ++k) {
             const auto j = static_cast<size_t>((*found)[k]);
             std::shared_ptr<Collidable>& b = collisionEntries[j];
-            // The list holds while only A and B changed, since it goes on after B; anything
-            // else (new entries, outside placing) asks the grid again.
-            if (b && visitPair(a, b, ax, ay, ra, fastMode) && syncCollisionGrid(i, j)) {
-                found = &collisionGrid.touching(ax, ay, ra, j, fastMode);
+            if (!b || !visitPair(a, b, ax, ay, ra, fastMode)) continue;
+            // The list holds while only A and B changed, since it goes on after B, and A accepts
+            // no kind it did not (kinds it stopped accepting are refused pair by pair).
+            const bool othersChanged = syncCollisionGrid(i, j);
+            const CollisionGrid::SlotMask accepted = collisionGrid.acceptedSlots(*a);
+            if (othersChanged || (accepted & ~asked) != 0) {
+                asked = accepted;
+                found = &collisionGrid.touching(ax, ay, ra, j, fastMode, asked);
                 k = static_cast<size_t>(-1); // the new list starts after j
             }
         }

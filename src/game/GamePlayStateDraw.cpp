@@ -15,6 +15,7 @@
 #include "src/game/Wall.h"
 #include "src/game/pickups/Pickup.h"
 #include "drawing/Drawer.h"
+#include "widgets/MouseCursor.h"
 
 namespace {
 const wchar_t* const kPlayerLabels[4] = {L"Player1Text", L"Player2Text", L"Player3Text", L"Player4Text"};
@@ -73,7 +74,13 @@ void GamePlayState::draw(Drawer& drawer, float drawnInterpolation) {
                         arenaLayout::kConsoleWidth, 0, 1.0f, game::kWhite, 1.0f);
     }
     if (screen->snowflakes.isEnabled()) screen->snowflakes.draw(drawer);
+    // Over the snow: the countdown, the tags and the scores must read clearly.
+    drawRounds(drawer);
     if (paused) drawPause(drawer);
+    if (controls.isOpen()) {
+        controls.draw(drawer, {w, area[1]});
+        MouseCursor::instance().draw(drawer);
+    }
 }
 
 void GamePlayState::drawPause(Drawer& drawer) {
@@ -87,6 +94,10 @@ void GamePlayState::drawPause(Drawer& drawer) {
     drawCachedText(drawer, L"Paused", L"BigFont", screen->pausedLayout, {at.x + kBigShadow, at.y + kBigShadow}, w, 1,
                    game::kBlack);
     drawCachedText(drawer, L"Paused", L"BigFont", screen->pausedLayout, at, w, 1, game::kWhite);
+    // What a key does now, under the reason if there is one.
+    const float promptY = at.y + kPauseReasonDrop * (pauseReason.empty() ? 1.0f : 2.0f);
+    screen->texts.draw(drawer, L"ANY KEY RESUMES · ESC LEAVES · F1 CONTROLS", L"KilledByFont", {0.0f, promptY}, w, 1,
+                       1.0f, game::kWhite, 1.0f, kSmallShadow);
     if (pauseReason.empty()) return;
     const TwoFloats reasonAt{0.0f, at.y + kPauseReasonDrop};
     drawCachedText(drawer, pauseReason, L"KilledByFont", screen->pauseReasonLayout,
@@ -96,12 +107,14 @@ void GamePlayState::drawPause(Drawer& drawer) {
 
 void GamePlayState::drawHud(Drawer& drawer) {
     using namespace arenaLayout;
-    for (size_t k = 0; k < 4; ++k) {
+    // Only the players in the match: empty frames for absent players only confuse.
+    const size_t players = std::min<size_t>(tanks.size(), 4);
+    for (size_t k = 0; k < players; ++k) {
         drawer.drawImage(kPlayerLabels[k], {kHudLabelX[k], kHudLabelY}, {1.0f, 1.0f}, game::kWhite, 1.0f);
-        drawer.drawImage(game::kPlayerMarks[k], {kHudLabelX[k] - kHudMarkInset, kHudMarkY}, {1.0f, 1.0f},
-                         game::kPlayerColours[k], 1.0f);
+        drawer.drawImage(game::kPlayerMarks[k], {kHudLabelX[k] - kHudMarkInset, kHudMarkY},
+                         {game::kPlayerMarkScale, game::kPlayerMarkScale}, game::kPlayerColours[k], 1.0f);
     }
-    for (size_t k = 0; k < 4; ++k) {
+    for (size_t k = 0; k < players; ++k) {
         drawer.drawImage(L"ArmourSecondaryBars", {kHudFrameX[k], kHudFrameY}, {1.0f, 1.0f}, game::kPlayerColours[k],
                          1.0f);
     }

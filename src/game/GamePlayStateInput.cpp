@@ -9,6 +9,7 @@
 #include "src/replay/WorldHash.h"
 #include "sound/Sounder.h"
 #include "helper/DebugLog.h"
+#include "widgets/MouseCursor.h"
 
 namespace {
 /// How loud the music plays while a match is paused.
@@ -45,9 +46,25 @@ Tank* GamePlayState::tankForAction(const std::wstring& action) {
 }
 
 void GamePlayState::keyPressed(const std::wstring& action, const std::wstring& keyName, int modifier) {
+    // The controls screen over the pause takes every key; a key with several actions is one press.
+    if (controls.isOpen()) {
+        if (keyName != lastPanelKey) controls.keyPressed(keyName);
+        lastPanelKey = keyName;
+        learnBindings();
+        return;
+    }
     // One press may carry several actions: the key that paused or resumed does nothing more until released.
     if (!latchedKey.empty() && keyName == latchedKey) return;
     if (paused) {
+        if (action == L"Escape") {
+            changeState(L"OptionsScreen");
+            return;
+        }
+        if (keyName == L"F1") {
+            controls.open();
+            lastPanelKey = keyName;
+            return;
+        }
         resume();
         latchedKey = keyName;
         return;
@@ -64,8 +81,8 @@ void GamePlayState::keyPressed(const std::wstring& action, const std::wstring& k
         changeState(L"OptionsScreen");
         return;
     }
-    if (gameOver && action == L"Restart") {
-        changeState(L"GamePlayState");
+    if (action == L"Restart" && phases.acceptsContinue()) {
+        continueSession();
         return;
     }
     if (playback) return; // a replay plays itself
@@ -85,6 +102,7 @@ void GamePlayState::keyPressed(const std::wstring& action, const std::wstring& k
 
 void GamePlayState::keyReleased(const std::wstring& action, const std::wstring& keyName, int) {
     if (keyName == latchedKey) latchedKey.clear();
+    if (keyName == lastPanelKey) lastPanelKey.clear();
     if (playback || playerOfAction(action) < 0) return;
     const int tank = routeAction(action, keyName.rfind(L"Joy", 0) == 0);
     // The computer holds its own controls: a stray release must not let go of them.
@@ -168,11 +186,30 @@ void GamePlayState::handleConsoleKey(const std::wstring& keyName, int modifier) 
     screen->consoleKeyAllowed = false;
     if (screen->console.handleKey(keyName, modifier) != DebugConsole::Outcome::Submitted) return;
     const std::wstring applied = applyModifierByName(screen->console.getCommand());
+    DEBUG_LOG(L"src/game/GamePlayStateInput.cpp", __LINE__,
+              L"GamePlayState: Console " << (applied.empty() ? L"knows no " + screen->console.getCommand()
+                                                             : L"applied " + applied));
     if (!applied.empty()) screen->pickupBanner.addLine(applied, game::kWhite);
 }
 
-void GamePlayState::mouseButtonPressed(int, const TwoFloats&) {
+void GamePlayState::mouseButtonPressed(int, const TwoFloats& position) {
+    if (controls.isOpen()) {
+        controls.mousePressed(position);
+        learnBindings();
+        return;
+    }
     if (paused) resume();
+}
+
+void GamePlayState::mouseMoved(const TwoFloats& position) {
+    MouseCursor::instance().setPosition(position);
+    if (controls.isOpen()) controls.mouseMoved(position);
+}
+
+void GamePlayState::learnBindings() {
+    if (!controls.takeChanged() || !globalData->keys) return;
+    globalData->seats.learnKeyboardLayouts(*globalData->keys);
+    if (!playback) keyboardRoutes = globalData->seats.keyboardRoutes(static_cast<int>(tanks.size()));
 }
 
 void GamePlayState::focusLost() {

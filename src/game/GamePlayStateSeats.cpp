@@ -30,7 +30,11 @@ void GamePlayState::setUpSeats() {
             const SeatTable::Seat& chosen = globalData->seats.seat(i);
             seat = {chosen.controller == SeatTable::Controller::Computer, chosen.level};
         }
-        recording.seats[static_cast<size_t>(i)] = {seat.computer, seat.level};
+        // The damage each tank takes is the seat's handicap, recorded with the seat.
+        const int handicap =
+            playback ? playback->seats[static_cast<size_t>(i)].handicap : globalData->handicaps[static_cast<size_t>(i)];
+        recording.seats[static_cast<size_t>(i)] = {seat.computer, seat.level, handicap};
+        if (i < tankCount) tanks[static_cast<size_t>(i)]->damageTaken = static_cast<float>(handicap) / 100.0f;
         if (seat.computer) setComputerPlayer(i, static_cast<ComputerLevel>(seat.level));
     }
     if (!playback) keyboardRoutes = globalData->seats.keyboardRoutes(tankCount);
@@ -51,6 +55,7 @@ void GamePlayState::dropIn(int seat, bool fromPad) {
     DEBUG_LOG(kSource, 44,
               L"GamePlayState: Player " << seat + 1 << L" taken over by " << (fromPad ? L"a pad" : L"the keyboard"));
     setMatchSeat(seat, false, matchSeats[static_cast<size_t>(seat)].level);
+    showJoinBanner(seat, fromPad);
 }
 
 void GamePlayState::setMatchSeat(int seat, bool computer, int level) {
@@ -162,8 +167,10 @@ void GamePlayState::padConnected(int slot, const std::wstring& name) {
         resume();
         return;
     }
-    if (matchSeats[static_cast<size_t>(slot)].computer)
+    if (matchSeats[static_cast<size_t>(slot)].computer) {
         setMatchSeat(slot, false, matchSeats[static_cast<size_t>(slot)].level);
+        showJoinBanner(slot, true);
+    }
 }
 
 void GamePlayState::padDisconnected(int slot, const std::wstring& name) {

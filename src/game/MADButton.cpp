@@ -26,19 +26,19 @@ ThreeFloats hslToRgb(float hue, float saturation, float lightness) {
     return {hueToChannel(p, q, hue + 1.0f / 3.0f), hueToChannel(p, q, hue), hueToChannel(p, q, hue - 1.0f / 3.0f)};
 }
 
-bool MADButton::canCollideWith(const std::wstring& otherTypeName) const {
+bool MADButton::canCollideWith(EntityKind otherKind) const {
     if (hits < kHitsToBreak) return true;
-    return otherTypeName == EntityName::Tank || (bulletsCanPress && otherTypeName == EntityName::Bullet);
+    return otherKind == EntityKind::Tank || (bulletsCanPress && otherKind == EntityKind::Bullet);
 }
 
 bool MADButton::collide(std::shared_ptr<Collidable>& other, GamePlayState& state) {
-    const std::wstring& kind = other->typeName;
+    const EntityKind otherKind = other->kind;
     if (hits < kHitsToBreak) {
-        if (kind == EntityName::Bullet) {
+        if (otherKind == EntityKind::Bullet) {
             hits += 1;
             state.announce(GameEvent::GlassCracked, getPosition());
         }
-    } else if (kind == EntityName::Tank || (kind == EntityName::Bullet && bulletsCanPress)) {
+    } else if (otherKind == EntityKind::Tank || (otherKind == EntityKind::Bullet && bulletsCanPress)) {
         presserColour = other->getColour();
         pressed = true;
     }

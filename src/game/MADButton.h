@@ -1,7 +1,7 @@
 #pragma once
 
 #include "src/game/Collidable.h"
-#include "src/game/EntityNames.h"
+#include "src/game/EntityKind.h"
 #include "src/game/GameConstants.h"
 #include "widgets/Tweener.h"
 
@@ -11,9 +11,9 @@ class MADButton : public Collidable {
 public:
     static constexpr int kHitsToBreak = 4;
 
-    explicit MADButton(TwoFloats position) : Collidable(EntityName::MADButton, position) {}
+    explicit MADButton(TwoFloats position) : Collidable(EntityKind::MADButton, position) {}
 
-    bool canCollideWith(const std::wstring& otherTypeName) const override;
+    bool canCollideWith(EntityKind otherKind) const override;
     bool collide(std::shared_ptr<Collidable>& other, GamePlayState& state) override;
     float getRadius() const override { return hits < kHitsToBreak ? 28.0f : 14.0f; }
     const ThreeFloats& getColour() const override { return baseColour; }

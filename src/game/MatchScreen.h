@@ -8,6 +8,7 @@
 #include "src/game/DebugConsole.h"
 #include "src/game/TextCache.h"
 #include "src/game/pickups/PickupTextBanner.h"
+#include "src/session/SessionBoard.h"
 #include "widgets/Tweener.h"
 
 /// What a match shows the players over its arena: the "Killed by" lines of the HUD, the pickup banner, the
@@ -40,4 +41,11 @@ struct MatchScreen {
     Snowfall snowflakes;
     TextCache pausedLayout;
     TextCache pauseReasonLayout;
+    /// "PLAYER 3 JOINS — KEYBOARD" when a seat is taken during the match.
+    std::wstring joinBanner;
+    ThreeFloats joinBannerColour;
+    /// The countdown, the players' tags, the prompts.
+    TextBook texts;
+    /// The scoreboard between rounds and the session's end.
+    SessionBoard board;
 };

@@ -11,8 +11,9 @@ bool Mine::update() {
 
 bool Mine::collide(std::shared_ptr<Collidable>& other, GamePlayState& state) {
     if (armingTimer >= 1) return false;
-    const std::wstring& kind = other->typeName;
-    if (kind == EntityName::Tank || kind == EntityName::Zombie || (kind == EntityName::Bullet && triggeredByBullets)) {
+    const EntityKind otherKind = other->kind;
+    if (otherKind == EntityKind::Tank || otherKind == EntityKind::Zombie ||
+        (otherKind == EntityKind::Bullet && triggeredByBullets)) {
         state.addShockwave({x, y}, colour);
         exploded = true;
         return true;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "src/game/Collidable.h"
-#include "src/game/EntityNames.h"
+#include "src/game/EntityKind.h"
 #include "src/game/GameConstants.h"
 
 /// What the secondary weapon lays: arms for two seconds, then explodes on contact.
@@ -12,11 +12,11 @@ public:
     static constexpr int kArmingUpdates = 120;
 
     Mine(TwoFloats position, const std::wstring& owner, const ThreeFloats& ownerColour)
-        : Collidable(EntityName::Mine, position), ownerName(owner), colour(ownerColour) {}
+        : Collidable(EntityKind::Mine, position), ownerName(owner), colour(ownerColour) {}
 
-    bool canCollideWith(const std::wstring& otherTypeName) const override {
-        return otherTypeName == EntityName::Tank || otherTypeName == EntityName::Zombie ||
-               (triggeredByBullets && otherTypeName == EntityName::Bullet);
+    bool canCollideWith(EntityKind otherKind) const override {
+        return otherKind == EntityKind::Tank || otherKind == EntityKind::Zombie ||
+               (triggeredByBullets && otherKind == EntityKind::Bullet);
     }
     bool collide(std::shared_ptr<Collidable>& other, GamePlayState& state) override;
     float getRadius() const override { return radius; }

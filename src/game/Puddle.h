@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "src/game/Collidable.h"
-#include "src/game/EntityNames.h"
+#include "src/game/EntityKind.h"
 #include "src/game/GameConstants.h"
 #include "src/game/hooks/ModifierHooks.h"
 
@@ -12,11 +12,10 @@
 /// behaviours, 22 updates each; the tanks, bullets and zombies touching it apply the current one.
 class Puddle : public Collidable {
 public:
-    explicit Puddle(TwoFloats centre) : Collidable(EntityName::Puddle, centre) {}
+    explicit Puddle(TwoFloats centre) : Collidable(EntityKind::Puddle, centre) {}
 
-    bool canCollideWith(const std::wstring& otherTypeName) const override {
-        return otherTypeName == EntityName::Tank || otherTypeName == EntityName::Bullet ||
-               otherTypeName == EntityName::Zombie;
+    bool canCollideWith(EntityKind otherKind) const override {
+        return otherKind == EntityKind::Tank || otherKind == EntityKind::Bullet || otherKind == EntityKind::Zombie;
     }
     float getRadius() const override { return game::kPuddleRadius; }
     const ThreeFloats& getColour() const override { return colour; }

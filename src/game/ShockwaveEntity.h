@@ -1,17 +1,17 @@
 #pragma once
 
 #include "src/game/Collidable.h"
-#include "src/game/EntityNames.h"
+#include "src/game/EntityKind.h"
 #include "src/game/GameConstants.h"
 
 /// The expanding ring left by explosions and dying tanks: hurts and pushes while it grows, then fades.
 class ShockwaveEntity : public Collidable {
 public:
     ShockwaveEntity(TwoFloats centre, const ThreeFloats& ringColour)
-        : Collidable(EntityName::Shockwave, centre), colour(ringColour) {}
+        : Collidable(EntityKind::Shockwave, centre), colour(ringColour) {}
 
-    bool canCollideWith(const std::wstring& otherTypeName) const override {
-        return otherTypeName == EntityName::Tank || otherTypeName == EntityName::Bullet;
+    bool canCollideWith(EntityKind otherKind) const override {
+        return otherKind == EntityKind::Tank || otherKind == EntityKind::Bullet;
     }
     float getRadius() const override { return growth * game::kShockwaveRadius; }
     const ThreeFloats& getColour() const override { return colour; }

@@ -47,7 +47,7 @@ bool sameColour(const ThreeFloats& a, const ThreeFloats& b) {
 } // namespace
 
 Tank::Tank(TwoFloats centre, const ThreeFloats& playerColour, int index, float facing)
-    : Collidable(EntityName::Tank, centre), colour(playerColour), angle(facing),
+    : Collidable(EntityKind::Tank, centre), colour(playerColour), angle(facing),
       playerName(L"Player" + std::to_wstring(index + 1)), playerIndex(index) {
     dispensers.push_back(std::make_shared<SingleShotDispenser>());
     exhaust.minSpeed = 0.5f;
@@ -242,7 +242,7 @@ void Tank::die() {
 
 void Tank::takeDamage(float amount, std::wstring_view killedBy, std::wstring_view killer,
                       const ThreeFloats& killerColour, GamePlayState& state) {
-    armour -= amount;
+    armour -= amount * damageTaken;
     state.announce(GameEvent::TankHit, getPosition());
     if (armour < 0.0f) {
         armour = 0.0f;
@@ -254,28 +254,28 @@ void Tank::takeDamage(float amount, std::wstring_view killedBy, std::wstring_vie
 }
 
 bool Tank::collide(std::shared_ptr<Collidable>& other, GamePlayState& state) {
-    const std::wstring& kind = other->typeName;
+    const EntityKind otherKind = other->kind;
     const TwoFloats me{x, y};
     const TwoFloats them = other->getPosition();
     const float otherRadius = other->getRadius();
     bool flash = false;
 
-    if (kind == EntityName::Wall || kind == EntityName::MADButton || kind == EntityName::Turret ||
-        kind == EntityName::ZombieSpawner || (kind == EntityName::Tank && noRecoil)) {
+    if (otherKind == EntityKind::Wall || otherKind == EntityKind::MADButton || otherKind == EntityKind::Turret ||
+        otherKind == EntityKind::ZombieSpawner || (otherKind == EntityKind::Tank && noRecoil)) {
         // Solid: step back out of the overlap.
         const TwoFloats apart = vec::sub(them, me);
         const TwoFloats u = vec::unit(apart);
         const float overlap = otherRadius + radius - vec::length(apart);
         x -= u.x * overlap;
         y -= u.y * overlap;
-    } else if (kind == EntityName::Tank) {
+    } else if (otherKind == EntityKind::Tank) {
         const TwoFloats n = vec::unit(vec::sub(me, them));
         const float gap = otherRadius + radius + 1.5f;
         x = them.x + n.x * gap;
         y = them.y + n.y * gap;
         knockback = vec::scale(n, 6.0f);
         flash = true;
-    } else if (kind == EntityName::Bullet) {
+    } else if (otherKind == EntityKind::Bullet) {
         const auto& bullet = static_cast<const Bullet&>(*other);
         if (bulletsHeal) {
             armour = std::min(armour + kBulletHeal, 1.0f);
@@ -283,26 +283,26 @@ bool Tank::collide(std::shared_ptr<Collidable>& other, GamePlayState& state) {
             takeDamage(kBulletDamage, L"Killed by ", bullet.ownerName, bullet.colour, state);
         }
         if (!noRecoil) push = vec::scale(vec::unit(vec::sub(me, them)), 2.0f);
-    } else if (kind == EntityName::Shockwave) {
+    } else if (otherKind == EntityKind::Shockwave) {
         takeDamage(kShockwaveDamage, L"Killed by Shockwave", {}, other->getColour(), state);
         if (!noRecoil) push = vec::scale(vec::unit(vec::sub(me, them)), 2.0f);
-    } else if (kind == EntityName::Mine) {
+    } else if (otherKind == EntityKind::Mine) {
         const auto& mine = static_cast<const Mine&>(*other);
         takeDamage(kMineDamage, L"Killed by ", mine.ownerName, mine.colour, state);
         // A mine pulls the tank towards itself.
         if (!noRecoil) push = vec::scale(vec::unit(vec::sub(them, me)), 2.0f);
-    } else if (kind == EntityName::Puddle) {
+    } else if (otherKind == EntityKind::Puddle) {
         static_cast<Puddle&>(*other).onTank(*this, state);
-    } else if (kind == EntityName::Bee) {
+    } else if (otherKind == EntityKind::Bee) {
         if (!sameColour(other->getColour(), colour)) {
             takeDamage(kBeeDamage, L"Killed by bee", {}, other->getColour(), state);
         }
-    } else if (kind == EntityName::Zombie) {
+    } else if (otherKind == EntityKind::Zombie) {
         takeDamage(kZombieDamage, L"Killed by zombie", {}, other->getColour(), state);
     }
 
-    if (kind == EntityName::Tank && kamikaze && kamikazeCooldown == 0) {
-        armour -= kKamikazeDamage;
+    if (otherKind == EntityKind::Tank && kamikaze && kamikazeCooldown == 0) {
+        armour -= kKamikazeDamage * damageTaken;
         if (armour <= 0.0f) {
             armour = 0.0f;
             state.setHudText(playerIndex, L"Suicide", colour);
@@ -324,7 +324,8 @@ bool Tank::collide(std::shared_ptr<Collidable>& other, GamePlayState& state) {
 }
 
 void Tank::changeArmour(float delta) {
-    armour = std::min(armour + delta, 1.0f);
+    // Effects that hurt take the player's handicap into account; healing is the same for everyone.
+    armour = std::min(armour + (delta < 0.0f ? delta * damageTaken : delta), 1.0f);
     if (armour < 0.0f) {
         armour = 0.0f;
         die();
@@ -383,9 +384,9 @@ void Tank::drawBody(Drawer& drawer, float) {
     if (const wchar_t* mark = game::playerMark(playerIndex)) {
         // Upright on the turret, which sits a little behind the tank's centre.
         const float back = 1.5f * r / 16.0f;
-        const float half = 0.5f * game::kPlayerMarkSize;
-        drawer.drawImage(mark, {x + back * std::sin(angle) - half, y - back * std::cos(angle) - half}, {1.0f, 1.0f},
-                         colour, 1.0f);
+        const float half = 0.5f * game::kPlayerMarkSize * game::kPlayerMarkScale;
+        drawer.drawImage(mark, {x + back * std::sin(angle) - half, y - back * std::cos(angle) - half},
+                         {game::kPlayerMarkScale, game::kPlayerMarkScale}, colour, 1.0f);
     }
     exhaust.draw(drawer);
 }

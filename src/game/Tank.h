@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "src/game/Collidable.h"
-#include "src/game/EntityNames.h"
+#include "src/game/EntityKind.h"
 #include "src/game/SparkEmitter.h"
 #include "src/game/hooks/ModifierHooks.h"
 
@@ -23,7 +23,7 @@ public:
     /// facing is the start angle: 0 points down the arena, π up.
     Tank(TwoFloats centre, const ThreeFloats& playerColour, int index, float facing = 0.0f);
 
-    bool canCollideWith(const std::wstring&) const override { return true; }
+    bool canCollideWith(EntityKind) const override { return true; }
     bool collide(std::shared_ptr<Collidable>& other, GamePlayState& state) override;
     float getRadius() const override { return radius; }
     const ThreeFloats& getColour() const override { return colour; }
@@ -71,6 +71,8 @@ public:
     float radius = 16.0f;
     ThreeFloats colour;
     float armour = 1.0f;
+    /// The share of every hit this tank takes (its player's handicap): 0.5 halves the damage, 1.5 adds half.
+    float damageTaken = 1.0f;
     float angle = 0.0f;
     float speed = 0.0f;
     float maxSpeed = 2.0f;

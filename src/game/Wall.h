@@ -1,16 +1,16 @@
 #pragma once
 
 #include "src/game/Collidable.h"
-#include "src/game/EntityNames.h"
+#include "src/game/EntityKind.h"
 #include "src/game/GameConstants.h"
 
 /// A 32-pixel block. Walls never react themselves; what touches them pushes itself out.
 class Wall : public Collidable {
 public:
-    explicit Wall(TwoFloats centre) : Collidable(EntityName::Wall, centre) {}
+    explicit Wall(TwoFloats centre) : Collidable(EntityKind::Wall, centre) {}
 
     /// Wall mines may overlap existing walls, so walls ignore each other.
-    bool canCollideWith(const std::wstring& otherTypeName) const override { return otherTypeName != EntityName::Wall; }
+    bool canCollideWith(EntityKind otherKind) const override { return otherKind != EntityKind::Wall; }
     float getRadius() const override { return game::kWallRadius; }
     const ThreeFloats& getColour() const override { return colour; }
 

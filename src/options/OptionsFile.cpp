@@ -94,6 +94,20 @@ bool readSeat(const std::wstring& value, RumblorGlobalData& data) {
     return true;
 }
 
+/// A seat's handicap: the damage its tank takes, in percent.
+template <int seatIndex>
+std::wstring writeHandicap(const RumblorGlobalData& data) {
+    return std::to_wstring(data.handicaps[seatIndex]);
+}
+
+template <int seatIndex>
+bool readHandicap(const std::wstring& value, RumblorGlobalData& data) {
+    int parsed = 0;
+    if (!parseWhole(value, 50, 150, parsed) || parsed % 25 != 0) return false;
+    data.handicaps[seatIndex] = parsed;
+    return true;
+}
+
 // The kept options, in the order they are written. A new option is one more row.
 const OptionField kFields[] = {
     {L"screenShake", writeFraction<&RumblorGlobalData::screenShake>, readFraction<&RumblorGlobalData::screenShake>},
@@ -135,6 +149,19 @@ const OptionField kFields[] = {
          data.setEffectsOn(value == L"on");
          return true;
      }},
+    {L"sessionLength", [](const RumblorGlobalData& data) { return std::to_wstring(data.sessionLength); },
+     [](const std::wstring& value, RumblorGlobalData& data) {
+         int parsed = 0;
+         const auto& lengths = optionsLayout::kSessionLengths;
+         if (!parseWhole(value, 1, 7, parsed) || std::find(lengths.begin(), lengths.end(), parsed) == lengths.end())
+             return false;
+         data.sessionLength = parsed;
+         return true;
+     }},
+    {L"handicap1", writeHandicap<0>, readHandicap<0>},
+    {L"handicap2", writeHandicap<1>, readHandicap<1>},
+    {L"handicap3", writeHandicap<2>, readHandicap<2>},
+    {L"handicap4", writeHandicap<3>, readHandicap<3>},
     {L"seat1", writeSeat<0>, readSeat<0>},
     {L"seat2", writeSeat<1>, readSeat<1>},
     {L"seat3", writeSeat<2>, readSeat<2>},

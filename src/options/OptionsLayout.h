@@ -46,14 +46,32 @@ inline constexpr std::array<Panel, 7> kPanels = {{
 /// December only, after the sliders' panel.
 inline constexpr Panel kSnowflakePanel{L"OptionsSnowflakesBack", {64, 428}};
 
-/// Who plays each player: a panel in the right-hand column with one button per seat, 98 apart.
-inline constexpr Panel kSeatsPanel{L"OptionsSeatsBack", {1030, 88}};
-inline constexpr Box kFirstSeatButton{1030 + 6, 88 + 44, 197, 89};
-inline constexpr float kSeatButtonStep = 98;
-/// Where a seat's player mark is centred (x on the screen, y below the seat button's top): after the "PLAYER n" label.
-inline constexpr TwoFloats kSeatMark{1030 + 130, 17};
+/// Who plays each player: a panel in the right-hand column, drawn by the screen, with one button per seat
+/// telling who plays it, how (its keys), and the damage it takes; the bottom strip of a seat button sets that.
+inline constexpr Box kSeatsPanel{1030, 88, 210, 596};
+inline constexpr Box kFirstSeatButton{1030 + 6, 88 + 44, 197, 130};
+inline constexpr float kSeatButtonStep = 136;
+/// The strip at the bottom of a seat button that steps its damage through kHandicaps.
+inline constexpr float kSeatDamageStrip = 28;
+/// Where a seat's player mark is centred (x on the screen, y below the seat button's top): before the label.
+inline constexpr TwoFloats kSeatMark{1030 + 20, 16};
 // The right-hand column is the widest reach of the screen.
 static_assert(kFirstSeatButton.x + kFirstSeatButton.width <= arenaLayout::kDrawingWidth);
+static_assert(kFirstSeatButton.y + 3 * kSeatButtonStep + kFirstSeatButton.height <= kSeatsPanel.y + kSeatsPanel.height);
+
+/// The damage a seat can take, in percent, in the order a click steps through them.
+inline constexpr std::array<int, 5> kHandicaps = {50, 75, 100, 125, 150};
+
+/// A session lasts until a player has this many round wins: a panel under music and effects with one box per
+/// choice in a row, kSessionBoxStep apart.
+inline constexpr Box kSessionPanel{810, 424, 210, 100};
+inline constexpr Box kFirstSessionBox{820, 470, 34, 40};
+inline constexpr float kSessionBoxStep = 39;
+inline constexpr std::array<int, 5> kSessionLengths = {1, 2, 3, 5, 7};
+/// Opens the controls screen (so does F1).
+inline constexpr Box kControlsButton{810, 536, 210, 52};
+/// The smallest text scale of the 32-unit font: its capitals stay 10 pixels tall in an 800 × 600 window.
+inline constexpr float kSmallestText = 0.75f;
 
 /// The pickup generators in the order of their radio buttons.
 inline constexpr std::array<const wchar_t*, 4> kGenerators = {L"NullGenerator", L"OriginalGenerator",

@@ -1,8 +1,10 @@
 #include "src/options/OptionsScreen.h"
 
 #include <algorithm>
+#include <cwctype>
 
 #include "src/RumblorGlobalData.h"
+#include "src/controls/BindingsTable.h"
 #include "drawing/Drawer.h"
 #include "helper/AppSettings.h"
 #include "helper/Application.h"
@@ -28,6 +30,10 @@ std::shared_ptr<T> placed(std::shared_ptr<T> widget, const Box& box) {
     return widget;
 }
 
+bool inside(const Box& box, const TwoFloats& point) {
+    return point.x >= box.x && point.x < box.x + box.width && point.y >= box.y && point.y < box.y + box.height;
+}
+
 int generatorIndex(const std::wstring& name) {
     auto found = std::find(kGenerators.begin(), kGenerators.end(), name);
     return found == kGenerators.end() ? kDefaultGeneratorIndex : static_cast<int>(found - kGenerators.begin());
@@ -35,12 +41,14 @@ int generatorIndex(const std::wstring& name) {
 } // namespace
 
 OptionsScreen::OptionsScreen(Application* application, std::shared_ptr<Sounder> mixer)
-    : GameState(application), sounder(std::move(mixer)), globalData(RumblorGlobalData::from(getGlobalData())) {
+    : GameState(application), sounder(std::move(mixer)), globalData(RumblorGlobalData::from(getGlobalData())),
+      controls(nullptr) {
     if (!globalData) {
         // The game's set-up always makes the game data; without it the screen still works, for nothing.
         DEBUG_LOG(L"src/options/OptionsScreen.cpp", 48, L"OptionsScreen: No game data; settings will not be kept.");
         globalData = std::make_shared<RumblorGlobalData>();
     }
+    controls = ControlsPanel(globalData->keys);
     snowflakes.initialise();
     if (snowflakes.isEnabled()) snowflakes.setDensity(globalData->snowflakeDensity);
     buildWidgets();
@@ -128,63 +136,226 @@ void OptionsScreen::draw(Drawer& drawer, float interpolation) {
         }
     }
     drawSeats(drawer);
+    drawSessionAndControls(drawer);
     widgets.draw(drawer);
     arena.shakeOff(drawer, shake);
     // The snow and the pointer stay still: the pointer must be where the mouse is.
     if (snowflakes.isEnabled()) snowflakes.draw(drawer);
+    controls.draw(drawer, getDrawingSize());
     MouseCursor::instance().draw(drawer);
 }
 
-void OptionsScreen::keyPressed(const std::wstring& action, const std::wstring&, int) {
-    if (action == L"Escape") quit();
+void OptionsScreen::keyPressed(const std::wstring& action, const std::wstring& keyName, int) {
+    // A key with several actions ("w": "P3Up" and "P3Forward") arrives once per action: the panel takes it once.
+    if (controls.isOpen()) {
+        if (keyName != lastPanelKey) controls.keyPressed(keyName);
+        lastPanelKey = keyName;
+        learnBindings();
+        return;
+    }
+    if (keyName == L"F1") {
+        controls.open();
+        lastPanelKey = keyName;
+        return;
+    }
+    if (action == L"Escape") {
+        quit();
+        return;
+    }
+    // The keyboard alone can start a match too.
+    if (keyName == L"Return" && action.empty()) {
+        DEBUG_LOG(L"src/options/OptionsScreen.cpp", __LINE__, L"OptionsScreen: Start requested.");
+        startSession();
+        return;
+    }
+    dropIn(action, keyName);
 }
 
-int OptionsScreen::seatButtonAt(const TwoFloats& position) {
+void OptionsScreen::keyReleased(const std::wstring&, const std::wstring& keyName, int) {
+    if (keyName == lastPanelKey) lastPanelKey.clear();
+}
+
+void OptionsScreen::dropIn(const std::wstring& action, const std::wstring& keyName) {
+    if (action.size() < 3 || action[0] != L'P') return;
+    const int player = action[1] - L'1';
+    if (player < 0 || player >= SeatTable::kSeats) return;
+    SeatTable& seats = globalData->seats;
+    const bool fromPad = keyName.rfind(L"Joy", 0) == 0;
+    // A pad is named after its seat; a keyboard layout drives the seat the match would give it.
+    const int seat = fromPad ? player : seats.keyboardRoutes(globalData->numPlayers)[static_cast<size_t>(player)];
+    if (seat < 0 || seat >= globalData->numPlayers || !seats.dropIn(seat, fromPad)) return;
+    DEBUG_LOG(L"src/options/OptionsScreen.cpp", __LINE__,
+              L"OptionsScreen: Player " << seat + 1 << L" taken by " << (fromPad ? L"a pad" : L"the keyboard") << L" ("
+                                        << keyName << L")");
+    soundEffects.request(sfx::Effect::Click, kFirstSeatButton.x);
+    saveOptions();
+}
+
+void OptionsScreen::learnBindings() {
+    if (!controls.takeChanged() || !globalData->keys) return;
+    globalData->seats.learnKeyboardLayouts(*globalData->keys);
+}
+
+int OptionsScreen::seatButtonAt(const TwoFloats& position, bool* damage) {
     for (int seat = 0; seat < SeatTable::kSeats; ++seat) {
         const float top = kFirstSeatButton.y + kSeatButtonStep * static_cast<float>(seat);
         if (position.x >= kFirstSeatButton.x && position.x < kFirstSeatButton.x + kFirstSeatButton.width &&
-            position.y >= top && position.y < top + kFirstSeatButton.height)
+            position.y >= top && position.y < top + kFirstSeatButton.height) {
+            if (damage) *damage = position.y >= top + kFirstSeatButton.height - kSeatDamageStrip;
             return seat;
+        }
     }
     return -1;
 }
 
-void OptionsScreen::drawSeats(Drawer& drawer) {
-    drawer.drawImage(kSeatsPanel.image, kSeatsPanel.position, {1, 1}, {1, 1, 1}, 1.0f);
+std::array<std::wstring, 3> OptionsScreen::seatLines(int seat) const {
     const SeatTable& seats = globalData->seats;
+    const SeatTable::Seat& chosen = seats.seat(seat);
+    std::array<std::wstring, 3> lines;
+    // The keyboard layout that reaches this seat in a match of the chosen size.
+    int layout = -1;
+    const auto routes = seats.keyboardRoutes(globalData->numPlayers);
+    for (int p = 0; p < SeatTable::kSeats; ++p) {
+        if (routes[static_cast<size_t>(p)] == seat) layout = p;
+    }
+    std::wstring keys;
+    if (layout >= 0 && globalData->keys) keys = BindingsTable(*globalData->keys).keyboardSummary(layout);
+    auto upper = [](std::wstring text) {
+        for (wchar_t& c : text) c = static_cast<wchar_t>(std::towupper(c));
+        return text;
+    };
+    switch (chosen.controller) {
+    case SeatTable::Controller::Keyboard:
+        lines[0] = L"KEYBOARD";
+        lines[1] = keys.empty() ? L"NO KEYS: SEE CONTROLS" : keys;
+        break;
+    case SeatTable::Controller::Pad:
+        lines[0] = L"PAD " + std::to_wstring(seat + 1);
+        lines[1] = upper(chosen.padName);
+        break;
+    case SeatTable::Controller::Computer:
+        lines[0] = upper(std::wstring(L"COMPUTER · ") + SeatTable::levelText(chosen.level));
+        if (seat >= globalData->numPlayers) {
+            lines[1] = L"NOT IN THIS MATCH";
+        } else if (layout >= 0 && !keys.empty()) {
+            // The keys that reach this seat are this player's, whichever layout they belong to.
+            lines[1] = L"PRESS ANY OF PLAYER " + std::to_wstring(seat + 1) + L"'S KEYS TO PLAY";
+        } else {
+            lines[1] = L"PRESS A BUTTON ON PAD " + std::to_wstring(seat + 1) + L" TO PLAY";
+        }
+        break;
+    }
+    lines[2] = L"DAMAGE " + std::to_wstring(globalData->handicaps[static_cast<size_t>(seat)]) + L"%";
+    return lines;
+}
+
+void OptionsScreen::drawSeats(Drawer& drawer) {
+    constexpr ThreeFloats kPanel{0.03f, 0.03f, 0.05f};
+    constexpr ThreeFloats kHint{0.85f, 0.85f, 0.85f};
+    drawer.fillRect({kSeatsPanel.x, kSeatsPanel.y}, {kSeatsPanel.width, kSeatsPanel.height}, kPanel, 0.6f);
+    texts.draw(drawer, L"SEATS", L"KilledByFont", {kSeatsPanel.x + 10.0f, kSeatsPanel.y + 31.0f}, 190.0f, 0, 0.95f,
+               {0.95f, 0.95f, 0.95f});
+    drawer.fillRect({kSeatsPanel.x + 10.0f, kSeatsPanel.y + 36.0f}, {60.0f, 1.0f}, game::kWhite, 0.3f);
     for (int seat = 0; seat < SeatTable::kSeats; ++seat) {
         const auto index = static_cast<size_t>(seat);
+        const ThreeFloats& colour = game::kPlayerColours[index];
+        const float left = kFirstSeatButton.x;
         const float top = kFirstSeatButton.y + kSeatButtonStep * static_cast<float>(seat);
+        const float width = kFirstSeatButton.width;
+        const float height = kFirstSeatButton.height;
         // Seats without a tank in the chosen number of players are shown faded.
-        const float alpha = seat < globalData->numPlayers ? 1.0f : 0.4f;
-        if (seat == hoveredSeat) {
-            drawer.fillRect({kFirstSeatButton.x, top}, {kFirstSeatButton.width, kFirstSeatButton.height},
-                            game::kPlayerColours[index], 0.12f);
-        }
+        const float alpha = seat < globalData->numPlayers ? 1.0f : 0.45f;
+        drawer.fillRect({left, top}, {width, height}, colour, seat == hoveredSeat ? 0.14f : 0.05f);
+        drawer.fillRect({left, top}, {width, 1.0f}, colour, 0.45f * alpha);
+        drawer.fillRect({left, top + height - 1.0f}, {width, 1.0f}, colour, 0.45f * alpha);
+        drawer.fillRect({left, top}, {1.0f, height}, colour, 0.45f * alpha);
+        drawer.fillRect({left + width - 1.0f, top}, {1.0f, height}, colour, 0.45f * alpha);
         // The player's shape mark beside the label, so seats are told apart without colour too.
-        const float half = 0.5f * game::kPlayerMarkSize;
-        drawer.drawImage(game::playerMark(seat), {kSeatMark.x - half, top + kSeatMark.y - half}, {1, 1},
-                         game::kPlayerColours[index], alpha);
-        // Who plays the seat, in the player's colour; a computer's level under it.
-        const std::wstring lines[2] = {seats.controllerText(seat),
-                                       seats.isComputer(seat) ? SeatTable::levelText(seats.seat(seat).level) : L""};
-        for (size_t line = 0; line < 2; ++line) {
-            const size_t slot = index * 2 + line;
-            if (lines[line] != seatTextsShown[slot]) {
-                seatTextsShown[slot] = lines[line];
-                seatTexts[slot].clear();
-            }
-            if (lines[line].empty()) continue;
-            const ThreeFloats colour = line == 0 ? game::kPlayerColours[index] : ThreeFloats{0.85f, 0.85f, 0.85f};
-            drawer.drawTextWithLayout(lines[line], L"KilledByFont", seatTexts[slot].layout,
-                                      {kFirstSeatButton.x + 10.0f, top + 58.0f + 24.0f * static_cast<float>(line)},
-                                      kFirstSeatButton.width - 20.0f, 0, line == 0 ? 0.8f : 0.65f, colour, alpha);
-        }
+        const float half = 0.5f * game::kPlayerMarkSize * game::kPlayerMarkScale;
+        drawer.drawImage(game::playerMark(seat), {kSeatMark.x - half, top + kSeatMark.y - half},
+                         {game::kPlayerMarkScale, game::kPlayerMarkScale}, colour, alpha);
+        texts.draw(drawer, L"PLAYER " + std::to_wstring(seat + 1), L"KilledByFont", {left + 32.0f, top + 27.0f},
+                   width - 40.0f, 0, 0.85f, colour, alpha);
+        const std::array<std::wstring, 3> lines = seatLines(seat);
+        texts.draw(drawer, lines[0], L"KilledByFont", {left + 8.0f, top + 54.0f}, width - 16.0f, 0, 0.8f, colour,
+                   alpha);
+        texts.draw(drawer, lines[1], L"KilledByFont", {left + 8.0f, top + 76.0f}, width - 16.0f, 0, kSmallestText,
+                   kHint, alpha);
+        // The damage strip: a click steps it.
+        const float strip = top + height - kSeatDamageStrip;
+        drawer.fillRect({left + 1.0f, strip}, {width - 2.0f, kSeatDamageStrip - 1.0f}, colour,
+                        seat == hoveredSeat && hoveredDamage ? 0.22f : 0.1f);
+        texts.draw(drawer, lines[2], L"KilledByFont", {left + 8.0f, strip + 22.0f}, width - 16.0f, 0, kSmallestText,
+                   colour, alpha);
     }
 }
 
+int OptionsScreen::sessionBoxAt(const TwoFloats& position) {
+    for (size_t i = 0; i < kSessionLengths.size(); ++i) {
+        Box box = kFirstSessionBox;
+        box.x += kSessionBoxStep * static_cast<float>(i);
+        if (inside(box, position)) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void OptionsScreen::drawSessionAndControls(Drawer& drawer) {
+    constexpr ThreeFloats kPanel{0.03f, 0.03f, 0.05f};
+    constexpr ThreeFloats kChosen{1.0f, 0.95f, 0.45f};
+    drawer.fillRect({kSessionPanel.x, kSessionPanel.y}, {kSessionPanel.width, kSessionPanel.height}, kPanel, 0.6f);
+    texts.draw(drawer, L"FIRST TO", L"KilledByFont", {kSessionPanel.x + 10.0f, kSessionPanel.y + 31.0f}, 110.0f, 0,
+               0.95f, {0.95f, 0.95f, 0.95f});
+    texts.draw(drawer, L"ROUND WINS", L"KilledByFont", {kSessionPanel.x + 100.0f, kSessionPanel.y + 31.0f}, 100.0f, 0,
+               kSmallestText, {0.7f, 0.7f, 0.7f});
+    for (size_t i = 0; i < kSessionLengths.size(); ++i) {
+        const int wins = kSessionLengths[i];
+        const bool chosen = wins == globalData->sessionLength;
+        const bool hovered = static_cast<int>(i) == hoveredSession;
+        const TwoFloats at{kFirstSessionBox.x + kSessionBoxStep * static_cast<float>(i), kFirstSessionBox.y};
+        drawer.fillRect(at, {kFirstSessionBox.width, kFirstSessionBox.height}, chosen ? kChosen : game::kWhite,
+                        chosen ? 0.85f : (hovered ? 0.25f : 0.1f));
+        texts.draw(drawer, std::to_wstring(wins), L"KilledByFont", {at.x, at.y + 31.0f}, kFirstSessionBox.width, 1,
+                   0.95f, chosen ? game::kBlack : game::kWhite);
+    }
+    const Box& button = kControlsButton;
+    drawer.fillRect({button.x, button.y}, {button.width, button.height}, game::kWhite, controlsHovered ? 0.22f : 0.1f);
+    drawer.fillRect({button.x, button.y + button.height - 2.0f}, {button.width, 2.0f}, game::kWhite, 0.4f);
+    texts.draw(drawer, L"CONTROLS · F1", L"KilledByFont", {button.x, button.y + 36.0f}, button.width, 1, 0.95f,
+               game::kWhite);
+}
+
 void OptionsScreen::mouseButtonPressed(int, const TwoFloats& position) {
-    const int seat = seatButtonAt(position);
+    if (controls.isOpen()) {
+        controls.mousePressed(position);
+        learnBindings();
+        return;
+    }
+    if (inside(kControlsButton, position)) {
+        soundEffects.request(sfx::Effect::Click, position.x);
+        controls.open();
+        return;
+    }
+    const int session = sessionBoxAt(position);
+    if (session >= 0) {
+        globalData->sessionLength = kSessionLengths[static_cast<size_t>(session)];
+        DEBUG_LOG(L"src/options/OptionsScreen.cpp", __LINE__,
+                  L"OptionsScreen: Sessions are first to " << globalData->sessionLength);
+        soundEffects.request(sfx::Effect::Click, position.x);
+        saveOptions();
+        return;
+    }
+    bool damage = false;
+    const int seat = seatButtonAt(position, &damage);
+    if (seat >= 0 && damage) {
+        int& handicap = globalData->handicaps[static_cast<size_t>(seat)];
+        const auto at = std::find(kHandicaps.begin(), kHandicaps.end(), handicap);
+        handicap = at == kHandicaps.end() || at + 1 == kHandicaps.end() ? kHandicaps.front() : *(at + 1);
+        DEBUG_LOG(L"src/options/OptionsScreen.cpp", __LINE__,
+                  L"OptionsScreen: Player " << seat + 1 << L" takes " << handicap << L"% damage");
+        soundEffects.request(sfx::Effect::Click, position.x);
+        saveOptions();
+        return;
+    }
     if (seat >= 0) {
         globalData->seats.cycle(seat, globalData->numPlayers);
         DEBUG_LOG(L"src/options/OptionsScreen.cpp", 158,
@@ -198,13 +369,20 @@ void OptionsScreen::mouseButtonPressed(int, const TwoFloats& position) {
 }
 
 void OptionsScreen::mouseButtonReleased(int, const TwoFloats& position) {
+    if (controls.isOpen()) return;
     MouseCursor::instance().setGrabbing(false);
     widgets.mouseButton(false, position);
 }
 
 void OptionsScreen::mouseMoved(const TwoFloats& position) {
     MouseCursor::instance().setPosition(position);
-    hoveredSeat = seatButtonAt(position);
+    if (controls.isOpen()) {
+        controls.mouseMoved(position);
+        return;
+    }
+    controlsHovered = inside(kControlsButton, position);
+    hoveredSession = sessionBoxAt(position);
+    hoveredSeat = seatButtonAt(position, &hoveredDamage);
     const int under = widgetUnder(position);
     if (under >= 0 && under != hovered) soundEffects.request(sfx::Effect::Hover, position.x);
     hovered = under;
@@ -262,9 +440,15 @@ void OptionsScreen::onChangeFinished(Widget* sender) {
 
 void OptionsScreen::onTrigger(Widget* sender, int, const std::wstring&) {
     if (sender != startButton.get()) return;
-    startRequested = true;
+    startSession();
     DEBUG_LOG(L"src/options/OptionsScreen.cpp", 214, L"OptionsScreen: Start requested.");
     MouseCursor::instance().setGrabbing(false);
+}
+
+void OptionsScreen::startSession() {
+    if (startRequested) return;
+    startRequested = true;
+    globalData->session.start(globalData->sessionLength, globalData->numPlayers);
 }
 
 void OptionsScreen::saveOptions() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "src/ArenaFrame.h"
+#include "src/controls/ControlsPanel.h"
 #include "src/game/TextCache.h"
 #include "src/effects/Snowfall.h"
 #include "src/sfx/SoundEffects.h"
@@ -29,6 +30,7 @@ public:
     void update() override;
     void draw(Drawer& drawer, float interpolation) override;
     void keyPressed(const std::wstring& action, const std::wstring& keyName, int modifier) override;
+    void keyReleased(const std::wstring& action, const std::wstring& keyName, int modifier) override;
     void mouseButtonPressed(int button, const TwoFloats& position) override;
     void mouseButtonReleased(int button, const TwoFloats& position) override;
     void mouseMoved(const TwoFloats& position) override;
@@ -49,14 +51,26 @@ public:
     RadioButtons* getPlayersButtons() const { return playersButtons.get(); }
     RadioButtons* getMusicButtons() const { return musicButtons.get(); }
     RadioButtons* getEffectsButtons() const { return effectsButtons.get(); }
+    const ControlsPanel& getControls() const { return controls; }
+    /// What a seat's button says: who plays it, how, and the damage it takes.
+    std::array<std::wstring, 3> seatLines(int seat) const;
     const sfx::SoundEffects& getSoundEffects() const { return soundEffects; }
 
-    /// The seat button under a point, or -1.
-    static int seatButtonAt(const TwoFloats& position);
+    /// The seat button under a point, or -1; `damage` tells whether the point is on its damage strip.
+    static int seatButtonAt(const TwoFloats& position, bool* damage = nullptr);
+    /// The session length box under a point (index into the lengths), or -1.
+    static int sessionBoxAt(const TwoFloats& position);
 
 private:
     void buildWidgets();
     void drawSeats(Drawer& drawer);
+    void drawSessionAndControls(Drawer& drawer);
+    /// A person pressed one of a player's keys or pad buttons here: the seat it reaches is theirs.
+    void dropIn(const std::wstring& action, const std::wstring& keyName);
+    /// The bindings changed on the controls screen: who owns a keyboard layout may have changed too.
+    void learnBindings();
+    /// A fresh session of the chosen length starts with the next match.
+    void startSession();
     void takeOscDestination();
     void stopMusic();
     /// Keeps the options for the next run.
@@ -79,12 +93,17 @@ private:
     std::shared_ptr<RadioButtons> musicButtons;
     std::shared_ptr<RadioButtons> effectsButtons;
     std::shared_ptr<Button> startButton;
+    ControlsPanel controls;
+    bool controlsHovered = false;
+    bool hoveredDamage = false;
+    int hoveredSession = -1;
+    /// The key the controls panel has taken, until released (its other actions and repeats are the same press).
+    std::wstring lastPanelKey;
+    TextBook texts;
     bool startRequested = false;
     /// A slider moved and its drag has not ended yet: the options are kept when it does.
     bool optionsChanged = false;
     int hoveredSeat = -1;
-    std::array<TextCache, 8> seatTexts; ///< two lines per seat
-    std::array<std::wstring, 8> seatTextsShown;
     sfx::SoundEffects soundEffects;
     int hovered = -1; ///< the widget (and radio button) under the mouse, for the hover sound
 };

@@ -12,7 +12,7 @@
 #include "helper/UTF8File.h"
 
 namespace {
-const char* const kHeader = "Rumblor! replay 1";
+const char* const kHeader = "Rumblor! replay 2";
 // Ten hours of play; anything longer is not a match this program recorded.
 constexpr int kMaxUpdates = 60 * 60 * 60 * 10;
 constexpr size_t kMaxNameLength = 64;
@@ -136,7 +136,9 @@ std::string Replay::serialise() const {
     out << "snow " << (snow ? 1 : 0) << '\n';
     out << "osc " << (osc ? 1 : 0) << '\n';
     for (size_t i = 0; i < seats.size(); ++i)
-        out << "seat " << i << ' ' << (seats[i].computer ? 1 : 0) << ' ' << seats[i].level << '\n';
+        out << "seat " << i << ' ' << (seats[i].computer ? 1 : 0) << ' ' << seats[i].level << ' ' << seats[i].handicap
+            << '\n';
+    out << "countdown " << (countdown ? 1 : 0) << '\n';
     out << "updates " << updates << '\n';
     for (const Event& e : events) {
         out << "e " << e.update << ' ';
@@ -251,12 +253,16 @@ bool Replay::parse(const std::string& bytes, Replay& out, std::wstring& error) {
         *flag = number == 1;
     }
     for (int i = 0; i < 4; ++i) {
-        long long index = 0, computer = 0, level = 0;
-        if (!expect("seat", 4, line)) return false;
-        if (!line->integer(1, i, i, index) || !line->integer(2, 0, 1, computer) || !line->integer(3, 0, 2, level))
+        long long index = 0, computer = 0, level = 0, handicap = 0;
+        if (!expect("seat", 5, line)) return false;
+        if (!line->integer(1, i, i, index) || !line->integer(2, 0, 1, computer) || !line->integer(3, 0, 2, level) ||
+            !line->integer(4, 50, 150, handicap))
             return error = at(line->number, L"bad seat"), false;
-        out.seats[static_cast<size_t>(i)] = {computer == 1, static_cast<int>(level)};
+        out.seats[static_cast<size_t>(i)] = {computer == 1, static_cast<int>(level), static_cast<int>(handicap)};
     }
+    if (!expect("countdown", 2, line)) return false;
+    if (!line->integer(1, 0, 1, number)) return error = at(line->number, L"flag must be 0 or 1"), false;
+    out.countdown = number == 1;
     if (!expect("updates", 2, line)) return false;
     if (!line->integer(1, 0, kMaxUpdates, number)) return error = at(line->number, L"bad number of updates"), false;
     out.updates = static_cast<int>(number);

@@ -29,6 +29,7 @@ struct Replay {
     struct SeatStart {
         bool computer = true;
         int level = 1;
+        int handicap = 100; ///< the damage the seat's tank takes, in percent
     };
     struct Hash {
         int update = 0;
@@ -46,6 +47,8 @@ struct Replay {
     bool snow = false;
     bool osc = false;
     std::array<SeatStart, 4> seats{};
+    /// Whether the match began with the 3-2-1 countdown.
+    bool countdown = true;
     int updates = 0;
     std::vector<Event> events;
     std::vector<Hash> hashes;

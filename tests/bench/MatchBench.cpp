@@ -1,7 +1,8 @@
 // Figures for the match: one update and one frame of drawing, for a quiet arena (four
 // tanks, nothing else), a saturated one (450 bullets, 256 mines, 200 shockwaves, every
-// tank firing) and a chaos one (saturated plus 3,000 creatures). Drawing goes into a recording drawer, and, when a
-// display is there (Xvfb), into each real renderer too (BM_RendererFrame, finished with glFinish).
+// tank firing) and a chaos one (saturated plus 3,000 creatures spread evenly). Drawing goes into a recording
+// drawer, and, when a display is there (Xvfb), into each real renderer too (BM_RendererFrame, finished with
+// glFinish). BM_CrowdedMatch measures a real match whose creatures pile up where the tanks are, update by update.
 // BM_Update also counts the heap allocations an update makes (allocs/update) beside the
 // entities it creates (created/update): in a steady state only new entities allocate.
 #include <benchmark/benchmark.h>
@@ -9,11 +10,14 @@
 #include <GL/glew.h>
 #include <SDL.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <new>
+#include <vector>
 
 #include "SDL2.0Backend/ResourceStore.h"
 #include "SDL2.0Backend/SDL2.0ImageLoader.h"
@@ -26,6 +30,7 @@
 #include "src/game/Bullet.h"
 #include "src/game/Mine.h"
 #include "src/game/ShockwaveEntity.h"
+#include "tests/support/CrowdedMatch.h"
 #include "tests/support/MatchFixture.h"
 #include "tests/support/RecordingDrawer.h"
 #include "tests/support/SaturatedArena.h"
@@ -131,6 +136,42 @@ BENCHMARK(BM_Update)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+/// How far the crowded match is played before its updates are timed (2,699 creatures by then).
+constexpr int kCrowdedStart = 190;
+
+/// The crowded match (every effect, four scripted players, seed 1040) played to update 190; with more
+/// creatures asked for than it holds, bees and zombies are added beside those there. Each of the next updates
+/// is timed on its own, until the match ends: the counters give the median and worst CPU time of one update.
+void BM_CrowdedMatch(benchmark::State& state) {
+    AllEffectsMatch match(AllEffectsMatch::kCrowdedSeed, 4, kCrowdedStart + 100);
+    GamePlayState& play = match.runner.state();
+    play.fullCollisionPass = state.range(1) != 0;
+    match.runner.run(kCrowdedStart);
+    match.crowdTo(static_cast<size_t>(state.range(0)));
+    double creatures = 0.0;
+    std::vector<double> cpu;
+    for (auto _ : state) {
+        if (play.isGameOver()) continue;
+        creatures += static_cast<double>(play.creatures.size());
+        const std::clock_t start = std::clock();
+        match.runner.run(1);
+        cpu.push_back(1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+    }
+    std::sort(cpu.begin(), cpu.end());
+    const auto timed = static_cast<double>(std::max<size_t>(cpu.size(), 1));
+    state.counters["creatures"] = creatures / timed;
+    state.counters["updates_timed"] = static_cast<double>(cpu.size());
+    state.counters["median_cpu_ms"] = cpu.empty() ? 0.0 : cpu[cpu.size() / 2];
+    state.counters["worst_cpu_ms"] = cpu.empty() ? 0.0 : cpu.back();
+}
+BENCHMARK(BM_CrowdedMatch)
+    ->ArgNames({"creatures", "fullPass"})
+    ->Args({0, 0})
+    ->Args({5000, 0})
+    ->Args({0, 1})
+    ->Iterations(30)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_DrawRecording(benchmark::State& state) {
     Arena arena(static_cast<int>(state.range(0)));

@@ -1,9 +1,12 @@
-// The grid pass against the full pass it replaces, over whole matches: the same world at the
-// end of the scripted replay match, of 50 seeded matches with every effect switched on by
+// The grid pass against the full pass it replaces, over whole matches: the same world after
+// every update of the scripted replay match, of seeded matches with every effect switched on by
 // name as the console does, and of 600 updates of the saturated arena.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "src/RumblorGlobalData.h"
 #include "src/game/GamePlayState.h"
@@ -23,7 +26,7 @@ uint64_t arenaHash(GamePlayState& state, uint64_t worldHash) {
         const auto entity = weak.lock();
         if (!entity) continue;
         const float values[3] = {entity->x, entity->y, entity->getRadius()};
-        mix(entity->typeName.data(), entity->typeName.size() * sizeof(wchar_t));
+        mix(&entity->kind, sizeof entity->kind);
         mix(values, sizeof values);
     }
     const size_t creatures = state.creatures.size();
@@ -33,35 +36,53 @@ uint64_t arenaHash(GamePlayState& state, uint64_t worldHash) {
 
 } // namespace
 
-TEST(CollisionGridMatches, ScriptedMatchesEndInTheSameWorld) {
-    // The replay match, then matches with every effect switched on by name as the console does.
+TEST(CollisionGridMatches, ScriptedMatchesStayInTheSameWorld) {
+    // The replay match, then matches with every effect switched on by name as the console does,
+    // their worlds compared after every update. The all-effects matches crowd up with creatures
+    // piled where the tanks are; seed 1040 with four players is the most crowded one. Every seed
+    // is played for 100 updates and the crowded one for 2,400; RUMBLOR_COMPARE_ALL=1 plays all 50
+    // for 2,400 updates (the full pass then takes the better part of an hour).
     struct Run {
         uint64_t hash;
         unsigned long misses;
     };
-    auto play = [](int32_t seed, int players, int updates, bool allEffects, bool fullPass) {
+    // The grid's own check reads every entry after every reaction: too slow for thousands of creatures.
+    auto play = [](int32_t seed, int players, int updates, bool allEffects, bool fullPass, bool check = true) {
         MatchRunner runner(seed, players);
         runner.state().fullCollisionPass = fullPass;
-        runner.state().checkCollisionGrid = !fullPass;
+        runner.state().checkCollisionGrid = !fullPass && check;
         if (allEffects) {
             for (const auto& [name, creator] : runner.state().getGlobalDataPtr()->modifierRegistry.creators) {
                 runner.state().applyModifierByName(name);
             }
         }
         runner.setScript(MatchRunner::generateScript(static_cast<uint32_t>(seed), players, updates));
-        runner.run(updates);
-        return Run{arenaHash(runner.state(), runner.worldHash()), runner.state().collisionGridMisses};
+        uint64_t h = 0;
+        for (int update = 0; update < updates; ++update) {
+            runner.run(1);
+            h = arenaHash(runner.state(), h ^ runner.worldHash());
+        }
+        return Run{h, runner.state().collisionGridMisses};
     };
     const Run replayFull = play(1, 4, 3600, false, true);
     const Run replayGrid = play(1, 4, 3600, false, false);
     EXPECT_EQ(replayGrid.hash, replayFull.hash) << "replay match";
     EXPECT_EQ(replayGrid.misses, 0u);
-    for (int32_t seed = 1; seed <= 50; ++seed) {
-        const int players = 2 + seed % 3;
-        const Run full = play(seed, players, 100, true, true);
-        const Run grid = play(seed, players, 100, true, false);
-        EXPECT_EQ(grid.hash, full.hash) << "seed " << seed;
-        EXPECT_EQ(grid.misses, 0u) << "seed " << seed;
+
+    const char* all = std::getenv("RUMBLOR_COMPARE_ALL");
+    const bool everySeedInFull = all && std::string(all) == "1";
+    struct Match {
+        int32_t seed;
+        int players;
+        int updates;
+    };
+    std::vector<Match> matches{{1040, 4, 2400}};
+    for (int32_t seed = 1; seed <= 50; ++seed) matches.push_back({seed, 2 + seed % 3, everySeedInFull ? 2400 : 100});
+    for (const Match& m : matches) {
+        const Run full = play(m.seed, m.players, m.updates, true, true);
+        const Run grid = play(m.seed, m.players, m.updates, true, false, m.updates <= 100);
+        EXPECT_EQ(grid.hash, full.hash) << "seed " << m.seed << ", " << m.players << " players";
+        EXPECT_EQ(grid.misses, 0u) << "seed " << m.seed;
     }
 }
 

@@ -48,7 +48,7 @@ protected:
     }
 
     AppSettings settings;
-    GLImmediateDrawer drawer(gltest::immediateLine());
+    GLImmediateDrawer drawer{gltest::immediateLine()};
 };
 
 } // namespace

@@ -35,7 +35,7 @@ protected:
     }
 
     AppSettings settings;
-    GLImmediateDrawer drawer(gltest::immediateLine());
+    GLImmediateDrawer drawer{gltest::immediateLine()};
 };
 
 } // namespace

@@ -45,6 +45,8 @@ AiMatchResult playAiLineup(int32_t seed, const std::vector<AiSeat>& seats, const
     auto data = std::make_shared<RumblorGlobalData>();
     data->setNumPlayers(static_cast<int>(seats.size()));
     data->setMusicOn(false);
+    // The computer players are measured from their first update: no countdown.
+    data->countdown = false;
     data->setPickupGeneratorName(pickups);
     for (size_t i = 0; i < seats.size(); ++i) data->setComputerSeat(static_cast<int>(i), levelOf(seats[i]));
     FakeApplication application(data);

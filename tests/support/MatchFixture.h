@@ -16,6 +16,8 @@ struct MatchFixture {
         data->setNumPlayers(players);
         data->setPickupGeneratorName(generator);
         data->setMusicOn(false);
+        // Tests of the world start at once; the countdown has tests of its own.
+        data->countdown = false;
         // People play every seat unless a test hands one to the computer.
         for (int seat = 0; seat < SeatTable::kSeats; ++seat) data->seats.dropIn(seat, false);
         application = std::make_unique<FakeApplication>(data);

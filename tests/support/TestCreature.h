@@ -8,7 +8,8 @@
 /// on its own, draws nor dies; subclasses choose whom it meets and what a contact does.
 class TestCreature : public NPC {
 public:
-    TestCreature(const std::wstring& name, TwoFloats position, float r) : NPC(name, position), radius(r) {}
+    TestCreature(const std::wstring& name, TwoFloats position, float r)
+        : NPC(EntityKind::intern(name), position), radius(r) {}
     float getRadius() const override { return radius; }
     const ThreeFloats& getColour() const override { return colour; }
     void update(GamePlayState&) override {}

@@ -50,7 +50,7 @@ TEST(ArenaEntities, MADButtonBreaksAfterFourHitsThenATankPressesIt) {
     EXPECT_NEAR(spokeSteps[0], 0.0025f, 1e-6f);
     EXPECT_NEAR(spokeSteps[4], 0.02f, 1e-6f);
     EXPECT_TRUE(button->isIntangible());
-    EXPECT_FALSE(button->canCollideWith(L"Bullet"));
+    EXPECT_FALSE(button->canCollideWith(EntityKind::Bullet));
     button->collide(bullet, state);
     EXPECT_FALSE(button->pressed);
     button->collide(tank, state);

@@ -100,12 +100,12 @@ TEST(BulletModifiers, BouncingBulletReflectsOffTheWallAsACircleAndDiesAtTheFourt
 
     // Immune for five updates: nothing spends it, and the collision pass skips it.
     std::shared_ptr<Collidable> tank = match.state->tanks[1];
-    EXPECT_FALSE(bullet->canCollideWith(EntityName::Tank));
+    EXPECT_FALSE(bullet->canCollideWith(EntityKind::Tank));
     bullet->collide(tank, state);
     EXPECT_FALSE(bullet->spent);
     for (int i = 0; i < 5; ++i) bullet->update(state.getTopLeft(), state.getBottomRight(), state);
     EXPECT_EQ(bullet->noCollideTimer, 0);
-    EXPECT_TRUE(bullet->canCollideWith(EntityName::Tank));
+    EXPECT_TRUE(bullet->canCollideWith(EntityKind::Tank));
 
     // A glancing contact: the normal runs from the wall's centre through the bullet.
     bullet->setPosition({110, 110});
@@ -269,7 +269,7 @@ TEST(BulletModifiers, MineAndZombieShotsLeaveNothingForABulletAZombieStopped) {
         EXPECT_EQ(state.shockwaves.size(), 1u) << "shockwaves do not care";
         if (!byZombie) {
             EXPECT_EQ(state.mines[0]->ownerName, L"Player2") << "the mine belongs to the shooter";
-            EXPECT_EQ(state.creatures.back()->typeName, EntityName::Zombie);
+            EXPECT_EQ(state.creatures.back()->kind, EntityKind::Zombie);
             EXPECT_FLOAT_EQ(state.creatures.back()->x, 640.0f);
         }
     }
@@ -450,8 +450,8 @@ TEST(BulletModifiers, BulletsCollectPickupsAndTriggerMinesNowAndLater) {
     state.spawnPickup(L"Giant tanks!");
     state.addMine({300, 300}, L"Player1", kRed);
     ASSERT_EQ(state.pickups.size(), 1u);
-    EXPECT_FALSE(state.pickups[0]->canCollideWith(EntityName::Bullet));
-    EXPECT_FALSE(state.mines[0]->canCollideWith(EntityName::Bullet));
+    EXPECT_FALSE(state.pickups[0]->canCollideWith(EntityKind::Bullet));
+    EXPECT_FALSE(state.mines[0]->canCollideWith(EntityKind::Bullet));
 
     state.applyModifierByName(L"Shots collect pickups!");
     state.applyModifierByName(L"Bullets trigger mines!");
@@ -459,6 +459,6 @@ TEST(BulletModifiers, BulletsCollectPickupsAndTriggerMinesNowAndLater) {
     EXPECT_TRUE(state.bulletsTriggerMines);
     state.spawnPickup(L"No recoil!");
     state.addMine({500, 300}, L"Player1", kRed);
-    for (const auto& pickup : state.pickups) EXPECT_TRUE(pickup->canCollideWith(EntityName::Bullet));
-    for (const auto& mine : state.mines) EXPECT_TRUE(mine->canCollideWith(EntityName::Bullet));
+    for (const auto& pickup : state.pickups) EXPECT_TRUE(pickup->canCollideWith(EntityKind::Bullet));
+    for (const auto& mine : state.mines) EXPECT_TRUE(mine->canCollideWith(EntityKind::Bullet));
 }

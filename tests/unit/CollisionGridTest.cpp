@@ -24,7 +24,9 @@ public:
     Mover(TwoFloats position, float r, Kind what, int number, ContactLog& contacts)
         : TestCreature(L"Mover", position, r), kind(what), id(number), log(contacts) {}
 
-    bool canCollideWith(const std::wstring& other) const override { return other == L"Mover" || other == L"Wall"; }
+    bool canCollideWith(EntityKind other) const override {
+        return other == Collidable::kind || other == EntityKind::Wall;
+    }
     bool collide(std::shared_ptr<Collidable>& other, GamePlayState& state) override {
         const auto* mover = dynamic_cast<const Mover*>(other.get());
         log.emplace_back(id, mover ? mover->id : -1);

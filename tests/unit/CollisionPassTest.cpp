@@ -20,7 +20,7 @@ namespace {
 class Probe : public TestCreature {
 public:
     Probe(TwoFloats position, float r, bool social = true) : TestCreature(L"Probe", position, r), meets(social) {}
-    bool canCollideWith(const std::wstring& other) const override { return meets && other == L"Probe"; }
+    bool canCollideWith(EntityKind other) const override { return meets && other == kind; }
     bool collide(std::shared_ptr<Collidable>&, GamePlayState&) override {
         ++contacts;
         return false;
@@ -94,16 +94,16 @@ TEST(CollisionPass, BorderWallMeetsACornerEntityJustOutsideBothEdges) {
         using Probe::Probe;
         bool collide(std::shared_ptr<Collidable>& other, GamePlayState& s) override {
             seenAt = other->getPosition();
-            seenKind = other->typeName;
+            seenKind = other->kind;
             return Probe::collide(other, s);
         }
         TwoFloats seenAt;
-        std::wstring seenKind;
+        EntityKind seenKind = EntityKind::Tank;
     };
     auto spy = std::make_shared<WallSpy>(TwoFloats{35, 66}, 5.0f);
     state.addNPC(spy);
     state.update();
-    EXPECT_EQ(spy->seenKind, L"Wall");
+    EXPECT_EQ(spy->seenKind, EntityKind::Wall);
     EXPECT_FLOAT_EQ(spy->seenAt.x, 14.0f);
     EXPECT_FLOAT_EQ(spy->seenAt.y, 46.0f);
 }

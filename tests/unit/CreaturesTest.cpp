@@ -209,9 +209,9 @@ TEST(Creatures, TurretsAndSpawnersSurviveFiveHitsAndTwentyUpdatesOfShockwaveDest
         auto creature = make();
         std::shared_ptr<Collidable> bullet = bulletAt({640, 420});
         for (int hit = 1; hit <= 5; ++hit) EXPECT_TRUE(creature->collide(bullet, *match.state));
-        EXPECT_FALSE(creature->isDead()) << creature->typeName;
+        EXPECT_FALSE(creature->isDead()) << creature->kind;
         creature->collide(bullet, *match.state);
-        EXPECT_TRUE(creature->isDead()) << creature->typeName;
+        EXPECT_TRUE(creature->isDead()) << creature->kind;
 
         creature = make();
         std::shared_ptr<Collidable> wave = std::make_shared<ShockwaveEntity>(TwoFloats{640, 420}, ThreeFloats{1, 1, 1});
@@ -220,9 +220,9 @@ TEST(Creatures, TurretsAndSpawnersSurviveFiveHitsAndTwentyUpdatesOfShockwaveDest
             creature->collide(wave, *match.state);
             ++updates;
         }
-        EXPECT_EQ(updates, 20) << creature->typeName;
-        EXPECT_FALSE(creature->canCollideWith(L"Tank"));
-        EXPECT_TRUE(creature->canCollideWith(L"Bullet") && creature->canCollideWith(L"Shockwave"));
+        EXPECT_EQ(updates, 20) << creature->kind;
+        EXPECT_FALSE(creature->canCollideWith(EntityKind::Tank));
+        EXPECT_TRUE(creature->canCollideWith(EntityKind::Bullet) && creature->canCollideWith(EntityKind::Shockwave));
     }
 }
 
@@ -231,12 +231,12 @@ TEST(Creatures, ZombieCannotBeKilledWhileRising) {
     Zombie zombie({640, 420}, {1, 1, 1});
     std::shared_ptr<Collidable> wave = std::make_shared<ShockwaveEntity>(TwoFloats{640, 420}, ThreeFloats{0, 0, 1});
     for (int update = 0; update < 60; ++update) {
-        EXPECT_FALSE(zombie.canCollideWith(L"Shockwave"));
+        EXPECT_FALSE(zombie.canCollideWith(EntityKind::Shockwave));
         zombie.collide(wave, *match.state);
         zombie.update(*match.state);
     }
     EXPECT_FALSE(zombie.isDead());
-    EXPECT_TRUE(zombie.canCollideWith(L"Shockwave"));
+    EXPECT_TRUE(zombie.canCollideWith(EntityKind::Shockwave));
     zombie.collide(wave, *match.state);
     EXPECT_TRUE(zombie.isDead());
 }
@@ -317,7 +317,7 @@ TEST(Creatures, SpawnerReleasesAZombieEveryNinetyToHundredFortyNineUpdatesOnOneS
                 longest = std::max(longest, gap);
                 last = update;
                 const NPC& zombie = *match.state->creatures.back();
-                EXPECT_EQ(zombie.typeName, L"Zombie");
+                EXPECT_EQ(zombie.kind, EntityKind::Zombie);
                 EXPECT_EQ(zombie.getColour().z, match.colourOf(3).z);
                 EXPECT_NEAR(distance(zombie.getPosition(), spawner.getPosition()), 28.0f, 1e-3f);
                 // Between 0 and 1 radian: always below and to the right of the spawner.

@@ -64,9 +64,13 @@ TEST(GamePlayState, AfterGameOverNothingMovesAndRestartWorks) {
     match.updates(30);
     EXPECT_EQ(match.tank(0).targetSpeed, -2.0f);
     EXPECT_EQ(match.tank(0).y, y);
-    // The result slides in from the left over 100 updates.
+    // The result slides in from the left over 100 updates and stands alone for a beat: "R" waits for the prompt.
     match.updates(70);
     EXPECT_FLOAT_EQ(state.screen->resultPosition.x, 0.0f);
+    state.keyPressed(L"Restart", L"r", 0);
+    EXPECT_TRUE(match.application->requestedStates.empty());
+    match.updates(MatchPhases::kResultBeat - 100);
+    ASSERT_EQ(state.getPhases().getPhase(), MatchPhases::Phase::Scoreboard);
     state.keyPressed(L"Restart", L"r", 0);
     ASSERT_EQ(match.application->requestedStates.size(), 1u);
     EXPECT_EQ(match.application->requestedStates[0], L"GamePlayState");

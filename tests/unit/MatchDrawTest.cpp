@@ -14,12 +14,14 @@ int firstCall(const RecordingDrawer& drawer, const std::string& op, const std::w
 }
 } // namespace
 
-TEST(MatchDraw, TwoPlayersGetAllFourLabelsButOnlyTwoSetsOfBars) {
+TEST(MatchDraw, TwoPlayersGetOnlyTheirOwnLabelsAndBars) {
     MatchFixture match(2);
     RecordingDrawer drawer;
     match.state->draw(drawer, 0.0f);
-    EXPECT_EQ(drawer.count("drawImage", L"ArmourSecondaryBars"), 4);
-    EXPECT_EQ(drawer.count("drawImage", L"Player4Text"), 1);
+    EXPECT_EQ(drawer.count("drawImage", L"ArmourSecondaryBars"), 2);
+    EXPECT_EQ(drawer.count("drawImage", L"Player2Text"), 1);
+    EXPECT_EQ(drawer.count("drawImage", L"Player3Text"), 0);
+    EXPECT_EQ(drawer.count("drawImage", L"Player4Text"), 0);
     int armourBars = 0;
     for (const auto& call : drawer.calls) {
         if (call.op == "fillRect" && call.position.y == 16.0f) ++armourBars;

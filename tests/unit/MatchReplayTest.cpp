@@ -10,8 +10,8 @@ TEST(MatchReplay, ScriptedMatchEndsWithTheRecordedWorld) {
     MatchRunner runner(1, 4);
     runner.setScript(MatchRunner::generateScript(1, 4, 3600));
     runner.run(3600);
-    EXPECT_EQ(runner.state().getResultText(), L"Player1 Wins!");
-    EXPECT_EQ(runner.worldHash(), 0xeac1d6cd5a53d2a9ull);
+    EXPECT_EQ(runner.state().getResultText(), L"Player3 Wins!");
+    EXPECT_EQ(runner.worldHash(), 0x7c343f19ef07f235ull);
 }
 
 TEST(MatchReplay, DrawingDoesNotChangeTheMatch) {

@@ -60,7 +60,7 @@ TEST(MineTriggers, BeeMinesReleaseEightToElevenBeesOfTheMinesColour) {
     EXPECT_EQ(fewest, 8);
     EXPECT_EQ(most, 11);
     for (const auto& creature : match.state->creatures) {
-        EXPECT_EQ(creature->typeName, EntityName::Bee);
+        EXPECT_EQ(creature->kind, EntityKind::Bee);
         EXPECT_TRUE(sameColour(creature->getColour(), match.tank(1).colour));
     }
 }
@@ -77,11 +77,11 @@ TEST(MineTriggers, TriggersFireInCollectionOrderAndLeaveTheirEntitiesWhereTheMin
     state.explodeMine(match.mineAt({500, 300}, 1));
 
     ASSERT_GE(state.creatures.size(), 10u);
-    EXPECT_EQ(state.creatures.front()->typeName, EntityName::ZombieSpawner);
-    EXPECT_EQ(state.creatures.back()->typeName, EntityName::Turret);
-    for (size_t i = 1; i + 1 < state.creatures.size(); ++i) EXPECT_EQ(state.creatures[i]->typeName, EntityName::Bee);
+    EXPECT_EQ(state.creatures.front()->kind, EntityKind::ZombieSpawner);
+    EXPECT_EQ(state.creatures.back()->kind, EntityKind::Turret);
+    for (size_t i = 1; i + 1 < state.creatures.size(); ++i) EXPECT_EQ(state.creatures[i]->kind, EntityKind::Bee);
     for (const auto& creature : state.creatures) {
-        EXPECT_TRUE(sameColour(creature->getColour(), match.tank(1).colour)) << std::wstring(creature->typeName);
+        EXPECT_TRUE(sameColour(creature->getColour(), match.tank(1).colour)) << creature->kind;
     }
     const auto& spawner = state.creatures.front();
     EXPECT_EQ(spawner->getPosition().x, 500.0f);

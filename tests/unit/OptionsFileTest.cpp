@@ -41,6 +41,8 @@ void chooseEverything(RumblorGlobalData& data) {
     data.seats.setComputer(1, SeatTable::kEasy);
     data.seats.setComputer(2, SeatTable::kEasy);
     data.seats.dropIn(2, false); // a person on the letters' layout
+    data.sessionLength = 7;
+    data.handicaps = {50, 150, 100, 75};
 }
 
 void expectDefaults(const RumblorGlobalData& data) {
@@ -78,6 +80,8 @@ TEST(OptionsFile, KeepsEveryOptionExactlyWithAByteOrderMarkAndOneLineEach) {
     EXPECT_EQ(restored.seats.seat(2).level, SeatTable::kEasy);
     EXPECT_TRUE(restored.seats.isComputer(3));
     EXPECT_EQ(restored.seats.seat(3).level, SeatTable::kNormal);
+    EXPECT_EQ(restored.sessionLength, 7);
+    EXPECT_EQ(restored.handicaps, (std::array<int, 4>{50, 150, 100, 75}));
     EXPECT_EQ(OptionsFile::format(restored), OptionsFile::format(chosen));
 }
 
@@ -136,6 +140,10 @@ TEST(OptionsFile, AFileThatCannotBeUnderstoodGivesTheDefaultsAndALogEntry) {
         "seat2 robot normal\n",             // nobody of that kind
         "seat5 computer easy\n",            // no such seat
         "seat1 keyboard medium\n",          // no such level
+        "sessionLength 4\n",                // sessions are first to 1, 2, 3, 5 or 7
+        "sessionLength 9\n",
+        "handicap2 110\n", // handicaps go in steps of 25
+        "handicap1 200\n",
     };
     DebugLog::instance().setListener(&collectEntry);
     for (const std::string& content : junk) {
@@ -201,9 +209,9 @@ TEST(OptionsFile, OptionsChosenOnTheScreenSurviveARestartAndLeaveConfigAlone) {
         EXPECT_EQ(TempFolder::read(optionsFile(folder)).find("screenShake 1\n"), std::string::npos);
         screen.mouseButtonReleased(1, {700, 110});
         EXPECT_NE(TempFolder::read(optionsFile(folder)).find("screenShake 1\n"), std::string::npos);
-        screen.mouseMoved({1100, 400});
-        screen.mouseButtonPressed(1, {1100, 400}); // player 3's seat: the computer plays it harder
-        screen.mouseButtonReleased(1, {1100, 400});
+        screen.mouseMoved({1100, 444});
+        screen.mouseButtonPressed(1, {1100, 444}); // player 3's seat: the computer plays it harder
+        screen.mouseButtonReleased(1, {1100, 444});
         EXPECT_NE(TempFolder::read(optionsFile(folder)).find("seat3 computer hard\n"), std::string::npos);
     }
     Snowfall::setMonthSource(nullptr);

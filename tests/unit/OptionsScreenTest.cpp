@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "helper/KeyManager.h"
+#include "src/DefaultKeys.h"
 #include "src/RumblorGlobalData.h"
 #include "src/effects/Snowfall.h"
 #include "src/game/GameConstants.h"
@@ -223,37 +225,65 @@ TEST_F(OptionsScreenTest, OscDestinationFromTheCommandLine) {
     }
 }
 
-TEST_F(OptionsScreenTest, TheSeatsShowWhoPlaysEachPlayerInItsColourAndAClickChangesIt) {
+TEST_F(OptionsScreenTest, TheSeatsShowWhoPlaysAndHowAndTakeKeysClicksAndTheControlsScreen) {
+    KeyManager keys(FilePath(settingsFolder.wfile("config/Rumblor!/keyconfig.txt")));
+    bindDefaultKeys(keys);
+    data->keys = &keys;
+    data->seats.learnKeyboardLayouts(keys);
     data->seats.connectPad(L"Test Pad");
     data->setNumPlayers(3);
     OptionsScreen screen(&app, nullptr);
-    auto texts = [this]() {
-        std::vector<std::pair<std::wstring, ThreeFloats>> shown;
-        for (const auto& call : drawer.calls)
-            if (call.op == "drawTextWithLayout") shown.push_back({call.name, call.colour});
-        drawer.calls.clear();
-        return shown;
-    };
+    using Lines = std::array<std::wstring, 3>;
+    // Three players: the letters play seat 3; the arrows move to seat 2, the first without keys or a pad.
+    EXPECT_EQ(screen.seatLines(0), (Lines{L"PAD 1", L"TEST PAD", L"DAMAGE 100%"}));
+    EXPECT_EQ(screen.seatLines(1),
+              (Lines{L"COMPUTER · NORMAL", L"PRESS ANY OF PLAYER 2'S KEYS TO PLAY", L"DAMAGE 100%"}));
+    EXPECT_EQ(screen.seatLines(2)[1], L"PRESS ANY OF PLAYER 3'S KEYS TO PLAY");
+    EXPECT_EQ(screen.seatLines(3)[1], L"NOT IN THIS MATCH");
     screen.draw(drawer, 0.0f);
-    auto shown = texts();
-    ASSERT_EQ(shown.size(), 7u) << "four controllers and three computers' levels";
-    EXPECT_EQ(shown[0].first, L"Test Pad");
-    EXPECT_EQ(shown[1].first, L"Computer");
-    EXPECT_EQ(shown[2].first, L"Normal");
-    EXPECT_EQ(shown[1].second.y, game::kPlayerColours[1].y) << "in player 2's colour";
+    bool inColour = false;
+    for (const auto& call : drawer.calls)
+        inColour |= call.name == L"COMPUTER · NORMAL" && call.colour.y == game::kPlayerColours[1].y;
+    EXPECT_TRUE(inColour) << "who plays a seat is written in the player's colour";
 
-    // Player 3's button: normal → hard → the keyboard (the letters belong to player 3).
-    const TwoFloats seat3{1100, 88 + 44 + 2 * 98 + 40};
-    EXPECT_EQ(OptionsScreen::seatButtonAt(seat3), 2);
-    click(screen, seat3);
-    EXPECT_EQ(data->seats.seat(2).level, SeatTable::kHard);
-    click(screen, seat3);
-    EXPECT_EQ(data->seats.seat(2).controller, SeatTable::Controller::Keyboard);
-    screen.draw(drawer, 0.0f);
-    shown = texts();
-    EXPECT_EQ(shown[3].first, L"Keyboard");
-    // The pad's seat goes to the computer at the easy level with one click.
-    click(screen, {1100, 88 + 44 + 40});
-    EXPECT_TRUE(data->seats.isComputer(0));
-    EXPECT_EQ(data->seats.seat(0).level, SeatTable::kEasy);
+    // Pressing a seat's key takes it at once, and the seat shows its keys; a pad's button for a seat outside the
+    // match takes nothing.
+    screen.keyPressed(L"P3Forward", L"w", 0);
+    EXPECT_EQ(screen.seatLines(2), (Lines{L"KEYBOARD", L"W A S D · C FIRE · V MINE", L"DAMAGE 100%"}));
+    screen.keyPressed(L"P4Forward", L"CursorUp", 0);
+    EXPECT_EQ(data->seats.seat(1).controller, SeatTable::Controller::Keyboard);
+    screen.keyPressed(L"P4Primary", L"Joy3Button0", 0);
+    EXPECT_TRUE(data->seats.isComputer(3));
+
+    // A click on the seat cycles who plays it; its bottom strip steps the damage; a box sets the session.
+    const float seat2Top = 88 + 44 + 136;
+    click(screen, {1100, seat2Top + 40});
+    EXPECT_TRUE(data->seats.isComputer(1));
+    EXPECT_EQ(data->seats.seat(1).level, SeatTable::kEasy);
+    click(screen, {1100, seat2Top + 120});
+    click(screen, {1100, seat2Top + 120});
+    EXPECT_EQ(data->handicaps[1], 150);
+    click(screen, {1100, seat2Top + 120});
+    EXPECT_EQ(data->handicaps[1], 50) << "round again";
+    click(screen, {820 + 3 * 39 + 10, 480});
+    EXPECT_EQ(data->sessionLength, 5);
+    const std::string kept = TempFolder::read(settingsFolder.file("config/Rumblor!/options.txt"));
+    EXPECT_NE(kept.find("sessionLength 5\n"), std::string::npos) << kept;
+    EXPECT_NE(kept.find("handicap2 50\n"), std::string::npos) << kept;
+
+    // The controls screen: player 4's fire (the arrows' layout) takes "c" from player 3, and the seats show it.
+    screen.keyPressed(L"", L"F1", 0);
+    ASSERT_TRUE(screen.getControls().isOpen());
+    screen.keyReleased(L"", L"F1", 0);
+    click(screen, {1080, 440});
+    EXPECT_EQ(screen.getControls().getCapturing(), L"P4Primary");
+    screen.keyPressed(L"P3Primary", L"c", 0);
+    EXPECT_EQ(screen.getControls().getMessage(), L"SWAPPED: PLAYER 4 FIRE IS C, PLAYER 3 FIRE IS NUM 7");
+    screen.keyReleased(L"P3Primary", L"c", 0);
+    EXPECT_EQ(screen.seatLines(2)[1], L"W A S D · NUM 7 FIRE · V MINE");
+    EXPECT_NE(TempFolder::read(settingsFolder.file("config/Rumblor!/keyconfig.txt")).find("P4Primary c\n"),
+              std::string::npos);
+    screen.keyPressed(L"Escape", L"Escape", 0);
+    EXPECT_FALSE(screen.getControls().isOpen());
+    EXPECT_FALSE(app.quitRequested) << "Escape closes the controls screen first";
 }

@@ -89,6 +89,7 @@ TEST(Pause, PauseKeyAndPadStartButtonToggleAndOnePressActsOnce) {
 TEST(Pause, AFinishedMatchIsNotPausedByTheStartButtonItRestartsWith) {
     MatchRunner runner(1, 2);
     GamePlayState& state = runner.state();
+    runner.run(MatchPhases::kCountdownUpdates);
     state.tanks[0]->armour = 0.0f;
     state.update();
     ASSERT_TRUE(state.isGameOver());

@@ -118,7 +118,8 @@ TEST(Replay, DamagedOrTruncatedFilesAreRefusedWithAMessage) {
         {"cut inside the end line", good.substr(0, good.size() - 5)},
         {"no final newline", good.substr(0, good.size() - 1)},
         {"one byte changed", replaceFirst(good, "players 4", "players 3")},
-        {"another game's file", withChecksum(replaceFirst(good, "Rumblor! replay 1", "Rumblor! replay 9"))},
+        {"another game's file", withChecksum(replaceFirst(good, "Rumblor! replay 2", "Rumblor! replay 9"))},
+        {"an older version's file", withChecksum(replaceFirst(good, "Rumblor! replay 2", "Rumblor! replay 1"))},
         {"too many players", withChecksum(replaceFirst(good, "players 4", "players 9"))},
         {"huge seed", withChecksum(replaceFirst(good, "seed ", "seed 99999999999"))},
         {"unknown generator", withChecksum(replaceFirst(good, "OriginalGenerator", "EvilGenerator"))},
@@ -126,6 +127,9 @@ TEST(Replay, DamagedOrTruncatedFilesAreRefusedWithAMessage) {
         {"setting NaN", withChecksum(replaceFirst(good, "border 3F000000", "border 7FC00000"))},
         {"bad seat level", withChecksum(replaceFirst(good, "seat 2 0 1", "seat 2 0 7"))},
         {"seats out of order", withChecksum(replaceFirst(good, "seat 1 ", "seat 3 "))},
+        {"handicap out of range", withChecksum(replaceFirst(good, "seat 2 0 1 100", "seat 2 0 1 300"))},
+        {"seat without a handicap", withChecksum(replaceFirst(good, "seat 2 0 1 100", "seat 2 0 1"))},
+        {"countdown neither on nor off", withChecksum(replaceFirst(good, "countdown ", "countdown 2"))},
         {"updates negative", withChecksum(replaceFirst(good, "updates 300", "updates -5"))},
         {"event beyond the end", withChecksum(replaceFirst(good, "updates 300", "updates 0"))},
         {"event out of order", withChecksum(replaceFirst(good, "e 0 ", "e 299 "))},
@@ -147,7 +151,7 @@ TEST(Replay, DamagedOrTruncatedFilesAreRefusedWithAMessage) {
     Replay whole;
     ASSERT_TRUE(Replay::parse(good, whole, error)) << error;
     EXPECT_FALSE(Replay::parse(withChecksum(replaceFirst(good, "h 60 ", "z 60 ")), out, error));
-    EXPECT_EQ(error, L"line " + std::to_wstring(16 + whole.events.size() + 1) + L": unknown line");
+    EXPECT_EQ(error, L"line " + std::to_wstring(17 + whole.events.size() + 1) + L": unknown line");
 
     // Every cut of the file is refused, wherever it falls.
     for (size_t length = 0; length < good.size(); length += 7)

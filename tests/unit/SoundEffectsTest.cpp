@@ -180,6 +180,7 @@ TEST(GameEvents, AMatchPlaysItsEventsAndTheirSoundsNeverChangeTheMatch) {
         data->setMusicOn(false);
         data->setEffectsOn(run.effectsOn);
         data->setPickupGeneratorName(L"OriginalGenerator");
+        data->countdown = false; // the events of the play itself
         FakeApplication application(data);
         Snowfall::setMonthSource(+[] { return 1; });
         setRandomCounter(5);

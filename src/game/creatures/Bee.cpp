@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "drawing/Drawer.h"
-#include "src/game/EntityNames.h"
+#include "src/game/EntityKind.h"
 #include "src/game/GameConstants.h"
 #include "src/game/GamePlayState.h"
 #include "src/game/Tank.h"
@@ -24,17 +24,16 @@ int firstWingFrame() {
 } // namespace
 
 Bee::Bee(TwoFloats homePoint, const ThreeFloats& beeColour)
-    : NPC(EntityName::Bee, startNear(homePoint)), home(homePoint), velocity(randomUnitVector()),
+    : NPC(EntityKind::Bee, startNear(homePoint)), home(homePoint), velocity(randomUnitVector()),
       wander(randomUnitVector()), colour(beeColour), wingTimer(firstWingFrame()) {}
 
-bool Bee::canCollideWith(const std::wstring& otherTypeName) const {
-    return otherTypeName == EntityName::Tank || otherTypeName == EntityName::Bullet ||
-           otherTypeName == EntityName::Zombie;
+bool Bee::canCollideWith(EntityKind otherKind) const {
+    return otherKind == EntityKind::Tank || otherKind == EntityKind::Bullet || otherKind == EntityKind::Zombie;
 }
 
 bool Bee::collide(std::shared_ptr<Collidable>& other, GamePlayState&) {
-    const std::wstring& kind = other->typeName;
-    if ((kind == EntityName::Tank && !sameColour(other->getColour(), colour)) || kind == EntityName::Bullet) {
+    const EntityKind otherKind = other->kind;
+    if ((otherKind == EntityKind::Tank && !sameColour(other->getColour(), colour)) || otherKind == EntityKind::Bullet) {
         dead = true;
     }
     return false;

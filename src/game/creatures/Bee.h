@@ -12,7 +12,7 @@ public:
     /// Starts at a random point up to 38 pixels from home.
     Bee(TwoFloats home, const ThreeFloats& colour);
 
-    bool canCollideWith(const std::wstring& otherTypeName) const override;
+    bool canCollideWith(EntityKind otherKind) const override;
     bool collide(std::shared_ptr<Collidable>& other, GamePlayState& state) override;
     float getRadius() const override { return creatures::kBeeRadius; }
     const ThreeFloats& getColour() const override { return colour; }

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "drawing/Drawer.h"
-#include "src/game/EntityNames.h"
+#include "src/game/EntityKind.h"
 #include "src/game/GameConstants.h"
 #include "src/game/GamePlayState.h"
 #include "src/game/Tank.h"
@@ -13,16 +13,16 @@
 using namespace creatures;
 
 Turret::Turret(TwoFloats position, const ThreeFloats& turretColour, bool asSnowman)
-    : NPC(EntityName::Turret, position), colour(turretColour), snowman(asSnowman), aim(randomUnit() * game::kTwoPi) {}
+    : NPC(EntityKind::Turret, position), colour(turretColour), snowman(asSnowman), aim(randomUnit() * game::kTwoPi) {}
 
-bool Turret::canCollideWith(const std::wstring& otherTypeName) const {
-    return otherTypeName == EntityName::Bullet || otherTypeName == EntityName::Shockwave;
+bool Turret::canCollideWith(EntityKind otherKind) const {
+    return otherKind == EntityKind::Bullet || otherKind == EntityKind::Shockwave;
 }
 
 bool Turret::collide(std::shared_ptr<Collidable>& other, GamePlayState&) {
-    if (other->typeName == EntityName::Bullet) {
+    if (other->kind == EntityKind::Bullet) {
         health -= kBulletHitDamage;
-    } else if (other->typeName == EntityName::Shockwave) {
+    } else if (other->kind == EntityKind::Shockwave) {
         health -= kShockwaveDamagePerUpdate;
     }
     return true;
@@ -53,13 +53,12 @@ void Turret::retarget(GamePlayState& state) {
     }
     std::shared_ptr<NPC> nearestCreature;
     float creatureDistance = limit;
-    for (const auto& creature : state.creatures) {
-        if (creature->isDead() || sameColour(creature->getColour(), colour)) continue;
-        const float d = distanceSquared(here, creature->getPosition());
-        if (d < creatureDistance) {
-            nearestCreature = creature;
-            creatureDistance = d;
-        }
+    const int found = state.creatureIndex.nearest(state.creatures, here, limit, [this](const NPC& creature) {
+        return !creature.isDead() && !sameColour(creature.getColour(), colour);
+    });
+    if (found >= 0) {
+        nearestCreature = state.creatures[static_cast<size_t>(found)];
+        creatureDistance = distanceSquared(here, nearestCreature->getPosition());
     }
 
     // A creature at the same distance as a tank wins.

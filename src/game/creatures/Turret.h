@@ -14,7 +14,7 @@ public:
     /// In December the play state asks for a snowman in its place.
     Turret(TwoFloats position, const ThreeFloats& colour, bool snowman);
 
-    bool canCollideWith(const std::wstring& otherTypeName) const override;
+    bool canCollideWith(EntityKind otherKind) const override;
     /// Bullets and shockwaves wear it down.
     bool collide(std::shared_ptr<Collidable>& other, GamePlayState& state) override;
     float getRadius() const override { return creatures::kTurretRadius; }

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "drawing/Drawer.h"
-#include "src/game/EntityNames.h"
+#include "src/game/EntityKind.h"
 #include "src/game/GameConstants.h"
 #include "src/game/GamePlayState.h"
 #include "src/game/Puddle.h"
@@ -14,21 +14,20 @@ using namespace creatures;
 
 namespace {
 /// The kinds that kill a zombie once it has risen.
-bool isDeadly(const std::wstring& kind) {
-    return kind == EntityName::Tank || kind == EntityName::Bullet || kind == EntityName::Bee ||
-           kind == EntityName::Mine || kind == EntityName::Shockwave;
+bool isDeadly(EntityKind kind) {
+    return kind == EntityKind::Tank || kind == EntityKind::Bullet || kind == EntityKind::Bee ||
+           kind == EntityKind::Mine || kind == EntityKind::Shockwave;
 }
 } // namespace
 
 Zombie::Zombie(TwoFloats position, const ThreeFloats& zombieColour)
-    : NPC(EntityName::Zombie, position), direction(randomUnitVector()), colour(zombieColour) {}
+    : NPC(EntityKind::Zombie, position), direction(randomUnitVector()), colour(zombieColour) {}
 
-bool Zombie::canCollideWith(const std::wstring& otherTypeName) const {
-    if (otherTypeName == EntityName::Wall || otherTypeName == EntityName::MADButton ||
-        otherTypeName == EntityName::Puddle) {
+bool Zombie::canCollideWith(EntityKind otherKind) const {
+    if (otherKind == EntityKind::Wall || otherKind == EntityKind::MADButton || otherKind == EntityKind::Puddle) {
         return true;
     }
-    return risingTimer <= 0 && isDeadly(otherTypeName);
+    return risingTimer <= 0 && isDeadly(otherKind);
 }
 
 void Zombie::pushOutOf(const Collidable& solid) {
@@ -40,12 +39,12 @@ void Zombie::pushOutOf(const Collidable& solid) {
 }
 
 bool Zombie::collide(std::shared_ptr<Collidable>& other, GamePlayState& state) {
-    const std::wstring& kind = other->typeName;
-    if (kind == EntityName::Wall || kind == EntityName::MADButton) {
+    const EntityKind otherKind = other->kind;
+    if (otherKind == EntityKind::Wall || otherKind == EntityKind::MADButton) {
         pushOutOf(*other);
-    } else if (isDeadly(kind)) {
+    } else if (isDeadly(otherKind)) {
         if (risingTimer < 1) dead = true;
-    } else if (kind == EntityName::Puddle) {
+    } else if (otherKind == EntityKind::Puddle) {
         // A field keeps a zombie standing in it alive, even against a hit earlier in the same pass.
         dead = false;
         static_cast<Puddle&>(*other).onZombie(*this, state);

@@ -12,7 +12,7 @@ class Zombie : public NPC {
 public:
     Zombie(TwoFloats position, const ThreeFloats& colour);
 
-    bool canCollideWith(const std::wstring& otherTypeName) const override;
+    bool canCollideWith(EntityKind otherKind) const override;
     bool collide(std::shared_ptr<Collidable>& other, GamePlayState& state) override;
     float getRadius() const override { return creatures::kZombieRadius; }
     const ThreeFloats& getColour() const override { return colour; }

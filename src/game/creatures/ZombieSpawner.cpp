@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "src/game/EntityNames.h"
+#include "src/game/EntityKind.h"
 #include "src/game/GamePlayState.h"
 #include "src/game/creatures/Turret.h"
 #include "src/game/creatures/Zombie.h"
@@ -17,16 +17,16 @@ int firstSpawnDelay() {
 } // namespace
 
 ZombieSpawner::ZombieSpawner(TwoFloats position, const ThreeFloats& spawnerColour)
-    : NPC(EntityName::ZombieSpawner, position), colour(spawnerColour), spawnTimer(firstSpawnDelay()) {}
+    : NPC(EntityKind::ZombieSpawner, position), colour(spawnerColour), spawnTimer(firstSpawnDelay()) {}
 
-bool ZombieSpawner::canCollideWith(const std::wstring& otherTypeName) const {
-    return otherTypeName == EntityName::Bullet || otherTypeName == EntityName::Shockwave;
+bool ZombieSpawner::canCollideWith(EntityKind otherKind) const {
+    return otherKind == EntityKind::Bullet || otherKind == EntityKind::Shockwave;
 }
 
 bool ZombieSpawner::collide(std::shared_ptr<Collidable>& other, GamePlayState&) {
-    if (other->typeName == EntityName::Bullet) {
+    if (other->kind == EntityKind::Bullet) {
         health -= kBulletHitDamage;
-    } else if (other->typeName == EntityName::Shockwave) {
+    } else if (other->kind == EntityKind::Shockwave) {
         health -= kShockwaveDamagePerUpdate;
     }
     return true;

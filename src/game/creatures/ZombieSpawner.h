@@ -11,7 +11,7 @@ class ZombieSpawner : public NPC {
 public:
     ZombieSpawner(TwoFloats position, const ThreeFloats& colour);
 
-    bool canCollideWith(const std::wstring& otherTypeName) const override;
+    bool canCollideWith(EntityKind otherKind) const override;
     /// Bullets and shockwaves wear it down, as they do a turret.
     bool collide(std::shared_ptr<Collidable>& other, GamePlayState& state) override;
     float getRadius() const override { return creatures::kSpawnerRadius; }

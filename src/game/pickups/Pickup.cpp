@@ -10,7 +10,7 @@ constexpr float kArmourBonus = 0.2f;
 bool Pickup::collide(std::shared_ptr<Collidable>& other, GamePlayState&) {
     collectorColour = other->getColour();
     // Every contact of the pass counts: each touching tank gets its armour, the last colour wins.
-    if (other->typeName == EntityName::Tank) static_cast<Tank&>(*other).changeArmour(kArmourBonus);
+    if (other->kind == EntityKind::Tank) static_cast<Tank&>(*other).changeArmour(kArmourBonus);
     collected = true;
     return true;
 }

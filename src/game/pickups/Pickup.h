@@ -3,7 +3,7 @@
 #include <string>
 
 #include "src/game/Collidable.h"
-#include "src/game/EntityNames.h"
+#include "src/game/EntityKind.h"
 #include "src/game/GameConstants.h"
 
 /// A box in the arena carrying the name of one effect. The first tank (or, with
@@ -13,10 +13,10 @@ public:
     static constexpr float kRadius = 14.0f;
 
     Pickup(TwoFloats position, const std::wstring& effectName)
-        : Collidable(EntityName::Pickup, position), name(effectName) {}
+        : Collidable(EntityKind::Pickup, position), name(effectName) {}
 
-    bool canCollideWith(const std::wstring& otherTypeName) const override {
-        return otherTypeName == EntityName::Tank || (bulletsCollect && otherTypeName == EntityName::Bullet);
+    bool canCollideWith(EntityKind otherKind) const override {
+        return otherKind == EntityKind::Tank || (bulletsCollect && otherKind == EntityKind::Bullet);
     }
     /// Marks the pickup collected in the collector's colour; a tank gains armour from it.
     bool collide(std::shared_ptr<Collidable>& other, GamePlayState& state) override;

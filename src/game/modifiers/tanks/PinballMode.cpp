@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "src/game/EntityNames.h"
+#include "src/game/EntityKind.h"
 #include "src/game/GamePlayState.h"
 #include "src/game/Tank.h"
 #include "src/game/Vector2.h"
@@ -16,8 +16,10 @@ constexpr float kPinballBounce = 16.0f;
 } // namespace
 
 void PinballMode::onCollision(Tank& tank, GamePlayState&, std::shared_ptr<Collidable>& other) {
-    const std::wstring& kind = other->typeName;
-    if (kind != EntityName::Wall && (tank.noRecoil || kind == EntityName::Puddle || kind == EntityName::Bee)) return;
+    const EntityKind otherKind = other->kind;
+    if (otherKind != EntityKind::Wall &&
+        (tank.noRecoil || otherKind == EntityKind::Puddle || otherKind == EntityKind::Bee))
+        return;
     const TwoFloats h{-std::sin(tank.angle), std::cos(tank.angle)};
     const TwoFloats n = vec::unit({tank.x - other->x, tank.y - other->y});
     const float theta = std::atan2(n.x - h.x, n.y - h.y);
