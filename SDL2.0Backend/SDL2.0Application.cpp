@@ -300,9 +300,19 @@ void SDL2_0Application::openJoysticks() {
     // SDL's own mappings, plus the player's file in the community format when there is one.
     const FilePath mappings =
         FilePath::getApplicationDataDirectory().append(gameHooks().title).append(L"gamecontrollerdb.txt");
-    const int added = SDL2_0Pads::addMappings(mappings);
-    if (added >= 0) {
-        DEBUG_LOG(kSource, 247, L"SDL2.0Application: " << added << L" pad mappings read from " << mappings.getPath());
+    if (mappings.exists()) {
+        const SDL2_0Pads::MappingsRead read = SDL2_0Pads::addMappings(mappings);
+        if (!read.readable) {
+            DEBUG_LOG(kSource, 247,
+                      L"SDL2.0Application: Could not read pad mappings from " << mappings.getPath() << L": "
+                                                                              << read.reason);
+        } else {
+            DEBUG_LOG(kSource, 247,
+                      L"SDL2.0Application: " << read.added + read.replaced << L" pad mappings applied from "
+                                             << mappings.getPath() << L" (" << read.added << L" new, " << read.replaced
+                                             << L" replacing SDL's own or an earlier line; " << read.refused
+                                             << L" refused, " << read.otherSystems << L" for other systems)");
+        }
     }
     int count = SDL_NumJoysticks();
     for (int i = 0; i < count; ++i) padAdded(i);
@@ -372,8 +382,9 @@ void SDL2_0Application::setUpAudio() {
     } else {
         DEBUG_LOG(kSource, 280, L"SDL2.0Application: Could not start audio device.");
     }
-    // The SDL device learns its real format only when it opens.
-    if (audioApiName == L"SDL" && sounder) {
+    // A device learns its real format only when it opens (PortAudio falls back to 48000 Hz where 44100 is
+    // refused): the mixer converts every sound to that rate.
+    if (sounder) {
         sounder->setNumChannels(audioDevice->getNumInputChannels(), audioDevice->getNumOutputChannels());
         sounder->setSampleRate(audioDevice->getSampleRate());
     }

@@ -5,11 +5,54 @@
 #include "helper/GlobalData.h"
 #include "helper/UTF8File.h"
 
-int SDL2_0Pads::addMappings(const FilePath& file) {
-    if (!file.exists()) return -1;
+SDL2_0Pads::MappingsRead SDL2_0Pads::addMappings(const FilePath& file) {
+    MappingsRead read;
+    if (!file.isRegularFile()) {
+        read.reason = "not a file";
+        return read;
+    }
     std::string path;
     UTF8File::wstringToChar(file.getPath(), path);
-    return SDL_GameControllerAddMappingsFromFile(path.c_str());
+    size_t size = 0;
+    SDL_ClearError();
+    char* data = static_cast<char*>(SDL_LoadFile(path.c_str(), &size));
+    if (!data || size == 0) {
+        const char* error = SDL_GetError();
+        read.reason = error && *error ? error : "the file is empty";
+        SDL_free(data);
+        return read;
+    }
+    read.readable = true;
+    const std::string text(data, size);
+    SDL_free(data);
+    const std::string platform = SDL_GetPlatform();
+    static const std::string kPlatformField = "platform:";
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        start = end + 1;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        // Like SDL's own reader: a line counts only when it names this system.
+        const size_t field = line.find(kPlatformField);
+        if (field == std::string::npos) continue;
+        const size_t from = field + kPlatformField.size();
+        const size_t comma = line.find(',', from);
+        if (comma == std::string::npos) continue;
+        if (SDL_strcasecmp(line.substr(from, comma - from).c_str(), platform.c_str()) != 0) {
+            ++read.otherSystems;
+            continue;
+        }
+        const int result = SDL_GameControllerAddMapping(line.c_str());
+        if (result == 1) {
+            ++read.added;
+        } else if (result == 0) {
+            ++read.replaced;
+        } else {
+            ++read.refused;
+        }
+    }
+    return read;
 }
 
 SDL2_0Pads::Pad* SDL2_0Pads::open(int deviceIndex, GlobalData* data) {

@@ -33,8 +33,18 @@ public:
     SDL2_0Pads(const SDL2_0Pads&) = delete;
     SDL2_0Pads& operator=(const SDL2_0Pads&) = delete;
 
-    /// Adds controller mappings from a file in the community format; the number added, or -1.
-    static int addMappings(const FilePath& file);
+    /// What reading a file of controller mappings did.
+    struct MappingsRead {
+        bool readable = false;
+        std::string reason; ///< why the file could not be read (SDL's words), when it could not
+        int added = 0;      ///< lines for pads SDL had no mapping for
+        int replaced = 0;   ///< lines that replaced SDL's own mapping (or an earlier line's) for a pad
+        int refused = 0;    ///< lines for this system that SDL could not take
+        int otherSystems = 0;
+    };
+    /// Applies the controller mappings of a file in the community format, line by line as SDL does for its
+    /// own file (only lines for this system), counting the new and the replaced ones.
+    static MappingsRead addMappings(const FilePath& file);
     /// Opens the device at that index unless it is open already; its slot comes from the game data when it
     /// has one to give, else it is the lowest free one. Null when nothing new was opened.
     Pad* open(int deviceIndex, GlobalData* data);

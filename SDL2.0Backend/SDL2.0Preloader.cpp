@@ -96,7 +96,8 @@ void SDL2_0Preloader::decode(std::vector<Sound>& list) {
         LoggedSound logged;
         if (!stopRequested.load(std::memory_order_acquire)) {
             DebugLogHold hold; // opening a file that is not there writes the log
-            logged.sound = GenericFileSounder::prepare(SoundFileLoader::create(soundLoaders, sound.file));
+            logged.sound =
+                GenericFileSounder::prepare(SoundFileLoader::create(soundLoaders, sound.file), sound::kRequestedRate);
             logged.log = hold.take();
         }
         sound.promise.set_value(std::move(logged));

@@ -7,9 +7,44 @@
 
 #include "helper/DebugLog.h"
 #include "helper/UTF8File.h"
+#include "platform/FileSystem.h"
+#include "platform/SystemError.h"
 
 namespace {
 const wchar_t* const kSource = L"SDL2.0Backend/SDL2.0Screenshot.cpp";
+
+// A stream that SDL_image writes the encoded picture into, kept in memory.
+Sint64 SDLCALL memorySize(SDL_RWops* stream) {
+    return static_cast<Sint64>(static_cast<std::string*>(stream->hidden.unknown.data1)->size());
+}
+Sint64 SDLCALL memorySeek(SDL_RWops* stream, Sint64, int) {
+    return memorySize(stream); // the encoder only appends
+}
+size_t SDLCALL memoryRead(SDL_RWops*, void*, size_t, size_t) {
+    return 0;
+}
+size_t SDLCALL memoryWrite(SDL_RWops* stream, const void* data, size_t size, size_t count) {
+    static_cast<std::string*>(stream->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+    return count;
+}
+int SDLCALL memoryClose(SDL_RWops* stream) {
+    SDL_FreeRW(stream);
+    return 0;
+}
+
+/// The picture as PNG file bytes; false with SDL's reason when it cannot be encoded.
+bool encodePng(SDL_Surface* surface, std::string& bytes) {
+    SDL_RWops* stream = SDL_AllocRW();
+    if (!stream) return false;
+    stream->type = SDL_RWOPS_UNKNOWN;
+    stream->size = memorySize;
+    stream->seek = memorySeek;
+    stream->write = memoryWrite;
+    stream->read = memoryRead;
+    stream->close = memoryClose;
+    stream->hidden.unknown.data1 = &bytes;
+    return IMG_SavePNG_RW(surface, stream, 1) == 0;
+}
 
 // Creates each missing folder of the path in turn.
 bool makeFolders(const FilePath& folder) {
@@ -54,12 +89,19 @@ bool savePng(const FilePath& file, const std::vector<uint8_t>& rgbBottomUp, int 
         std::memcpy(static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch,
                     rgbBottomUp.data() + static_cast<size_t>(height - 1 - y) * row, row);
     }
+    // Encoded in memory and written whole through a temporary beside the file: a full disk leaves no
+    // half picture and no temporary, and the log says why with the system's own words.
+    std::string bytes;
+    const bool encoded = encodePng(surface, bytes);
+    SDL_FreeSurface(surface);
+    if (!encoded) {
+        DEBUG_LOG(kSource, 61, L"Screenshot: Could not encode " << file.getPath() << L": " << SDL_GetError());
+        return false;
+    }
     std::string path;
     UTF8File::wstringToChar(file.getPath(), path);
-    const bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
-    SDL_FreeSurface(surface);
-    if (!saved) {
-        DEBUG_LOG(kSource, 61, L"Screenshot: Could not write " << file.getPath() << L": " << SDL_GetError());
+    if (!platform::writeFileAtomically(path, bytes)) {
+        DEBUG_LOG(kSource, 61, L"Screenshot: Could not write " << file.getPath() << L": " << platform::lastErrorText());
         return false;
     }
     DEBUG_LOG(kSource, 64, L"Screenshot: Saved " << file.getPath());

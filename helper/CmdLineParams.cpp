@@ -16,15 +16,23 @@ FilePath ConfigFile::defaultPath() {
 ConfigFile::ConfigFile(FilePath p) : path(std::move(p)) {}
 
 void ConfigFile::read() {
-    if (path.isDirectory()) {
-        DEBUG_LOG(kSource, 29, L"ConfigFile: " << path.getPath() << L" is a folder, not a file: settings not kept.");
+    // A folder, pipe or device: reading it would fail or never end; it is neither read nor written over.
+    if (path.exists() && !path.isRegularFile()) {
+        DEBUG_LOG(kSource, 29,
+                  L"ConfigFile: Could not read " << path.getPath() << L" (not a file); using the default options.");
         return;
     }
     if (UTF8File::isMissingOrEmpty(path)) return;
-    fileRead = true;
     UTF8File file(path);
+    std::vector<std::wstring> lines;
     std::wstring line;
-    while (!file.readLine(line)) {
+    while (!file.readLine(line)) lines.push_back(line);
+    readLines(lines);
+}
+
+void ConfigFile::readLines(const std::vector<std::wstring>& lines) {
+    fileRead = true;
+    for (const std::wstring& line : lines) {
         size_t blank = line.find(L' ');
         if (blank == std::wstring::npos) continue;
         std::wstring key = line.substr(0, blank);
@@ -50,7 +58,7 @@ CmdLineParams::CmdLineParams(std::vector<std::wstring> args, FilePath config)
 
 void CmdLineParams::addParam(const std::wstring& key, const std::wstring& longName, const std::wstring& shortName,
                              bool takesValue, const std::wstring& defaultValue, CmdLineCallback* callback,
-                             bool remembered) {
+                             bool remembered, bool listed) {
     CmdLineParam param;
     param.key = key;
     param.longName = longName;
@@ -59,6 +67,7 @@ void CmdLineParams::addParam(const std::wstring& key, const std::wstring& longNa
     param.defaultValue = defaultValue.empty() ? std::wstring(L"0") : defaultValue;
     param.callback = callback;
     param.remembered = remembered;
+    param.listed = listed;
     params.push_back(param);
 }
 
@@ -66,7 +75,18 @@ void CmdLineParams::parse() {
     ConfigFile config(configPath);
     for (const CmdLineParam& param : params) config.values[param.shortName] = L"";
     config.read();
+    apply(config);
+    config.writeIfMissing();
+}
 
+void CmdLineParams::parse(const std::vector<std::wstring>& configLines) {
+    ConfigFile config{FilePath()};
+    for (const CmdLineParam& param : params) config.values[param.shortName] = L"";
+    config.readLines(configLines);
+    apply(config);
+}
+
+void CmdLineParams::apply(ConfigFile& config) {
     for (const CmdLineParam& param : params) {
         size_t match = arguments.size();
         for (size_t i = 0; i < arguments.size(); ++i) {
@@ -106,13 +126,13 @@ void CmdLineParams::parse() {
             config.values[param.shortName] = param.defaultValue;
         }
     }
-    config.writeIfMissing();
 }
 
 std::wstring CmdLineParams::helpText() const {
     std::wstring text;
     text += L"\n" + gameHooks().title + L"\n\nUsage:\n" + gameHooks().title + L".exe";
     for (const CmdLineParam& param : params) {
+        if (!param.listed) continue;
         text += L" " + param.shortName;
         if (param.takesValue) text += L" [val]";
     }

@@ -17,6 +17,7 @@ struct CmdLineParam {
     std::wstring defaultValue;           ///< an empty default is stored as "0"
     CmdLineCallback* callback = nullptr; ///< not owned
     bool remembered = true;              ///< kept in "config.txt"; a one-off request ("--replay") is not
+    bool listed = true;                  ///< named in the help's usage line, whose text is fixed
 };
 
 /// Told about each parameter that is given (value empty for flags).
@@ -35,6 +36,8 @@ public:
     explicit ConfigFile(FilePath path);
     /// Reads the file when it exists (sets fileRead).
     void read();
+    /// Takes the lines of a file ("key value" each) as read() does once it has opened one (sets fileRead).
+    void readLines(const std::vector<std::wstring>& lines);
     /// Writes every non-empty value in key order, unless the file exists already.
     void writeIfMissing();
 
@@ -52,9 +55,12 @@ public:
 
     /// Appends one parameter record.
     void addParam(const std::wstring& key, const std::wstring& longName, const std::wstring& shortName, bool takesValue,
-                  const std::wstring& defaultValue, CmdLineCallback* callback, bool remembered = true);
+                  const std::wstring& defaultValue, CmdLineCallback* callback, bool remembered = true,
+                  bool listed = true);
     /// Tells every callback about its parameter; writes "config.txt" on a first run.
     void parse();
+    /// As parse(), with "config.txt" holding these lines; nothing is read from or written to the disk.
+    void parse(const std::vector<std::wstring>& configLines);
     /// Prints the help text for "help".
     void handleParam(const CmdLineParam& param, const std::wstring& value) override;
 
@@ -63,6 +69,9 @@ public:
     std::wstring helpText() const;
 
 private:
+    /// Hands every parameter its value from the arguments or the file's values, and notes what is remembered.
+    void apply(ConfigFile& config);
+
     std::vector<std::wstring> arguments;
     std::vector<CmdLineParam> params;
     FilePath configPath;

@@ -40,6 +40,10 @@ bool FilePath::isDirectory() const {
     return false;
 }
 
+bool FilePath::isRegularFile() const {
+    return !path.empty() && platform::isRegularFile(utf8(path));
+}
+
 bool FilePath::createDirectory() const {
     return !path.empty() && platform::makeDirectory(utf8(path));
 }

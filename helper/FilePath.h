@@ -19,6 +19,8 @@ public:
     bool exists() const;
     /// Whether the path names a directory; logs when the path cannot be examined.
     bool isDirectory() const;
+    /// Whether the path names a regular file (links followed): one that reading ends, unlike a folder, pipe or device.
+    bool isRegularFile() const;
     /// Creates the one directory the path names (its parent must exist).
     bool createDirectory() const;
     /// The text before the last '/', or the whole path.

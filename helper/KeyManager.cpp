@@ -37,9 +37,10 @@ void KeyManager::getActions(const std::wstring& keyName, std::vector<std::wstrin
 }
 
 void KeyManager::read() {
-    if (path.isDirectory()) {
+    // A folder, pipe or device: reading it would fail or never end; it is neither read nor written over.
+    if (path.exists() && !path.isRegularFile()) {
         DEBUG_LOG(kSource, 44,
-                  L"KeyManager: " << path.getPath() << L" is a folder, not a file: default bindings used.");
+                  L"KeyManager: Could not read " << path.getPath() << L" (not a file); using the default options.");
         return;
     }
     if (UTF8File::isMissingOrEmpty(path)) {
@@ -47,8 +48,15 @@ void KeyManager::read() {
         return;
     }
     UTF8File file(path);
+    std::vector<std::wstring> lines;
     std::wstring line;
-    while (!file.readLine(line)) {
+    while (!file.readLine(line)) lines.push_back(line);
+    readLines(lines);
+}
+
+void KeyManager::readLines(const std::vector<std::wstring>& lines) {
+    createdFromDefaults = false;
+    for (const std::wstring& line : lines) {
         if (line.empty()) continue;
         size_t blank = line.find(L' ');
         if (blank == std::wstring::npos) {

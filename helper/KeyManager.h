@@ -22,6 +22,9 @@ public:
     void bind(const std::wstring& action, const std::wstring& keyName, bool onlyIfUnbound);
     /// Replaces `actions` with the actions bound to keyName, in the order they were bound.
     void getActions(const std::wstring& keyName, std::vector<std::wstring>& actions) const;
+    /// Bindings from the lines of a "keyconfig.txt" ("action key", or a key that is its own action), as if the
+    /// file held them: what reading the file does after opening it. Nothing is written at the end.
+    void readLines(const std::vector<std::wstring>& lines);
     /// Whether the bindings came from defaults (no file at start).
     bool isCreatedFromDefaults() const { return createdFromDefaults; }
     const std::multimap<std::wstring, std::wstring>& getBindings() const { return bindings; }

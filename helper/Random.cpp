@@ -1,21 +1,22 @@
 #include "helper/Random.h"
 
+#include <chrono>
 #include <ctime>
+#include <random>
 
 namespace {
 bool seeded = false;
-int32_t counter = 0;
+RandomStream shared;
 
 void seedIfNeeded() {
     if (!seeded) {
-        counter = static_cast<int32_t>(std::time(nullptr));
+        shared.counter = static_cast<int32_t>(std::time(nullptr));
         seeded = true;
     }
 }
 } // namespace
 
-float randomUnit() {
-    seedIfNeeded();
+float RandomStream::unit() {
     // Wrap-around arithmetic in unsigned so the overflow is defined.
     uint32_t k = static_cast<uint32_t>(counter) + 1u;
     counter = static_cast<int32_t>(k);
@@ -25,16 +26,37 @@ float randomUnit() {
     return (r + 1.0f) * 0.5f;
 }
 
+int RandomStream::below(int n) {
+    return static_cast<int>(unit() * (static_cast<float>(n) - 0.0001f));
+}
+
+float randomUnit() {
+    seedIfNeeded();
+    return shared.unit();
+}
+
 int randomInt(int n) {
-    return static_cast<int>(randomUnit() * (static_cast<float>(n) - 0.0001f));
+    seedIfNeeded();
+    return shared.below(n);
 }
 
 void setRandomCounter(int32_t value) {
-    counter = value;
+    shared.counter = value;
     seeded = true;
 }
 
 int32_t getRandomCounter() {
     seedIfNeeded();
-    return counter;
+    return shared.counter;
+}
+
+int32_t freshRandomSeed() {
+    std::random_device device;
+    const auto ticks = static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    uint64_t mixed = (static_cast<uint64_t>(device()) << 32) ^ device() ^ ticks;
+    // A final avalanche (splitmix64) so every bit of the clock reaches the 32 bits kept.
+    mixed = (mixed ^ (mixed >> 30)) * 0xbf58476d1ce4e5b9ull;
+    mixed = (mixed ^ (mixed >> 27)) * 0x94d049bb133111ebull;
+    mixed ^= mixed >> 31;
+    return static_cast<int32_t>(static_cast<uint32_t>(mixed));
 }

@@ -131,7 +131,8 @@ bool UTF8File::isMissingOrEmpty(const FilePath& path) {
     if (path.empty()) return true;
     std::string target;
     wstringToChar(path.getPath(), target);
-    if (platform::checkDirectory(target) == platform::DirectoryCheck::Yes) return false;
+    // A folder, pipe or device in the file's place is the player's: it is not missing, and never written over.
+    if (platform::pathExists(target) && !platform::isRegularFile(target)) return false;
     // Zero bytes is what an interrupted or failed first write leaves: write it again.
     return platform::fileSize(target) <= 0;
 }

@@ -22,6 +22,11 @@ DirectoryCheck checkDirectory(const std::string& path) {
     return S_ISDIR(info.st_mode) ? DirectoryCheck::Yes : DirectoryCheck::No;
 }
 
+bool isRegularFile(const std::string& path) {
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
 bool makeDirectory(const std::string& path) {
     return mkdir(path.c_str(), 0755) == 0;
 }

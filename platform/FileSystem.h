@@ -10,6 +10,8 @@ bool pathExists(const std::string& path);
 /// Result of asking whether a path is a directory.
 enum class DirectoryCheck { Yes, No, Error };
 DirectoryCheck checkDirectory(const std::string& path);
+/// Whether the path (followed through links) names a regular file, not a folder, pipe or device.
+bool isRegularFile(const std::string& path);
 /// Creates one directory (the parent must exist).
 bool makeDirectory(const std::string& path);
 /// Names of the entries of a directory, without "." and "..", in listing order.

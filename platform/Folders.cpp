@@ -88,7 +88,7 @@ std::string userDirectory(const std::string& settingsFile, const std::string& na
         std::string value = line.substr(start, end - start);
         if (value.rfind("$HOME", 0) == 0 && (value.size() == 5 || value[5] == '/')) {
             if (home.empty()) continue;
-            value = home + value.substr(5);
+            value.replace(0, 5, home);
         } else if (value.empty() || value[0] != '/') {
             continue; // only a folder under $HOME or an absolute one is allowed
         }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "helper/DebugLog.h"
+#include "sound/RateConvertingLoader.h"
 #include "sound/SoundFileLoader.h"
 
 using namespace sound;
@@ -35,12 +36,15 @@ GenericFileSounder::~GenericFileSounder() {
 
 void GenericFileSounder::addSound(std::shared_ptr<SoundFileLoader> loader) {
     if (!loader || streamedSounds.count(loader->getName())) return; // a name keeps its first sound
-    addPreparedSound(prepare(std::move(loader)));
+    addPreparedSound(prepare(std::move(loader), getSampleRate()));
 }
 
-PreparedSound GenericFileSounder::prepare(std::shared_ptr<SoundFileLoader> loader) {
+PreparedSound GenericFileSounder::prepare(std::shared_ptr<SoundFileLoader> loader, double rate) {
     PreparedSound sound;
     if (!loader) return sound;
+    // The mixer plays every frame as it finds it: a file at another rate is converted on its way in.
+    loader = RateConvertingLoader::atRate(std::move(loader), rate);
+    sound.rate = rate;
     const std::int64_t frames = loader->getFrameCount();
     sound.streamed = frames >= kStreamingThresholdFrames;
     if (sound.streamed) {
@@ -53,10 +57,24 @@ PreparedSound GenericFileSounder::prepare(std::shared_ptr<SoundFileLoader> loade
     return sound;
 }
 
+PreparedSound GenericFileSounder::convertPrepared(PreparedSound sound, double rate) {
+    if (sound.streamed) {
+        std::shared_ptr<SoundFileLoader> file = RateConvertingLoader::sourceOf(sound.loader);
+        file->cache.clear(); // blocks at the old rate, if it was decoded without conversion
+        return prepare(std::move(file), rate);
+    }
+    // A sound in memory has closed its file: its decoded frames are converted.
+    sound.whole = RateConvertingLoader::convert(sound.whole, sound.rate, rate);
+    sound.rate = rate;
+    return sound;
+}
+
 void GenericFileSounder::addPreparedSound(PreparedSound sound) {
     if (!sound.loader) return;
     const std::wstring name = sound.loader->getName();
     if (streamedSounds.count(name)) return; // a name keeps its first sound
+    // Decoded ahead for the rate the device was asked for; it opened at another.
+    if (sound.rate != getSampleRate()) sound = convertPrepared(std::move(sound), getSampleRate());
     streamedSounds.emplace(name, sound.loader);
     if (!sound.streamed) memorySounds.emplace(name, std::move(sound.whole));
 }

@@ -24,8 +24,9 @@ public:
     void process(float* inputs, float* outputs, unsigned long frameCount) override;
     void addSound(std::shared_ptr<SoundFileLoader> loader) override;
     void addPreparedSound(PreparedSound sound) override;
-    /// Any thread: decodes what the mixer keeps of a sound, touching nothing but the loader.
-    static PreparedSound prepare(std::shared_ptr<SoundFileLoader> loader);
+    /// Any thread: decodes what the mixer keeps of a sound, converted to `rate` frames per second (the
+    /// device's), touching nothing but the loader.
+    static PreparedSound prepare(std::shared_ptr<SoundFileLoader> loader, double rate);
 
     /// Fades the current music out and the named sound in, looping, on a free voice.
     void playMusic(const std::wstring& name) override;
@@ -56,6 +57,8 @@ private:
     static void limit(float* samples, unsigned long count);
     static void decodeStreamCache(SoundFileLoader& loader);
     static std::vector<float> decodeWhole(SoundFileLoader& loader, std::int64_t frames);
+    /// The same sound at another rate: a memory sound converted where it lies, a streamed one decoded again.
+    static PreparedSound convertPrepared(PreparedSound sound, double rate);
 
     std::map<std::wstring, std::shared_ptr<SoundFileLoader>> streamedSounds;
     std::map<std::wstring, std::vector<float>> memorySounds;

@@ -25,6 +25,8 @@ constexpr float kMixGain = 0.5f;
 constexpr float kLimiterKnee = 0.6f;
 /// The limited output never reaches this magnitude (full scale is 1).
 constexpr float kLimiterCeiling = 0.97f;
+/// The rate the application asks the audio device for: sounds decoded before it opens are converted to it.
+constexpr double kRequestedRate = 44100.0;
 /// How long the loader thread sleeps between refills.
 constexpr unsigned int kRefillPeriodMs = 62;
 } // namespace sound

@@ -14,6 +14,8 @@ struct PreparedSound {
     /// The whole sound as interleaved stereo floats; empty for a streamed sound.
     std::vector<float> whole;
     bool streamed = false;
+    /// The rate the sound was decoded at (the loader's, converted): the mixer converts again if its device differs.
+    double rate = 0.0;
 };
 
 // The mixer as the application and the states see it: sounds are added once at

@@ -19,6 +19,8 @@
 #include "src/game/GamePlayState.h"
 #include "src/images/BuiltInImages.h"
 #include "src/options/OptionsFile.h"
+#include "src/online/OnlineAddress.h"
+#include "src/online/OnlineGame.h"
 #include "src/options/OptionsScreen.h"
 #include "src/states/LoadingScreen.h"
 
@@ -58,6 +60,10 @@ void initialise(AppSettings& settings, CmdLineParams& params, Application& appli
     // Watching a replay is asked for each time; it is never remembered in "config.txt".
     params.addParam(L"replay", L"--replay", L"-rp", true, L"", &settings, false);
     params.addParam(L"version", L"--version", L"-version", false, L"", &versionPrinter, false);
+    // Online play is asked for each time and kept out of the help, whose text is fixed; the manual page tells of it.
+    params.addParam(L"host", L"--host", L"-host", true, L"", &settings, false, false);
+    params.addParam(L"join", L"--join", L"-join", true, L"", &settings, false, false);
+    params.addParam(L"code", L"--code", L"-code", true, L"", &settings, false, false);
     parsedSettings = &settings;
     boundKeys = &keyManager;
     settings.drawingWidth = arenaLayout::kDrawingWidth;
@@ -68,6 +74,44 @@ void initialise(AppSettings& settings, CmdLineParams& params, Application& appli
     bindDefaultKeys(keyManager);
 }
 
+void complain(const std::wstring& text) {
+    std::string message;
+    UTF8File::wstringToChar(L"Rumblor!: " + text, message);
+    std::fprintf(stderr, "%s\n", message.c_str());
+    DEBUG_LOG(L"src/AppSettings.cpp", __LINE__, L"AppSettings: " << text);
+}
+
+/// "--host [PORT]" opens the lobby at once; "--join HOST:PORT --code CODE" knocks at one.
+void takeOnlineRequest(RumblorGlobalData& data) {
+    if (!parsedSettings) return;
+    std::wstring error;
+    if (parsedSettings->hasValue(L"host")) {
+        std::wstring value = parsedSettings->getValue(L"host");
+        // "--host --window": the next argument is another switch, not a port.
+        if (!value.empty() && value[0] == L'-') value.clear();
+        uint16_t port = 0;
+        if (!OnlineAddress::parsePort(value, port)) {
+            complain(L"not a port for --host (1..65535): " + value);
+            return;
+        }
+        data.online = OnlineGame::host(port, parsedSettings->getValue(L"code"), error);
+    } else if (parsedSettings->hasValue(L"join")) {
+        OnlineAddress address;
+        if (!OnlineAddress::parse(parsedSettings->getValue(L"join"), address)) {
+            complain(L"not an address for --join (HOST:PORT): " + parsedSettings->getValue(L"join"));
+            return;
+        }
+        data.online = OnlineGame::join(address.host, address.port, parsedSettings->getValue(L"code"), error);
+        if (data.online) data.recentAddresses.remember(address);
+    } else {
+        return;
+    }
+    if (!data.online) {
+        complain(error);
+        data.onlineNotice = error;
+    }
+}
+
 /// The game data: seats that know the keyboard layouts, where replays go, and a replay asked for by "--replay".
 std::shared_ptr<GlobalData> createGameData() {
     auto data = std::make_shared<RumblorGlobalData>();
@@ -76,6 +120,7 @@ std::shared_ptr<GlobalData> createGameData() {
     // The options chosen last time; the defaults when there are none or they cannot be read.
     OptionsFile::load(OptionsFile::defaultPath(), *data);
     data->replayPath = Replay::lastMatchPath();
+    takeOnlineRequest(*data);
     if (parsedSettings && parsedSettings->hasValue(L"replay")) {
         auto replay = std::make_shared<Replay>();
         std::wstring error;

@@ -9,6 +9,7 @@
 #include "src/game/modifiers/ModifierRegistry.h"
 #include "src/game/modifiers/ModifierTable.h"
 #include "helper/GlobalData.h"
+#include "src/online/OnlineAddress.h"
 #include "src/osc/OscOutput.h"
 #include "src/replay/Replay.h"
 #include "src/seats/SeatTable.h"
@@ -17,6 +18,7 @@
 /// The game's data that outlives every state: the settings chosen on the options
 /// screen (for this run only), the pickup effects and the OSC sender.
 class KeyManager;
+class OnlineGame;
 
 class RumblorGlobalData : public GlobalData {
 public:
@@ -77,4 +79,12 @@ public:
     FilePath replayPath;
     /// A replay that the next match plays back instead of taking the players' input ("--replay").
     std::shared_ptr<Replay> pendingReplay;
+    /// The online session being set up or played ("--host", "--join", the options screen's HOST and JOIN).
+    std::shared_ptr<OnlineGame> online;
+    /// Why the last online session ended, for the options screen to show.
+    std::wstring onlineNotice;
+    /// The addresses joined lately, kept in "options.txt".
+    RecentAddresses recentAddresses;
+    /// The seed of every following match's world (tests, the match runner); empty draws a fresh one per match.
+    std::optional<int32_t> matchSeed;
 };

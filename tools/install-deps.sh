@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config ccache clang-format clang-tidy
   libsdl2-dev libsdl2-image-dev libglew-dev libglu1-mesa-dev libgl1-mesa-dri
-  libfreetype-dev libvorbis-dev portaudio19-dev libenet-dev
+  libfreetype-dev libvorbis-dev libsoxr-dev portaudio19-dev libenet-dev
   librsvg2-dev libcairo2-dev
   fonts-bebas-neue fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -1,14 +1,19 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <vector>
 
+#include "helper/Random.h"
 #include "helper/Types.h"
 #include "src/ai/ComputerLevel.h"
+#include "src/ai/ComputerTuning.h"
 #include "src/ai/PathField.h"
 
-class GamePlayState;
+class Bullet;
+class MatchWorld;
 class Mine;
+class Pickup;
 class Tank;
 
 /// A computer player for one seat. Each update it looks at the arena as a person would see it
@@ -16,10 +21,12 @@ class Tank;
 /// button) and answers with the controls to hold; the play state feeds them in like keys.
 class ComputerPlayer {
 public:
-    ComputerPlayer(int playerIndex, ComputerLevel level);
+    /// `seed` starts the player's own random stream: the same seed and match give the same choices.
+    ComputerPlayer(int playerIndex, ComputerLevel level, int32_t seed = 0);
 
-    /// The controls to hold in this update. Random choices come from the game's shared random source.
-    HeldControls decide(const GamePlayState& state);
+    /// The controls to hold in this update. Random choices come from the player's own stream, never from the
+    /// world's or the screen's.
+    HeldControls decide(const MatchWorld& state);
 
     ComputerLevel getLevel() const { return level; }
     int getPlayerIndex() const { return playerIndex; }
@@ -27,6 +34,8 @@ public:
     bool isPressing() const { return pressing; }
     /// The tank it is after, or -1 before its first look (or with no enemy left).
     int getTarget() const { return target; }
+    /// Whether it is getting out of the way of a shot in this update.
+    bool isDodging() const { return dodging; }
 
     /// A nearby circle to keep clear of; `solid` ones stop a tank, the others hurt it.
     struct Hazard {
@@ -34,77 +43,110 @@ public:
         float radius;
         bool solid;
     };
-    /// A bullet expected to pass close by: when, how close and on which side of the tank.
+    /// The bullet expected to hit the tank first: which, when, and on which side of the tank it passes.
     struct Threat {
+        const Bullet* bullet = nullptr;
         float time = 1e9f;
-        float miss = 1e9f;
-        TwoFloats away{0.0f, 0.0f};
+        TwoFloats from{0.0f, 0.0f};
+        TwoFloats heading{0.0f, 0.0f};
     };
 
 private:
-    struct Tuning {
-        float aimNoise;      ///< radians of wobble added to the aim
-        bool lead;           ///< aims where a moving tank will be
-        float fireSlack;     ///< extra radians of aim error at which it still fires
-        float threatHorizon; ///< updates ahead in which bullets are dodged; 0 never
-        float hazardMargin;  ///< extra distance kept from mines, fields and shockwaves
-        bool bankShots;      ///< fires off the border when bullets bounce
-        float pickupRange;   ///< goes for pickups closer than this
-        bool useMADButton;
-        bool layMines;
-        int reaction;    ///< updates between fresh looks at the target's movement
-        float nearRange; ///< backs off from a target closer than this
-        float farRange;  ///< closes in on a target further than this
+    /// What this update's look at the arena decided: where to go, what to shoot at, what to avoid.
+    struct Plan {
+        TwoFloats topLeft{0.0f, 0.0f};
+        TwoFloats bottomRight{0.0f, 0.0f};
+        TwoFloats at{0.0f, 0.0f};
+        TwoFloats goal{0.0f, 0.0f};
+        TwoFloats aimPoint{0.0f, 0.0f};
+        float targetRadius = 16.0f;
+        float targetDistance = 1e9f;
+        bool haveAim = false;
+        bool fighting = false;
+        bool closeQuarters = false;
+        const Pickup* pickup = nullptr;
+        bool pressMAD = false;
+        const Mine* underfoot = nullptr;
+        bool holdFire = false;
+        Threat threat;
     };
-    static Tuning tuningFor(ComputerLevel level);
 
-    void observeTanks(const GamePlayState& state);
+    // The steps of a decision, in order.
+    /// Takes in the tanks, the match's progress, the effects announced and the hazards nearby.
+    void readWorld(const MatchWorld& state);
+    /// The enemy to go after: a threat, an opportunity, and pressure on whoever is getting ahead.
+    int chooseTarget(const MatchWorld& state, const Tank& me);
+    /// Where to go and what to aim at: the target, a pickup, the MAD button.
+    Plan makePlan(const MatchWorld& state, const Tank& me);
+    /// Turns and drives: dodging, leaving its own mine, backing out, fetching, fighting or travelling.
+    void steerTank(const MatchWorld& state, const Tank& me, Plan& plan, HeldControls& out);
+    /// Fires when the gun is on what it aims at.
+    void aimAndFire(const Tank& me, const Plan& plan, HeldControls& out) const;
+    /// Leaves a mine where an enemy is about to drive.
+    void layMines(const MatchWorld& state, const Tank& me, const Plan& plan, HeldControls& out);
+    /// Backs out and turns when it wanted to move but got nowhere.
+    void checkStuck(const MatchWorld& state, const Tank& me);
+    /// In turn-based play, starts its own turn by pressing a control afresh.
+    HeldControls startTurn(const MatchWorld& state, HeldControls out) const;
+
+    // Reading the world.
+    void observeTanks(const MatchWorld& state);
+    void readEffects(const MatchWorld& state);
+    /// Whether tank i has its gun on another living tank.
+    bool aimsAtSomeone(const MatchWorld& state, size_t i) const;
     /// Whether the enemies' armour keeps falling; after a long while without, the player presses on.
-    void judgeProgress(const GamePlayState& state);
-    /// A tank whose gun has not turned for a long while outside turn-based play: nobody is playing it.
+    void judgeProgress(const MatchWorld& state);
+    /// A tank that has neither turned nor driven for a long while outside turn-based play: nobody plays it.
     bool looksIdle(size_t tank) const { return tank < stillFor.size() && stillFor[tank] >= kIdleAfter; }
-    int chooseTarget(const GamePlayState& state, const Tank& me);
-    /// Whether a tank other than this one and `tank` has its gun on `tank`, within fighting range.
-    bool underFireFromAnother(const GamePlayState& state, size_t tank) const;
-    /// Whether this tank is clearly nearer to `tank` than any other tank is.
-    bool nearestToThem(const GamePlayState& state, const Tank& me, size_t tank) const;
-    void gatherHazards(const GamePlayState& state, const Tank& me);
+    void gatherHazards(const MatchWorld& state, const Tank& me);
     /// Whether the tank keeps off this mine: it can see it and knows it is (or is about to be) armed.
     bool keepsOff(const Mine& mine, const Tank& me) const;
     /// Whether a mine it keeps off would touch the tank, or all but, if it stood at p.
-    bool mineTouches(const GamePlayState& state, const Tank& me, TwoFloats p) const;
-    Threat findThreat(const GamePlayState& state, const Tank& me) const;
+    bool mineTouches(const MatchWorld& state, const Tank& me, TwoFloats p) const;
     /// Whether a shot from a to b passes no wall (nor other solid block).
-    bool clearLine(const GamePlayState& state, TwoFloats a, TwoFloats b, float width) const;
-    /// The goal itself when the way is clear, else the next point on the way round what is in between.
-    TwoFloats routeTo(const GamePlayState& state, const Tank& me, TwoFloats goal);
-    /// A direction of travel towards goal that keeps clear of the nearby hazards (but the one centred on skip).
-    TwoFloats steer(const Tank& me, TwoFloats goal, const TwoFloats* skip = nullptr);
+    bool clearLine(const MatchWorld& state, TwoFloats a, TwoFloats b, float width) const;
     /// How bad it is for the tank to be at p (0: fine), leaving out a hazard centred on `skip` if given.
     float danger(TwoFloats p, float radius, const TwoFloats* skip = nullptr) const;
+
+    // Choosing a target.
+    /// Whether tank `from` has its gun on the point, within fighting range.
+    bool gunOn(const Tank& from, TwoFloats point) const;
+    /// Armour of tank i above the most any other living tank has: above 0 it is getting ahead of everyone.
+    float armourLead(const MatchWorld& state, size_t i) const;
+
+    // Shots coming at it.
+    /// The first bullet on course to hit the tank within the horizon it sees, if it notices it.
+    Threat findThreat(const MatchWorld& state, const Tank& me);
+    /// The turn and drive that take the tank furthest off the threat's line; false when none helps.
+    bool planDodge(const Tank& me, const Threat& threat, const Plan& plan, HeldControls& out) const;
+
+    // Driving.
+    /// The goal itself when the way is clear, else the next point on the way round what is in between.
+    TwoFloats routeTo(const MatchWorld& state, const Tank& me, TwoFloats goal);
+    /// A direction of travel towards goal that keeps clear of the nearby hazards (but the one centred on skip).
+    TwoFloats steer(const Tank& me, TwoFloats goal, const TwoFloats* skip = nullptr);
     /// Turn and drive so the tank moves along u; may drive backwards when u is behind.
     void driveAlong(const Tank& me, TwoFloats u, HeldControls& out) const;
     /// Turn towards a facing angle; returns the remaining error in radians.
     float turnTowards(const Tank& me, float angle, HeldControls& out) const;
+    /// Holds a range to the target along the line of fire, as far as hazards allow.
+    void holdRange(const MatchWorld& state, const Tank& me, Plan& plan, HeldControls& out);
 
     /// Targets further than this are only driven towards, not fought.
     static constexpr float kFightingRange = 700.0f;
     /// A gun within about 15 degrees of a tank is on it.
     static constexpr float kOnTargetCosine = 0.966f;
-    /// How much further away an enemy already under fire from another tank seems.
-    static constexpr float kEngagedPenalty = 200.0f;
-    /// How much nearer an enemy seems that has this tank as its clearly nearest.
-    static constexpr float kComingForMe = 100.0f;
     /// Enemies whose target scores lie this close (about a tank's width) are equally good targets.
     static constexpr float kTargetTie = 32.0f;
-    /// Updates without a turn of the gun before a tank counts as unplayed.
+    /// Updates without a turn or a roll of the tank before it counts as unplayed.
     static constexpr int kIdleAfter = 180;
     /// Updates without the enemies' armour reaching a new low before the player presses on.
     static constexpr int kPressOnAfter = 900;
 
     int playerIndex;
     ComputerLevel level;
-    Tuning tuning;
+    const ComputerTuning& tuning;
+    RandomStream random;
     int updates = 0;
     int target = -1;
     std::array<TwoFloats, 4> seenAt{};
@@ -132,6 +174,14 @@ private:
     bool avoidPickups = false; ///< not behind the target, so nothing to gain from a gamble
     /// Pressing on with armour to spare: mines cost less than a match that never ends.
     bool crossMines = false;
+    /// The last shot judged for noticing, and whether it was noticed: each shot is judged once. Held weakly, so
+    /// that a new bullet made where a spent one lay is never taken for it (replays must decide alike).
+    std::weak_ptr<const Bullet> judgedShot;
+    bool sawShot = false;
+    bool dodging = false;
+    /// The last update it spent dodging: shots that come soon after are left to chance, so that a stream of
+    /// them does not keep its gun off the target for good.
+    int lastDodge = -1000;
     TwoFloats lastHeading{0.0f, 0.0f};
     PathField path;
     int pathAge = 0;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "src/game/GamePlayState.h"
+#include "src/game/MatchWorld.h"
 #include "src/game/MADButton.h"
 #include "src/game/Mine.h"
 #include "src/game/Wall.h"
@@ -44,8 +44,7 @@ void PathField::block(TwoFloats centre, float radius) {
     }
 }
 
-void PathField::build(const GamePlayState& state, TwoFloats target, float tankRadius, bool avoidPickups,
-                      bool avoidMines) {
+void PathField::build(const MatchWorld& state, TwoFloats target, float tankRadius, bool avoidPickups, bool avoidMines) {
     goal = target;
     origin = state.getTopLeft();
     const TwoFloats end = state.getBottomRight();

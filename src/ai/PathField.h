@@ -5,7 +5,7 @@
 
 #include "helper/Types.h"
 
-class GamePlayState;
+class MatchWorld;
 
 /// Shortest ways to one goal across the arena on a coarse grid, round walls, solid creatures, the
 /// intact MAD button and armed mines: the computer players' map for getting round things.
@@ -15,7 +15,7 @@ public:
 
     /// Rebuilds the distances to goal for a tank of that radius; with `avoidPickups` the ways keep
     /// off the uncollected pickups too, without `avoidMines` they cross armed mines.
-    void build(const GamePlayState& state, TwoFloats goal, float tankRadius, bool avoidPickups = false,
+    void build(const MatchWorld& state, TwoFloats goal, float tankRadius, bool avoidPickups = false,
                bool avoidMines = true);
     /// A point a few cells along the shortest way from p towards the goal; the goal when p is next to
     /// it or has no way there.

@@ -25,7 +25,7 @@ int playerOf(const std::wstring& action) {
 
 /// "Up" moves with "Forward" and "Down" with "Backward": the same control under two names.
 std::wstring controlFamily(const std::wstring& action) {
-    const std::wstring control = action.substr(2);
+    std::wstring control = action.substr(2);
     if (control == L"Up") return L"Forward";
     if (control == L"Down") return L"Backward";
     return control;

@@ -35,9 +35,9 @@ Bullet::Bullet(TwoFloats position, TwoFloats baseDirection, const ThreeFloats& o
       heading(baseDirection), trailPoints(kTrailLength, position), trailWidths(trailShape().widths),
       trailColours(kTrailLength, ownerColour), trailAlphas(trailShape().alphas) {}
 
-void Bullet::update(TwoFloats topLeft, TwoFloats bottomRight, GamePlayState& state) {
+void Bullet::update(TwoFloats topLeft, TwoFloats bottomRight, MatchWorld& world) {
     heading = direction;
-    for (const auto& modifier : directionModifiers) modifier->steer(heading, *this, state);
+    for (const auto& modifier : directionModifiers) modifier->steer(heading, *this, world);
     x += heading.x * kBulletSpeed * speedFactor;
     y += heading.y * kBulletSpeed * speedFactor;
 
@@ -52,14 +52,33 @@ void Bullet::update(TwoFloats topLeft, TwoFloats bottomRight, GamePlayState& sta
     speedFactor = 1.0f;
 }
 
-bool Bullet::collide(std::shared_ptr<Collidable>& other, GamePlayState& state) {
+std::shared_ptr<Collidable> Bullet::clone() const {
+    auto copy = std::make_shared<Bullet>(*this);
+    copy->cloneModifiers();
+    return copy;
+}
+
+bool Bullet::assignFrom(const Collidable& other) {
+    if (!assignSameClass(*this, other)) return false;
+    cloneModifiers();
+    return true;
+}
+
+void Bullet::cloneModifiers() {
+    // The hooks keep state of their own (a homing bullet's target, a spiral's phase): each bullet its own.
+    for (auto& modifier : collisionModifiers) modifier = modifier->clone();
+    for (auto& modifier : deathModifiers) modifier = modifier->clone();
+    for (auto& modifier : directionModifiers) modifier = modifier->clone();
+}
+
+bool Bullet::collide(std::shared_ptr<Collidable>& other, MatchWorld& world) {
     if (stopped) return false;
     const EntityKind otherKind = other->kind;
     // Bullets fly over a mine unless the mine is set off by them, whichever of the two is older.
     if (otherKind == EntityKind::Mine && !other->canCollideWith(EntityKind::Bullet)) return false;
     if (noCollideTimer == 0) spent = true;
     if (otherKind == EntityKind::Wall) {
-        for (const auto& modifier : collisionModifiers) modifier->onWallHit(*this, state, other);
+        for (const auto& modifier : collisionModifiers) modifier->onWallHit(*this, world, other);
     } else if (otherKind == EntityKind::Shockwave) {
         // Shockwaves push bullets out along the line between the centres instead of stopping them.
         const TwoFloats apart = vec::sub(getPosition(), other->getPosition());
@@ -70,7 +89,7 @@ bool Bullet::collide(std::shared_ptr<Collidable>& other, GamePlayState& state) {
         spent = false;
     } else if (otherKind == EntityKind::Puddle) {
         spent = false;
-        static_cast<Puddle&>(*other).onBullet(*this, state);
+        static_cast<Puddle&>(*other).onBullet(*this, world);
     } else if (otherKind == EntityKind::Zombie) {
         killedByZombie = true;
     }
@@ -79,10 +98,10 @@ bool Bullet::collide(std::shared_ptr<Collidable>& other, GamePlayState& state) {
     return false;
 }
 
-void Bullet::die(GamePlayState& state) {
+void Bullet::die(MatchWorld& world) {
     if (silent) return;
     for (const auto& modifier : std::vector<std::shared_ptr<BulletDeathModifier>>(deathModifiers)) {
-        modifier->onDeath(*this, state);
+        modifier->onDeath(*this, world);
     }
 }
 

@@ -20,15 +20,18 @@ public:
     bool canCollideWith(EntityKind otherKind) const override {
         return !stopped && noCollideTimer <= 0 && otherKind != EntityKind::Bullet;
     }
-    bool collide(std::shared_ptr<Collidable>& other, GamePlayState& state) override;
+    bool collide(std::shared_ptr<Collidable>& other, MatchWorld& world) override;
     float getRadius() const override { return game::kBulletRadius; }
+    /// A copy with copies of its effects, which keep state of their own (a bounce count, a phase).
+    std::shared_ptr<Collidable> clone() const override;
+    bool assignFrom(const Collidable& other) override;
     const ThreeFloats& getColour() const override { return colour; }
     /// Nothing reacts to a bullet a contact has stopped, nor to one leaving a wall after a bounce.
     bool isIntangible() const override { return stopped || noCollideTimer > 0; }
 
-    void update(TwoFloats topLeft, TwoFloats bottomRight, GamePlayState& state);
+    void update(TwoFloats topLeft, TwoFloats bottomRight, MatchWorld& world);
     /// Runs the death effects, unless a field spent the bullet silently.
-    void die(GamePlayState& state);
+    void die(MatchWorld& world);
     void spendSilently() {
         spent = true;
         silent = true;
@@ -51,7 +54,7 @@ public:
     bool spent = false;
     bool silent = false;
     /// Spent by a contact: the bullet has dealt its effect and takes no further part in any contact,
-    /// the border's included, until the play state removes it.
+    /// the border's included, until the world removes it.
     bool stopped = false;
     float age = 0.0f;
     TwoFloats heading;
@@ -64,4 +67,8 @@ public:
     std::vector<std::shared_ptr<BulletCollisionModifier>> collisionModifiers;
     std::vector<std::shared_ptr<BulletDeathModifier>> deathModifiers;
     std::vector<std::shared_ptr<BulletDirectionModifier>> directionModifiers;
+
+private:
+    /// Copies of the hooks, which the bullet's copy must not share with the original.
+    void cloneModifiers();
 };

@@ -179,7 +179,9 @@ void CollisionGrid::search(float x, float y, float r, size_t after, bool fastMod
     const int offset = layer * columns * rows;
     for (int row = row0; row <= row1; ++row) {
         for (int column = column0; column <= column1; ++column) {
-            const auto layerCell = static_cast<size_t>(offset + row * columns + column);
+            const size_t layerCell = static_cast<size_t>(offset) +
+                                     static_cast<size_t>(row) * static_cast<size_t>(columns) +
+                                     static_cast<size_t>(column);
             for (SlotMask left = occupied[layerCell] & accepted; left != 0; left &= static_cast<SlotMask>(left - 1)) {
                 const size_t bucket = layerCell * kSlots + static_cast<size_t>(std::countr_zero(left));
                 for (int j = heads[bucket]; j >= 0; j = next[static_cast<size_t>(j)]) {

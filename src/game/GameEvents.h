@@ -3,7 +3,7 @@
 #include "src/sfx/EffectNames.h"
 
 // What happens in a match that players hear about: each event may play a sound effect and
-// may send an OSC note. The play state's `announce` is the one place both hang on.
+// may send an OSC note. The world's `announce` is the one place both hang on; the play state makes them heard.
 enum class GameEvent {
     PrimaryFire, ///< one bullet of a primary shot (OSC only: the dispenser's event plays the sound)
     SingleShot,  ///< a dispenser fired, by kind

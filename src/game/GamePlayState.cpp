@@ -1,29 +1,17 @@
 #include "src/game/GamePlayState.h"
 
-#include <numbers>
-
 #include "src/ai/ComputerPlayer.h"
 #include "src/game/ArenaLayout.h"
-#include "src/game/Bullet.h"
-#include "src/game/MADButton.h"
+#include "src/game/GameConstants.h"
 #include "src/game/MatchScreen.h"
-#include "src/game/Mine.h"
-#include "src/game/Puddle.h"
+#include "src/game/MatchWorld.h"
 #include "src/RumblorGlobalData.h"
-#include "src/game/ShockwaveEntity.h"
 #include "src/game/Tank.h"
-#include "src/game/Wall.h"
-#include "src/game/pickups/Pickup.h"
-#include "src/game/pickups/PickupGenerator.h"
+#include "src/online/OnlineGame.h"
 #include "helper/Application.h"
 #include "helper/DebugLog.h"
 #include "helper/Random.h"
 #include "sound/Sounder.h"
-
-namespace {
-constexpr int kTurnUpdates = 45;
-constexpr int kTurnPauseUpdates = 15;
-} // namespace
 
 GamePlayState::GamePlayState(Application* application, const std::shared_ptr<Sounder>& theSounder)
     : GameState(application), screen(std::make_unique<MatchScreen>(getDrawingSize().x)), areaSize(getDrawingSize()),
@@ -35,25 +23,32 @@ GamePlayState::GamePlayState(Application* application, const std::shared_ptr<Sou
 
     globalData = RumblorGlobalData::from(getGlobalData());
     if (!globalData) {
-        DEBUG_LOG(L"src/game/GamePlayState.cpp", 31, L"GamePlayState: No game data; playing with the defaults.");
+        DEBUG_LOG(L"src/game/GamePlayState.cpp", 24, L"GamePlayState: No game data; playing with the defaults.");
         globalData = std::make_shared<RumblorGlobalData>();
     }
+    takeOnlineMatch();
     takeReplay();
-    recording.seed = getRandomCounter();
     globalData->modifierRegistry.reset();
     soundEffects.setMixer(sounder);
     soundEffects.setEnabled(globalData->effectsOn);
     soundEffects.setWidth(areaSize.x);
 
     screen->snowflakes.initialise();
-    if (playback) screen->snowflakes.setEnabled(playback->snow);
     if (screen->snowflakes.isEnabled()) screen->snowflakes.setDensity(globalData->snowflakeDensity);
-    buildWalls();
-    borderWall = std::make_shared<Wall>(TwoFloats{0.0f, 0.0f});
-    recording.snow = screen->snowflakes.isEnabled();
-    buildTanks(globalData->numPlayers);
-    pickupGenerator = createPickupGenerator(*globalData);
-    pickupGenerator->spawnInitial(*this, globalData->maxPickups);
+
+    MatchWorld::Setup setup;
+    setup.areaSize = areaSize;
+    setup.players = globalData->numPlayers;
+    setup.seed = recording.seed;
+    setup.effects = &globalData->modifierRegistry;
+    setup.pickupGenerator = globalData->pickupGeneratorName;
+    setup.maxPickups = globalData->maxPickups;
+    matchWorld = std::make_unique<MatchWorld>(setup);
+    for (size_t i = 0; i < matchWorld->tanks.size(); ++i) {
+        screen->hudEntries.push_back(MatchScreen::HudEntry{
+            L"", TextCache{}, {arenaLayout::kHudLabelX[i], arenaLayout::kHudMessageY}, game::kWhite});
+    }
+    handleWorldEvents();
     setUpSeats();
     startRound();
     controls = ControlsPanel(globalData->keys);
@@ -67,14 +62,19 @@ GamePlayState::~GamePlayState() {
     if (paused && sounder) sounder->setMusicLevel(1.0f);
     // A match left before its end is recorded too.
     if (!playback && !replayWritten && updateCount > 0) writeReplay();
+    if (online) online->detach(this);
+}
+
+bool GamePlayState::isGameOver() const {
+    return matchWorld->isGameOver();
 }
 
 const std::wstring& GamePlayState::getResultText() const {
-    return screen->resultText;
+    return matchWorld->getResultText();
 }
 
 const ThreeFloats& GamePlayState::getResultColour() const {
-    return screen->resultColour;
+    return matchWorld->getResultColour();
 }
 
 const DebugConsole& GamePlayState::getConsole() const {
@@ -95,11 +95,21 @@ void GamePlayState::takeReplay() {
         data.setBorderFlash(playback->borderFlash);
         data.setSnowflakeDensity(playback->snowflakeDensity);
         data.setOscEnabled(playback->osc);
-        setRandomCounter(playback->seed);
-        DEBUG_LOG(L"src/game/GamePlayState.cpp", 71,
+        DEBUG_LOG(L"src/game/GamePlayState.cpp", 88,
                   L"GamePlayState: Playing back a replay of " << playback->updates << L" updates.");
     }
     const RumblorGlobalData& data = *globalData;
+    // The world's stream is its own: drawing the match cannot change it, and two matches started in the
+    // same second still differ.
+    if (playback) {
+        recording.seed = playback->seed;
+    } else if (online) {
+        recording.seed = online->roundSeed();
+    } else if (data.matchSeed) {
+        recording.seed = *data.matchSeed;
+    } else {
+        recording.seed = freshRandomSeed();
+    }
     recording.players = data.numPlayers;
     recording.generator = data.pickupGeneratorName;
     recording.maxPickups = data.maxPickups;
@@ -108,62 +118,11 @@ void GamePlayState::takeReplay() {
     recording.borderFlash = data.borderFlash;
     recording.snowflakeDensity = data.snowflakeDensity;
     recording.osc = data.oscEnabled;
-}
-
-void GamePlayState::buildWalls() {
-    using namespace arenaLayout;
-    const float w = areaSize.x;
-    const float h = areaSize.y;
-    const float x1 = kColumnInset;
-    const float dx = (w - 2.0f * kColumnInset) / 3.0f;
-    const float hangingTop = kHangingColumnTop;
-    const float standingTop = h - kStandingColumnRise;
-    // Two columns hang from the top, two stand on the bottom, and a row crosses the middle.
-    for (int i = 0; i < kWallsPerLine; ++i) addWallToList({x1, hangingTop + kWallStep * static_cast<float>(i)});
-    for (int i = 0; i < kWallsPerLine; ++i) addWallToList({x1 + dx, standingTop + kWallStep * static_cast<float>(i)});
-    for (int i = 0; i < kWallsPerLine; ++i)
-        addWallToList({x1 + 2.0f * dx, hangingTop + kWallStep * static_cast<float>(i)});
-    for (int i = 0; i < kWallsPerLine; ++i)
-        addWallToList({x1 + 3.0f * dx, standingTop + kWallStep * static_cast<float>(i)});
-    const float rowY = (h - kRowCentreInset) / 2.0f + kRowCentreOffset;
-    for (int i = 0; i < kWallsPerLine; ++i) addWallToList({kRowInset + kWallStep * static_cast<float>(i), rowY});
-    for (int i = 0; i < kWallsPerLine; ++i) addWallToList({w - kRowInset - kWallStep * static_cast<float>(i), rowY});
-    for (const auto& wall : walls) collidables.push_back(wall);
-}
-
-void GamePlayState::buildTanks(int players) {
-    using namespace arenaLayout;
-    const float w = areaSize.x;
-    const float h = areaSize.y;
-    const float bottom = h - kStartInset;
-    const float top = kTopStartY;
-    struct Start {
-        float x;
-        bool onBottomRow;
-    };
-    // Players take turns between the bottom row and the top row, from left to right.
-    std::vector<Start> starts{{kStartInset, true}};
-    if (players <= 2) {
-        starts.push_back({w - kStartInset, false});
-    } else if (players == 3) {
-        starts.push_back({w / 2.0f, false});
-        starts.push_back({w - kStartInset, true});
-    } else {
-        const float s = (w - 2.0f * kStartInset) / 3.0f;
-        starts.push_back({kStartInset + s, false});
-        starts.push_back({kStartInset + 2.0f * s, true});
-        starts.push_back({kStartInset + 3.0f * s, false});
+    if (online) {
+        // What is this machine's own (snow, OSC) stays out: every machine writes the same replay.
+        recording.snowflakeDensity = Replay{}.snowflakeDensity;
+        recording.osc = false;
     }
-    for (size_t i = 0; i < starts.size(); ++i) {
-        const TwoFloats centre{starts[i].x, starts[i].onBottomRow ? bottom : top};
-        // Tanks on the bottom row face up the arena.
-        const float facing = starts[i].onBottomRow ? std::numbers::pi_v<float> : 0.0f;
-        tanks.push_back(std::make_shared<Tank>(centre, game::kPlayerColours[i], static_cast<int>(i), facing));
-        screen->hudEntries.push_back(
-            MatchScreen::HudEntry{L"", TextCache{}, {kHudLabelX[i], kHudMessageY}, game::kWhite});
-    }
-    for (const auto& tank : tanks) collidables.push_back(tank);
-    tankForgotten.assign(tanks.size(), false);
 }
 
 void GamePlayState::startMusic() {
@@ -171,15 +130,11 @@ void GamePlayState::startMusic() {
     if (sounder && !sounder->isMusicPlaying() && globalData->musicOn) sounder->playMusic(L"Music");
 }
 
-TwoFloats GamePlayState::getTopLeft() const {
-    return {game::kArenaLeft, game::kArenaTop};
-}
-
-TwoFloats GamePlayState::getBottomRight() const {
-    return {areaSize.x - game::kArenaRightMargin, areaSize.y - game::kArenaBottomMargin};
-}
-
 void GamePlayState::update() {
+    if (online) {
+        updateOnline();
+        return;
+    }
     // A paused match is frozen whole: nothing moves, nothing is sent.
     if (paused) return;
     feedReplay();
@@ -189,215 +144,72 @@ void GamePlayState::update() {
 }
 
 void GamePlayState::updateWorld() {
-    const TwoFloats topLeft = getTopLeft();
-    const TwoFloats bottomRight = getBottomRight();
     globalData->oscOutput.update(getApplication()->getTicks());
     // The effects asked for by the last update: an update's identical events play as one voice.
     soundEffects.flush();
     screen->consoleKeyAllowed = true;
     if (screen->snowflakes.isEnabled()) screen->snowflakes.update();
 
-    updateBudgets();
+    flashesLeft = 1;
     sparks.update();
     arena.updateColours();
-    if (gameOver && !screen->resultTween.isFinished()) screen->resultTween.update(1.0f);
+    if (matchWorld->isGameOver() && !screen->resultTween.isFinished()) screen->resultTween.update(1.0f);
     arena.updateShake();
     screen->pickupBanner.update();
-    if (gameOver) return;
+    computerInputs.clear();
     // The countdown: nobody moves or fires, the computer players included; held keys wait for "GO!".
     if (!phases.playersAct()) return;
-    runComputerPlayers();
-
-    const bool running = !turnBased || turnTime > 0;
-    if (running) advanceEntities();
-    driveTanks();
-    if (madButton) madButton->update(topLeft, bottomRight);
-    if (running) settleUpdate();
-    if (turnBased) advanceTurns();
+    if (!matchWorld->isGameOver()) runComputerPlayers();
+    matchWorld->update(computerInputs);
+    handleWorldEvents();
 }
 
-void GamePlayState::updateBudgets() {
-    bulletBudget = arenaLayout::kCrowdedBulletBudget;
-    for (const arenaLayout::Budget& step : arenaLayout::kBulletBudgets) {
-        if (bullets.size() < step.below) {
-            bulletBudget = step.budget;
-            break;
+void GamePlayState::handleWorldEvents() {
+    for (const MatchEvent& event : matchWorld->getEvents()) {
+        switch (event.kind) {
+        case MatchEvent::Kind::Announce: announce(event.event, event.at); break;
+        case MatchEvent::Kind::Flash: collisionFlash(event.at); break;
+        case MatchEvent::Kind::Banner: screen->pickupBanner.addLine(event.text, event.colour); break;
+        case MatchEvent::Kind::HudText: setHudText(event.player, event.text, event.colour); break;
         }
     }
-    // Beyond the last step the shockwave budget stays where the last update left it.
-    for (const arenaLayout::Budget& step : arenaLayout::kShockwaveBudgets) {
-        if (shockwaves.size() < step.below) {
-            shockwaveBudget = step.budget;
-            break;
-        }
-    }
-    flashesLeft = 1;
+    matchWorld->clearEvents();
 }
 
-void GamePlayState::advanceEntities() {
-    const TwoFloats topLeft = getTopLeft();
-    const TwoFloats bottomRight = getBottomRight();
-    for (size_t i = shockwaves.size(); i-- > 0;) {
-        if (shockwaves[i]->grow()) shockwaves.erase(shockwaves.begin() + static_cast<long>(i));
-    }
-    for (size_t i = 0; i < bullets.size(); ++i) {
-        std::shared_ptr<Bullet> bullet = bullets[i];
-        bullet->update(topLeft, bottomRight, *this);
-    }
-    for (const auto& puddle : puddles) puddle->update();
-    for (size_t i = mines.size(); i-- > 0;) {
-        std::shared_ptr<Mine> mine = mines[i];
-        const bool arming = mine->armingTimer > 0;
-        if (mine->update()) {
-            explodeMine(mine);
-            // Triggers only append, so the mine is still at index i.
-            mines.erase(mines.begin() + static_cast<long>(i));
-            announce(GameEvent::MineExploded, mine->getPosition());
-        } else if (arming && mine->armingTimer == 0) {
-            announce(GameEvent::MineArmed, mine->getPosition());
-        }
-    }
-    // Creatures that join the list during the round (a spawner's zombie) have their update in it too.
-    creatureIndex.beginRound(creatures, areaSize.x, areaSize.y);
-    for (size_t i = 0; i < creatures.size(); ++i) {
-        std::shared_ptr<NPC> creature = creatures[i];
-        creature->update(*this);
-        creatureIndex.moved(i);
-    }
-    creatureIndex.endRound();
-}
-
-void GamePlayState::driveTanks() {
-    // In turn-based mode only the player whose turn it is drives, and only during the turn.
-    if (turnBased && turnTime < 1) return;
-    const TwoFloats topLeft = getTopLeft();
-    const TwoFloats bottomRight = getBottomRight();
-    for (size_t i = 0; i < tanks.size(); ++i) {
-        Tank& tank = *tanks[i];
-        if (tank.isDead()) continue;
-        if (!turnBased || static_cast<int>(i) == currentTurn) tank.updateMovement(*this, topLeft, bottomRight);
-        if (!tank.isDead()) tank.updateWeapons(*this, topLeft, bottomRight);
-    }
-}
-
-void GamePlayState::settleUpdate() {
-    // Tanks killed outside the collision pass (by their own effects) must not be met in it.
-    for (size_t i = 0; i < tanks.size(); ++i) {
-        if (tanks[i]->isDead() && !tankForgotten[i]) {
-            forgetCollidable(tanks[i].get());
-            tankForgotten[i] = true;
-        }
-    }
-    resolveCollisions();
-    resolveTankDeaths();
-    detectEndOfMatch();
-    collectPickups();
-    if (madButton && madButton->pressed) pressMADButton();
-    removeSpentBullets();
-    removeDeadCreatures();
-    pruneCollidables();
-}
-
-void GamePlayState::resolveTankDeaths() {
-    for (size_t i = 0; i < tanks.size(); ++i) {
-        Tank& tank = *tanks[i];
-        if (tank.isDead() || tank.armour > 0.0f) continue;
-        addShockwave(tank.getPosition(), tank.colour);
-        announce(GameEvent::TankDestroyed, tank.getPosition());
-        tank.die();
-        collisionFlash(tank.getPosition());
-        forgetCollidable(&tank);
-        tankForgotten[i] = true;
-    }
-}
-
-void GamePlayState::detectEndOfMatch() {
-    if (!screen->resultText.empty()) return;
-    int alive = 0;
-    int firstAlive = -1;
-    for (size_t i = 0; i < tanks.size(); ++i) {
-        if (tanks[i]->isDead()) continue;
-        if (firstAlive < 0) firstAlive = static_cast<int>(i);
-        ++alive;
-    }
-    if (alive > 1) return;
-    gameOver = true;
-    if (alive == 1) {
-        screen->resultText = L"Player" + std::to_wstring(firstAlive + 1) + L" Wins!";
-        screen->resultColour = tanks[static_cast<size_t>(firstAlive)]->colour;
-        announce(GameEvent::MatchWon, {-1.0f, 0.0f});
+void GamePlayState::collisionFlash(TwoFloats point) {
+    sparks.burst(point);
+    // Many collisions in one update still flash the colours only once; each adds shake.
+    if (flashesLeft > 0) {
+        arena.flash(ArenaFrame::kCollisionFlash, globalData->backgroundFlash, globalData->borderFlash);
+        flashesLeft -= 1;
     } else {
-        screen->resultText = L"Humiliating Draw!";
-        screen->resultColour = game::kDrawColour;
-        announce(GameEvent::MatchDrawn, {-1.0f, 0.0f});
+        arena.addShake();
     }
 }
 
-void GamePlayState::removeSpentBullets() {
-    for (size_t i = bullets.size(); i-- > 0;) {
-        std::shared_ptr<Bullet> bullet = bullets[i];
-        if (!bullet->spent) continue;
-        collisionFlash(bullet->getPosition());
-        bullet->die(*this);
-        // Death effects only append, so the bullet is still at index i.
-        bullets.erase(bullets.begin() + static_cast<long>(i));
-        announce(GameEvent::BulletDeath, bullet->getPosition());
-    }
+void GamePlayState::setHudText(int playerIndex, const std::wstring& text, const ThreeFloats& colour) {
+    if (playerIndex < 0 || playerIndex >= static_cast<int>(screen->hudEntries.size())) return;
+    MatchScreen::HudEntry& entry = screen->hudEntries[static_cast<size_t>(playerIndex)];
+    entry.text = text;
+    entry.colour = colour;
+    entry.layout.clear();
 }
 
-void GamePlayState::removeDeadCreatures() {
-    for (size_t i = creatures.size(); i-- > 0;) {
-        if (!creatures[i]->isDead()) continue;
-        collisionFlash(creatures[i]->getPosition());
-        creatures.erase(creatures.begin() + static_cast<long>(i));
-    }
+void GamePlayState::announce(GameEvent event, TwoFloats at) {
+    const GameEventSound& sound = soundOf(event);
+    if (sound.effect != sfx::Effect::Count) soundEffects.request(sound.effect, at.x);
+    if (sound.oscAddress) sendOscEvent(sound.oscAddress, sound.oscSeconds);
 }
 
-void GamePlayState::advanceTurns() {
-    if (turnTime < 1) {
-        if (turnPause > 0) {
-            turnPause -= 1;
-            if (turnPause == 0) {
-                currentTurn = nextLivingTank(currentTurn);
-                tanks[static_cast<size_t>(currentTurn)]->clearTargetSpeed();
-            }
-        } else if (tanks[static_cast<size_t>(currentTurn)]->hasInput()) {
-            // The new player's input counts from the update after the hand-over.
-            turnTime = kTurnUpdates;
-        }
-    } else {
-        turnTime -= 1;
-        if (turnTime == 0) turnPause = kTurnPauseUpdates;
-    }
-    turnMarkerPhase += 0.01f;
-    if (turnMarkerPhase > 1.0f) turnMarkerPhase -= 1.0f;
-}
-
-int GamePlayState::livingTankFrom(int start, const Tank* excluded) const {
-    const int n = static_cast<int>(tanks.size());
-    for (int step = 0; step < n; ++step) {
-        const int candidate = (start + step) % n;
-        const Tank* tank = tanks[static_cast<size_t>(candidate)].get();
-        if (!tank->isDead() && tank != excluded) return candidate;
-    }
-    return -1;
-}
-
-int GamePlayState::nextLivingTank(int from) const {
-    const int next = livingTankFrom(from + 1, nullptr);
-    return next < 0 ? from : next;
-}
-
-void GamePlayState::startTurnBasedMode() {
-    int i = randomInt(static_cast<int>(tanks.size()));
-    turnBased = true;
-    if (tanks[static_cast<size_t>(i)]->isDead()) i = nextLivingTank(i);
-    turnTime = 0;
-    turnPause = kTurnPauseUpdates;
-    currentTurn = i;
-    tanks[static_cast<size_t>(i)]->clearTargetSpeed();
+void GamePlayState::sendOscEvent(const wchar_t* address, float seconds) {
+    if (!globalData->oscEnabled) return;
+    static const int kScale[7] = {0, 2, 4, 5, 7, 9, 11};
+    const int note = 48 + 4 * kScale[randomInt(7)];
+    globalData->oscOutput.playNote(address, note, seconds);
 }
 
 std::wstring GamePlayState::applyModifierByName(const std::wstring& name) {
-    return globalData->modifierRegistry.applyByName(*this, name);
+    std::wstring applied = matchWorld->applyEffect(name);
+    handleWorldEvents();
+    return applied;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,39 +10,25 @@
 #include "src/ArenaFrame.h"
 #include "src/controls/ControlsPanel.h"
 #include "src/ai/ComputerLevel.h"
-#include "src/game/BulletFactory.h"
-#include "src/game/CollisionGrid.h"
 #include "src/game/GameEvents.h"
+#include "src/game/MatchEvent.h"
 #include "src/game/SparkEmitter.h"
-#include "src/game/creatures/CreatureIndex.h"
 #include "src/replay/Replay.h"
 #include "src/session/MatchPhases.h"
 #include "src/sfx/SoundEffects.h"
 
-class Bee;
-class Bullet;
-class Collidable;
 class ComputerPlayer;
 class DebugConsole;
-class MADButton;
-class Mine;
-class MineTrigger;
-class NPC;
-class Pickup;
-class PickupGenerator;
-class Puddle;
-class PuddleCollisionCreatorBase;
+class MatchWorld;
+class OnlineGame;
 class RumblorGlobalData;
-class ShockwaveEntity;
 class Sounder;
 class Tank;
-class Turret;
-class Wall;
-class Zombie;
 struct MatchScreen;
 
-/// One match: builds the arena and the tanks, owns every entity, advances the simulation once
-/// per fixed update, resolves collisions, detects the end of the match and reacts to the players.
+/// One match on screen: owns the match's world and drives it once per fixed update with the players' and the
+/// computer players' controls; shows and sounds what the world did, records or plays back the replay, and keeps
+/// the seats, the console and the pause.
 class GamePlayState : public GameState {
 public:
     GamePlayState(Application* application, const std::shared_ptr<Sounder>& sounder);
@@ -69,58 +56,16 @@ public:
     bool isPaused() const { return paused; }
     const std::wstring& getPauseReason() const { return pauseReason; }
 
-    // Creation: each appends to its typed list and then to the collision list.
-    void addWall(TwoFloats position);
-    /// A primary shot, carrying the bullet effects collected so far.
-    void firePrimary(TwoFloats position, TwoFloats direction, const ThreeFloats& colour, const std::wstring& ownerName);
-    /// An extra bullet of an explosion or a field; within the per-update budget.
-    void addBullet(TwoFloats position, TwoFloats direction, const ThreeFloats& colour, const std::wstring& ownerName);
-    /// Refused while the arena holds its maximum of mines.
-    void addMine(TwoFloats position, const std::wstring& ownerName, const ThreeFloats& colour);
-    /// Within the per-update budget.
-    void addShockwave(TwoFloats position, const ThreeFloats& colour);
-    /// A bee hovering near home. The returned pointer is for a first adjustment only: the creature
-    /// list must stay its owner, or the creature outlives its removal and keeps colliding.
-    std::shared_ptr<Bee> addBee(TwoFloats home, const ThreeFloats& colour);
-    std::shared_ptr<Zombie> addZombie(TwoFloats position, const ThreeFloats& colour);
-    /// A turret, dressed as a snowman in December.
-    std::shared_ptr<Turret> addTurret(TwoFloats position, const ThreeFloats& colour);
-    void addNPC(const std::shared_ptr<NPC>& creature);
-    void addMADButton(TwoFloats position);
-    /// A pickup carrying that effect, at a random place clear of every entity if one is found.
-    void spawnPickup(const std::wstring& effectName);
-
-    /// Sparks, shake and (once per update) a flash of the arena colours.
-    void collisionFlash(TwoFloats point);
-    /// What an exploding mine leaves besides its shockwave: triggers, then a field if any field effect is on.
-    void explodeMine(const std::shared_ptr<Mine>& mine);
-    void setHudText(int playerIndex, const std::wstring& text, const ThreeFloats& colour);
-    /// Something players hear about happened at `at`: its sound effect plays after this update, its OSC note now.
-    void announce(GameEvent event, TwoFloats at);
-
-    // The play-state features effects switch on; each also updates what already exists.
-    void enableShotsCollectPickups();
-    void enableBulletsTriggerMines();
-    void enableCamouflageMines();
-    /// Bullets an effect adds (explosions, fields) carry the primary shot's effects too.
-    void enableRecursiveShots() { recursiveShots = true; }
-    void startTurnBasedMode();
-
-    /// The first living tank at or after index `start` in list order, wrapping, other than
-    /// `excluded`; -1 when there is none (the search never goes round twice).
-    int livingTankFrom(int start, const Tank* excluded) const;
-    /// A random place at least 64 units clear of every entity; false, with the last try in place, after a bounded
-    /// number of tries.
-    bool findFreePlace(TwoFloats& place);
+    /// The match being played: its entities, rules, random stream and update number.
+    MatchWorld& world() { return *matchWorld; }
+    const MatchWorld& world() const { return *matchWorld; }
 
     TwoFloats getAreaSize() const { return areaSize; }
-    TwoFloats getTopLeft() const;
-    TwoFloats getBottomRight() const;
     const std::shared_ptr<RumblorGlobalData>& getGlobalDataPtr() const { return globalData; }
     /// The mixer, or empty when the state was built without one.
     const std::shared_ptr<Sounder>& getSounder() const { return sounder; }
     const sfx::SoundEffects& getSoundEffects() const { return soundEffects; }
-    bool isGameOver() const { return gameOver; }
+    bool isGameOver() const;
     /// Countdown, play, result, scoreboard or the session's end.
     const MatchPhases& getPhases() const { return phases; }
     /// The controls screen, opened from the pause with F1.
@@ -128,7 +73,11 @@ public:
     const std::wstring& getResultText() const;
     const ThreeFloats& getResultColour() const;
     const DebugConsole& getConsole() const;
-    /// The effect typed at the console or collected; empty when no effect has that name.
+    /// Sparks, shake and (once per update) a flash of the arena colours.
+    void collisionFlash(TwoFloats point);
+    /// The line under a player's HUD ("Killed by Player2").
+    void setHudText(int playerIndex, const std::wstring& text, const ThreeFloats& colour);
+    /// Switches on the effect typed at the console; empty when no effect has that name.
     std::wstring applyModifierByName(const std::wstring& name);
 
     /// A seat of this match: played by the computer (at a level) or by a person.
@@ -160,89 +109,31 @@ public:
     void clearComputerPlayer(int player);
     /// The computer playing that seat, or null when a person (or nobody) plays it.
     const ComputerPlayer* getComputerPlayer(int player) const;
+    /// Whether this round is part of an online match: its updates come from the network's pace.
+    bool isOnline() const { return online != nullptr; }
+    /// One update of an online match with every seat's input (control bits, and the bit that hands the seat
+    /// to the computer); the same inputs play the same update on every machine.
+    void stepOnline(const std::array<uint8_t, 4>& seatInputs);
 
     /// Background, border and accent colours with their tweens, and the shake.
     ArenaFrame arena;
 
-    std::vector<std::weak_ptr<Collidable>> collidables;
-    std::vector<std::shared_ptr<Tank>> tanks;
-    std::vector<std::shared_ptr<Bullet>> bullets;
-    std::vector<std::shared_ptr<Wall>> walls;
-    std::vector<std::shared_ptr<Pickup>> pickups;
-    std::vector<std::shared_ptr<ShockwaveEntity>> shockwaves;
-    std::vector<std::shared_ptr<Mine>> mines;
-    std::vector<std::shared_ptr<Puddle>> puddles;
-    std::vector<std::shared_ptr<NPC>> creatures;
-    std::shared_ptr<MADButton> madButton;
-    std::vector<std::shared_ptr<MineTrigger>> mineTriggers;
-    std::vector<PuddleCollisionCreatorBase*> fieldCreators;
-    std::shared_ptr<Wall> borderWall;
-    /// Where the creatures are, for those that look for the nearest one during their updates.
-    CreatureIndex creatureIndex;
-
-    BulletFactory bulletFactory;
-    bool shotsCollectPickups = false;
-    bool bulletsTriggerMines = false;
-    bool camouflageMines = false;
-    bool recursiveShots = false;
-    int bulletBudget = 32;
-    int shockwaveBudget = 16;
-    bool turnBased = false;
-    int turnTime = 0;
-    int turnPause = 0;
-    int currentTurn = 0;
-    float turnMarkerPhase = 0.0f;
-    std::shared_ptr<PickupGenerator> pickupGenerator;
     SparkEmitter sparks;
+    /// Collisions of one update flash the arena colours once; the others only add shake.
     int flashesLeft = 1;
-    bool gameOver = false;
     /// What the match shows over the arena: HUD lines, pickup banner, result, console, snow, pause texts.
     std::unique_ptr<MatchScreen> screen;
-    /// The collision pass tries every pair instead of asking the grid (the reference).
-    bool fullCollisionPass = false;
-    /// The grid pass checks after every reaction that no entry moved unnoticed, counting misses.
-    bool checkCollisionGrid = false;
-    unsigned long collisionGridMisses = 0;
 
 private:
-    void buildWalls();
-    /// A wall in the typed list only; the constructor adds all walls to the collision list at once.
-    void addWallToList(TwoFloats position);
-    void buildTanks(int players);
     void startMusic();
-    void updateBudgets();
-    void advanceEntities();
-    void driveTanks();
-    void settleUpdate();
-    void resolveTankDeaths();
-    void detectEndOfMatch();
-    /// Applies every collected pickup, replaces it and announces it.
-    void collectPickups();
-    /// The generator's chaos mode, once the MAD button has been pressed.
-    void pressMADButton();
-    void removeSpentBullets();
-    void removeDeadCreatures();
-    void advanceTurns();
-    /// The next living tank after index `from` in list order, wrapping; `from` itself when there is none.
-    int nextLivingTank(int from) const;
-    void forgetCollidable(const Collidable* entity);
-    void pruneCollidables();
-    void resolveCollisions();
-    /// Every pair, as the reference the grid is compared against.
-    void resolveCollisionsFullPass();
-    void resolveCollisionsWithGrid();
-    /// One pair of the pass: the contact test and both reactions; true when a reaction may have run.
-    bool visitPair(std::shared_ptr<Collidable>& a, std::shared_ptr<Collidable>& b, float ax, float ay, float ra,
-                   bool fastMode);
-    /// Brings the grid up to date after entries `first` and `second` (or none) reacted; true when
-    /// other entries changed too (added, or placed from outside).
-    bool syncCollisionGrid(size_t first, size_t second);
-    /// True when the entity met the border wall.
-    bool checkArenaBounds(std::shared_ptr<Collidable>& entity);
-    /// The tank an action's player number names, or null.
-    Tank* tankForAction(const std::wstring& action);
-    /// A tank control pressed or released, by a person or a computer player ("P2Left").
-    void routeTankAction(const std::wstring& action, bool pressed);
+    /// What the world did in its last update, on screen and in the speakers; then the list is emptied.
+    void handleWorldEvents();
+    void announce(GameEvent event, TwoFloats at);
+    /// The tank an action's player number names, or -1.
+    int tankForAction(const std::wstring& action) const;
+    /// The world's input for a tank control ("P2Left") pressed, released or pushed; for tank -1 when no tank
+    /// has that number.
+    TankInput tankInput(const std::wstring& action, TankInput::Kind kind, float value = 0.0f) const;
     /// Each computer player decides and its changed controls are pressed or released like keys.
     void runComputerPlayers();
     void handleConsoleKey(const std::wstring& keyName, int modifier);
@@ -284,14 +175,17 @@ private:
     void learnBindings();
     /// Whether a press asks for a pause during a match.
     static bool isPauseKey(const std::wstring& action, const std::wstring& keyName);
+    /// Joins the online match waiting in the game data, with its settings, if one has started.
+    void takeOnlineMatch();
+    void updateOnline();
+    /// A key or stick of this machine in an online match: it only changes what this machine's seat holds.
+    void onlineControl(const std::wstring& action, bool pressed);
+    void drawOnline(Drawer& drawer);
 
     TwoFloats areaSize;
-    /// The entries of the running collision pass, locked; kept to reuse their storage.
-    std::vector<std::shared_ptr<Collidable>> collisionEntries;
-    CollisionGrid collisionGrid;
-    unsigned long gridRepositions = 0;
-    /// Which dead tanks have left the collision list.
-    std::vector<bool> tankForgotten;
+    std::unique_ptr<MatchWorld> matchWorld;
+    /// The computer players' controls of this update, fed to the world with it.
+    std::vector<TankInput> computerInputs;
     std::shared_ptr<Sounder> sounder;
     std::shared_ptr<RumblorGlobalData> globalData;
     sfx::SoundEffects soundEffects;
@@ -326,4 +220,10 @@ private:
     ControlsPanel controls{nullptr};
     /// The key the controls screen took, until released (its other actions are the same press).
     std::wstring lastPanelKey;
+    std::shared_ptr<OnlineGame> online;
+    /// Online: what every seat held in the last update, and what this machine's keys hold now.
+    std::array<uint8_t, 4> onlineHeld{};
+    uint8_t localControls = 0;
+    /// Online: frames in a row in which the other machines' inputs had not come.
+    int stalledFrames = 0;
 };

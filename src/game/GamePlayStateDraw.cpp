@@ -5,6 +5,7 @@
 #include "src/game/Bullet.h"
 #include "src/game/GamePlayState.h"
 #include "src/game/MatchScreen.h"
+#include "src/game/MatchWorld.h"
 #include "src/game/MADButton.h"
 #include "src/game/Mine.h"
 #include "src/game/PlayerMarks.h"
@@ -21,6 +22,9 @@ namespace {
 const wchar_t* const kPlayerLabels[4] = {L"Player1Text", L"Player2Text", L"Player3Text", L"Player4Text"};
 constexpr ThreeFloats kArmourColour{1.0f, 0.45f, 0.45f};
 constexpr ThreeFloats kMineBarColour{0.43f, 0.76f, 0.41f};
+/// The turn's countdown sits centred above the marker.
+constexpr float kTurnCountWidth = 80.0f;
+constexpr float kTurnCountDrop = 30.0f;
 } // namespace
 
 void GamePlayState::draw(Drawer& drawer, float drawnInterpolation) {
@@ -34,37 +38,40 @@ void GamePlayState::draw(Drawer& drawer, float drawnInterpolation) {
     const ThreeFloats& accentColourA = arena.accentColourA;
     const ThreeFloats& accentColourB = arena.accentColourB;
     const ThreeFloats& borderColour = arena.borderColour;
+    const MatchWorld& match = *matchWorld;
 
-    for (const auto& tank : tanks) {
+    for (const auto& tank : match.tanks) {
         if (!tank->isDead()) tank->drawUnderLayer(drawer, interpolation);
     }
-    if (madButton)
-        madButton->draw(drawer, interpolation, accentColourA, accentColourB, borderColour, arena.backgroundColour);
-    for (const auto& puddle : puddles) puddle->draw(drawer, interpolation);
-    for (const auto& shockwave : shockwaves) shockwave->draw(drawer, interpolation);
-    for (const auto& mine : mines) mine->draw(drawer);
-    for (const auto& pickup : pickups) pickup->draw(drawer, interpolation, accentColourA, accentColourB, borderColour);
-    for (const auto& wall : walls) wall->drawBack(drawer, interpolation, accentColourA, accentColourB);
-    for (const auto& bullet : bullets) bullet->drawTrail(drawer);
-    for (const auto& bullet : bullets) bullet->drawHead(drawer);
-    for (const auto& creature : creatures) creature->draw(drawer, interpolation);
-    for (const auto& tank : tanks) {
+    if (match.madButton)
+        match.madButton->draw(drawer, interpolation, accentColourA, accentColourB, borderColour,
+                              arena.backgroundColour);
+    for (const auto& puddle : match.puddles) puddle->draw(drawer, interpolation);
+    for (const auto& shockwave : match.shockwaves) shockwave->draw(drawer, interpolation);
+    for (const auto& mine : match.mines) mine->draw(drawer);
+    for (const auto& pickup : match.pickups)
+        pickup->draw(drawer, interpolation, accentColourA, accentColourB, borderColour);
+    for (const auto& wall : match.walls) wall->drawBack(drawer, interpolation, accentColourA, accentColourB);
+    for (const auto& bullet : match.bullets) bullet->drawTrail(drawer);
+    for (const auto& bullet : match.bullets) bullet->drawHead(drawer);
+    for (const auto& creature : match.creatures) creature->draw(drawer, interpolation);
+    for (const auto& tank : match.tanks) {
         if (!tank->isDead()) tank->drawBody(drawer, interpolation);
     }
     sparks.draw(drawer);
 
     arena.drawFrame(drawer);
-    for (const auto& wall : walls) wall->drawTop(drawer, interpolation, borderColour);
+    for (const auto& wall : match.walls) wall->drawTop(drawer, interpolation, borderColour);
     drawHud(drawer);
 
     screen->pickupBanner.draw(drawer);
-    if (gameOver) {
+    if (match.isGameOver()) {
         drawCachedText(
-            drawer, screen->resultText, L"BigFont", screen->resultLayout,
+            drawer, match.getResultText(), L"BigFont", screen->resultLayout,
             {screen->resultPosition.x + arenaLayout::kBigShadow, screen->resultPosition.y + arenaLayout::kBigShadow}, w,
             1, game::kBlack);
-        drawCachedText(drawer, screen->resultText, L"BigFont", screen->resultLayout, screen->resultPosition, w, 1,
-                       screen->resultColour);
+        drawCachedText(drawer, match.getResultText(), L"BigFont", screen->resultLayout, screen->resultPosition, w, 1,
+                       match.getResultColour());
     }
 
     arena.shakeOff(drawer, shake);
@@ -77,6 +84,7 @@ void GamePlayState::draw(Drawer& drawer, float drawnInterpolation) {
     // Over the snow: the countdown, the tags and the scores must read clearly.
     drawRounds(drawer);
     if (paused) drawPause(drawer);
+    if (online) drawOnline(drawer);
     if (controls.isOpen()) {
         controls.draw(drawer, {w, area[1]});
         MouseCursor::instance().draw(drawer);
@@ -107,8 +115,9 @@ void GamePlayState::drawPause(Drawer& drawer) {
 
 void GamePlayState::drawHud(Drawer& drawer) {
     using namespace arenaLayout;
+    const MatchWorld& match = *matchWorld;
     // Only the players in the match: empty frames for absent players only confuse.
-    const size_t players = std::min<size_t>(tanks.size(), 4);
+    const size_t players = std::min<size_t>(match.tanks.size(), 4);
     for (size_t k = 0; k < players; ++k) {
         drawer.drawImage(kPlayerLabels[k], {kHudLabelX[k], kHudLabelY}, {1.0f, 1.0f}, game::kWhite, 1.0f);
         drawer.drawImage(game::kPlayerMarks[k], {kHudLabelX[k] - kHudMarkInset, kHudMarkY},
@@ -118,8 +127,8 @@ void GamePlayState::drawHud(Drawer& drawer) {
         drawer.drawImage(L"ArmourSecondaryBars", {kHudFrameX[k], kHudFrameY}, {1.0f, 1.0f}, game::kPlayerColours[k],
                          1.0f);
     }
-    for (size_t k = 0; k < tanks.size() && k < 4; ++k) {
-        const Tank& tank = *tanks[k];
+    for (size_t k = 0; k < match.tanks.size() && k < 4; ++k) {
+        const Tank& tank = *match.tanks[k];
         const float x = kHudFrameX[k] + kBarOffsetX;
         drawer.fillRect({x, kArmourBarY}, {tank.armour * kBarLength, kBarHeight}, kArmourColour, 1.0f);
         // A rate raised during a reload leaves the timer above the new interval: the bar stays empty, not negative.
@@ -127,12 +136,21 @@ void GamePlayState::drawHud(Drawer& drawer) {
         drawer.fillRect({x, kMineBarY}, {loaded * kBarLength, kBarHeight}, kMineBarColour, 1.0f);
     }
 
-    if (turnBased && currentTurn >= 0 && currentTurn < static_cast<int>(tanks.size())) {
-        const Tank& tank = *tanks[static_cast<size_t>(currentTurn)];
-        const float my = tank.y - (tank.radius + 47.0f) - (std::sin(game::kTwoPi * turnMarkerPhase) + 1.0f) * 8.0f;
+    if (match.turnBased && match.currentTurn >= 0 && match.currentTurn < static_cast<int>(match.tanks.size())) {
+        const Tank& tank = *match.tanks[static_cast<size_t>(match.currentTurn)];
+        const float my =
+            tank.y - (tank.radius + 47.0f) - (std::sin(game::kTwoPi * match.turnMarkerPhase) + 1.0f) * 8.0f;
         drawer.drawImage(L"TurnMarkerBottom", {tank.x - 18.5f + 5.0f, my + 4.0f}, {1.0f, 1.0f}, game::kShadowGrey,
                          1.0f);
         drawer.drawImage(L"TurnMarkerTop", {tank.x - 18.5f, my}, {1.0f, 1.0f}, tank.colour, 1.0f);
+        // While the turn waits for its player the marker counts down the seconds until it starts anyway.
+        if (const int seconds = match.turnSecondsLeft(); seconds > 0) {
+            const std::wstring count = std::to_wstring(seconds);
+            const TwoFloats at{tank.x - kTurnCountWidth / 2.0f, my - kTurnCountDrop};
+            drawer.drawText(count, L"KilledByFont", {at.x + kSmallShadow, at.y + kSmallShadow}, kTurnCountWidth, 1,
+                            1.0f, game::kBlack, 1.0f);
+            drawer.drawText(count, L"KilledByFont", at, kTurnCountWidth, 1, 1.0f, tank.colour, 1.0f);
+        }
     }
 
     for (MatchScreen::HudEntry& entry : screen->hudEntries) {

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "src/game/GamePlayState.h"
+#include "src/game/MatchWorld.h"
 #include "src/game/GameConstants.h"
 #include "src/game/MatchScreen.h"
 #include "src/game/Tank.h"
@@ -27,7 +28,7 @@ Replay::Event tankEvent(Replay::Event::Kind kind, int tank, const std::wstring& 
 void logPauseChange(const GamePlayState& state, const wchar_t* what) {
     DEBUG_LOG(L"src/game/GamePlayStateInput.cpp", 27,
               L"GamePlayState: " << what << L" at update " << state.getUpdateCount() << L", world " << std::hex
-                                 << worldHash(state) << std::dec);
+                                 << worldHash(state.world()) << std::dec);
 }
 } // namespace
 
@@ -37,12 +38,21 @@ bool GamePlayState::isPauseKey(const std::wstring& action, const std::wstring& k
     return action == L"Restart" && keyName.rfind(L"Joy", 0) == 0;
 }
 
-Tank* GamePlayState::tankForAction(const std::wstring& action) {
-    if (action.size() < 2) return nullptr;
+int GamePlayState::tankForAction(const std::wstring& action) const {
+    if (action.size() < 2) return -1;
     // "P3Forward": the second character names the player.
     const int index = action[1] - L'1';
-    if (index < 0 || index > 3 || index >= static_cast<int>(tanks.size())) return nullptr;
-    return tanks[static_cast<size_t>(index)].get();
+    if (index < 0 || index > 3 || index >= static_cast<int>(matchWorld->tanks.size())) return -1;
+    return index;
+}
+
+TankInput GamePlayState::tankInput(const std::wstring& action, TankInput::Kind kind, float value) const {
+    TankInput input;
+    input.kind = kind;
+    input.tank = tankForAction(action);
+    if (action.size() > 2) input.control = action.substr(2);
+    input.value = value;
+    return input;
 }
 
 void GamePlayState::keyPressed(const std::wstring& action, const std::wstring& keyName, int modifier) {
@@ -51,6 +61,15 @@ void GamePlayState::keyPressed(const std::wstring& action, const std::wstring& k
         if (keyName != lastPanelKey) controls.keyPressed(keyName);
         lastPanelKey = keyName;
         learnBindings();
+        return;
+    }
+    // Online nothing pauses, restarts or types at the console: every machine must play the same match.
+    if (online) {
+        if (action == L"Escape") {
+            changeState(L"OptionsScreen");
+        } else {
+            onlineControl(action, true);
+        }
         return;
     }
     // One press may carry several actions: the key that paused or resumed does nothing more until released.
@@ -72,7 +91,8 @@ void GamePlayState::keyPressed(const std::wstring& action, const std::wstring& k
     // A pad's start button ("Joy<n>Button7") pauses a running match; after the end it is "Restart".
     const bool padStart =
         keyName.rfind(L"Joy", 0) == 0 && keyName.size() > 10 && keyName.compare(keyName.size() - 7, 7, L"Button7") == 0;
-    if ((isPauseKey(action, keyName) || padStart) && !gameOver && !playback && !screen->console.isOpen()) {
+    if ((isPauseKey(action, keyName) || padStart) && !matchWorld->isGameOver() && !playback &&
+        !screen->console.isOpen()) {
         pause();
         latchedKey = keyName;
         return;
@@ -103,6 +123,10 @@ void GamePlayState::keyPressed(const std::wstring& action, const std::wstring& k
 void GamePlayState::keyReleased(const std::wstring& action, const std::wstring& keyName, int) {
     if (keyName == latchedKey) latchedKey.clear();
     if (keyName == lastPanelKey) lastPanelKey.clear();
+    if (online) {
+        onlineControl(action, false);
+        return;
+    }
     if (playback || playerOfAction(action) < 0) return;
     const int tank = routeAction(action, keyName.rfind(L"Joy", 0) == 0);
     // The computer holds its own controls: a stray release must not let go of them.
@@ -112,20 +136,13 @@ void GamePlayState::keyReleased(const std::wstring& action, const std::wstring& 
     applyInput(event);
 }
 
-void GamePlayState::routeTankAction(const std::wstring& action, bool pressed) {
-    Tank* tank = tankForAction(action);
-    if (!tank) return;
-    if (pressed) {
-        tank->keyDown(action.substr(2));
-    } else {
-        tank->keyUp(action.substr(2));
-    }
-}
-
 void GamePlayState::setComputerPlayer(int player, ComputerLevel level) {
-    if (player < 0 || player >= static_cast<int>(tanks.size())) return;
+    if (player < 0 || player >= static_cast<int>(matchWorld->tanks.size())) return;
     clearComputerPlayer(player);
-    computerSeats[static_cast<size_t>(player)].player = std::make_unique<ComputerPlayer>(player, level);
+    // Each computer player draws from a stream of its own, started from the match's seed: a replay decides alike.
+    const auto seed =
+        static_cast<int32_t>(static_cast<uint32_t>(recording.seed) + 7919u * static_cast<uint32_t>(player + 1));
+    computerSeats[static_cast<size_t>(player)].player = std::make_unique<ComputerPlayer>(player, level, seed);
 }
 
 void GamePlayState::clearComputerPlayer(int player) {
@@ -134,7 +151,8 @@ void GamePlayState::clearComputerPlayer(int player) {
     if (!seat.player) return;
     const std::wstring prefix = L"P" + std::to_wstring(player + 1);
     for (int c = 0; c < kControlCount; ++c) {
-        if (seat.held.down[static_cast<size_t>(c)]) routeTankAction(prefix + controlName(c), false);
+        if (seat.held.down[static_cast<size_t>(c)])
+            matchWorld->applyInput(tankInput(prefix + controlName(c), TankInput::Kind::Release));
     }
     seat.held = HeldControls{};
     seat.player.reset();
@@ -149,7 +167,7 @@ void GamePlayState::runComputerPlayers() {
     for (size_t i = 0; i < computerSeats.size(); ++i) {
         ComputerSeat& seat = computerSeats[i];
         if (!seat.player) continue;
-        const HeldControls wanted = seat.player->decide(*this);
+        const HeldControls wanted = seat.player->decide(*matchWorld);
         const std::wstring prefix = L"P" + std::to_wstring(i + 1);
         // Releases first: letting go of "Forward" would otherwise cancel a fresh "Backward".
         for (int pass = 0; pass < 2; ++pass) {
@@ -157,7 +175,8 @@ void GamePlayState::runComputerPlayers() {
             for (int c = 0; c < kControlCount; ++c) {
                 const auto k = static_cast<size_t>(c);
                 if (wanted.down[k] == seat.held.down[k] || wanted.down[k] != pressing) continue;
-                routeTankAction(prefix + controlName(c), pressing);
+                computerInputs.push_back(
+                    tankInput(prefix + controlName(c), pressing ? TankInput::Kind::Press : TankInput::Kind::Release));
                 seat.held.down[k] = pressing;
             }
         }
@@ -165,6 +184,11 @@ void GamePlayState::runComputerPlayers() {
 }
 
 void GamePlayState::joystickAxis(const std::wstring& action, float value, int, int) {
+    // Online a stick holds its direction as a key would: the match carries only whether each control is held.
+    if (online) {
+        onlineControl(action, std::fabs(value) >= 0.5f);
+        return;
+    }
     if (playback || playerOfAction(action) < 0) return;
     const int tank = routeAction(action, true);
     if (tank < 0) return;
@@ -209,10 +233,12 @@ void GamePlayState::mouseMoved(const TwoFloats& position) {
 void GamePlayState::learnBindings() {
     if (!controls.takeChanged() || !globalData->keys) return;
     globalData->seats.learnKeyboardLayouts(*globalData->keys);
-    if (!playback) keyboardRoutes = globalData->seats.keyboardRoutes(static_cast<int>(tanks.size()));
+    if (!playback) keyboardRoutes = globalData->seats.keyboardRoutes(static_cast<int>(matchWorld->tanks.size()));
 }
 
 void GamePlayState::focusLost() {
+    // The other machines play on: an online match cannot wait for one window.
+    if (online) return;
     pause();
 }
 

@@ -8,6 +8,7 @@
 #include "src/game/GameConstants.h"
 #include "src/game/GamePlayState.h"
 #include "src/game/MatchScreen.h"
+#include "src/game/MatchWorld.h"
 #include "src/game/Tank.h"
 
 namespace {
@@ -30,8 +31,8 @@ void GamePlayState::startRound() {
     recording.countdown = phases.getPhase() == MatchPhases::Phase::Countdown;
     if (playback) return;
     Session& session = globalData->session;
-    if (!session.continues(globalData->sessionLength, static_cast<int>(tanks.size())))
-        session.start(globalData->sessionLength, static_cast<int>(tanks.size()));
+    if (!session.continues(globalData->sessionLength, static_cast<int>(matchWorld->tanks.size())))
+        session.start(globalData->sessionLength, static_cast<int>(matchWorld->tanks.size()));
     DEBUG_LOG(kSource, __LINE__,
               L"GamePlayState: Round " << session.nextRound() << L" of a session to " << session.getLength()
                                        << L" wins starts");
@@ -39,6 +40,7 @@ void GamePlayState::startRound() {
 
 void GamePlayState::advancePhases() {
     const MatchPhases::Phase before = phases.getPhase();
+    const bool gameOver = matchWorld->isGameOver();
     if (gameOver && !roundRecorded) finishRound();
     phases.update(gameOver, !playback && globalData->session.isOver());
     const MatchPhases::Phase now = phases.getPhase();
@@ -52,11 +54,12 @@ void GamePlayState::advancePhases() {
             DEBUG_LOG(kSource, __LINE__, L"GamePlayState: Session results shown");
         }
     }
-    // Nobody to press "R": a computers-only session goes on by itself.
+    // Nobody to press "R": a computers-only session goes on by itself, and so does an online one, where every
+    // machine must go on at the same update.
     if (now == MatchPhases::Phase::Scoreboard && !playback && phases.getTicks() >= kUnattendedScoreboardUpdates) {
         bool anyPerson = false;
-        for (size_t i = 0; i < tanks.size(); ++i) anyPerson |= !matchSeats[i].computer;
-        if (!anyPerson) continueSession();
+        for (size_t i = 0; i < matchWorld->tanks.size(); ++i) anyPerson |= !matchSeats[i].computer;
+        if (online || !anyPerson) continueSession();
     }
 }
 
@@ -75,8 +78,8 @@ void GamePlayState::finishRound() {
     int winner = -1;
     int alive = 0;
     std::array<int, Session::kPlayers> kills{};
-    for (size_t i = 0; i < tanks.size(); ++i) {
-        if (!tanks[i]->isDead()) {
+    for (size_t i = 0; i < matchWorld->tanks.size(); ++i) {
+        if (!matchWorld->tanks[i]->isDead()) {
             ++alive;
             winner = static_cast<int>(i);
         }
@@ -93,7 +96,7 @@ void GamePlayState::finishRound() {
     const int round = session.nextRound();
     session.finishRound(winner, kills);
     std::wstring killLine;
-    for (size_t p = 0; p < tanks.size(); ++p) killLine += (p ? L"-" : L"") + std::to_wstring(kills[p]);
+    for (size_t p = 0; p < matchWorld->tanks.size(); ++p) killLine += (p ? L"-" : L"") + std::to_wstring(kills[p]);
     DEBUG_LOG(kSource, __LINE__,
               L"GamePlayState: Round " << round << L" "
                                        << (winner >= 0 ? L"won by Player " + std::to_wstring(winner + 1)
@@ -123,8 +126,8 @@ void GamePlayState::drawRounds(Drawer& drawer) {
     const Phase phase = phases.getPhase();
     if (phase == Phase::Countdown) {
         // Who is who: a tag over every tank a person plays.
-        for (size_t i = 0; i < tanks.size(); ++i) {
-            const Tank& tank = *tanks[i];
+        for (size_t i = 0; i < matchWorld->tanks.size(); ++i) {
+            const Tank& tank = *matchWorld->tanks[i];
             if (tank.isDead() || matchSeats[i].computer) continue;
             texts.draw(drawer, L"P" + std::to_wstring(i + 1), L"KilledByFont",
                        {tank.x - 40.0f, tank.y - tank.radius - 14.0f}, 80.0f, 1, 1.1f, tank.colour, 1.0f, 2.0f);
@@ -144,8 +147,11 @@ void GamePlayState::drawRounds(Drawer& drawer) {
     }
     if (playback) return;
     if (phase == Phase::Scoreboard) {
-        screen->board.drawScoreboard(drawer, size, globalData->session, L"R — NEXT ROUND · ESC — OPTIONS");
+        screen->board.drawScoreboard(drawer, size, globalData->session,
+                                     online ? L"THE NEXT ROUND COMES · ESC — LEAVE"
+                                            : L"R — NEXT ROUND · ESC — OPTIONS");
     } else if (phase == Phase::SessionEnd) {
-        screen->board.drawSessionEnd(drawer, size, globalData->session, L"R — NEW SESSION · ESC — OPTIONS");
+        screen->board.drawSessionEnd(drawer, size, globalData->session,
+                                     online ? L"ESC — OPTIONS" : L"R — NEW SESSION · ESC — OPTIONS");
     }
 }

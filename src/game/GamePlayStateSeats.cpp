@@ -4,14 +4,18 @@
 #include "helper/Random.h"
 #include "src/RumblorGlobalData.h"
 #include "src/game/GamePlayState.h"
+#include "src/game/MatchWorld.h"
 #include "src/game/MatchScreen.h"
 #include "src/game/Tank.h"
 #include "src/ai/ComputerLevel.h"
+#include "src/online/OnlineGame.h"
 #include "src/replay/WorldHash.h"
 
 namespace {
 const wchar_t* const kSource = L"src/game/GamePlayStateSeats.cpp";
 const wchar_t* const kControls[] = {L"Forward", L"Backward", L"Left", L"Right", L"Primary", L"Secondary"};
+/// The owner of a seat the computer plays on every machine.
+constexpr uint8_t kOnlineComputerSeat = 0xff;
 } // namespace
 
 int GamePlayState::playerOfAction(const std::wstring& action) {
@@ -21,11 +25,14 @@ int GamePlayState::playerOfAction(const std::wstring& action) {
 }
 
 void GamePlayState::setUpSeats() {
-    const int tankCount = static_cast<int>(tanks.size());
+    const int tankCount = static_cast<int>(matchWorld->tanks.size());
     for (int i = 0; i < SeatTable::kSeats; ++i) {
         MatchSeat& seat = matchSeats[static_cast<size_t>(i)];
         if (playback) {
             seat = {playback->seats[static_cast<size_t>(i)].computer, playback->seats[static_cast<size_t>(i)].level};
+        } else if (online) {
+            // Online the match's plan decides: a machine's seat is a person's, the rest the computer's.
+            seat = {online->getStart().seatOwner[static_cast<size_t>(i)] == kOnlineComputerSeat, SeatTable::kNormal};
         } else {
             const SeatTable::Seat& chosen = globalData->seats.seat(i);
             seat = {chosen.controller == SeatTable::Controller::Computer, chosen.level};
@@ -34,7 +41,8 @@ void GamePlayState::setUpSeats() {
         const int handicap =
             playback ? playback->seats[static_cast<size_t>(i)].handicap : globalData->handicaps[static_cast<size_t>(i)];
         recording.seats[static_cast<size_t>(i)] = {seat.computer, seat.level, handicap};
-        if (i < tankCount) tanks[static_cast<size_t>(i)]->damageTaken = static_cast<float>(handicap) / 100.0f;
+        if (i < tankCount)
+            matchWorld->tanks[static_cast<size_t>(i)]->damageTaken = static_cast<float>(handicap) / 100.0f;
         if (seat.computer) setComputerPlayer(i, static_cast<ComputerLevel>(seat.level));
     }
     if (!playback) keyboardRoutes = globalData->seats.keyboardRoutes(tankCount);
@@ -47,7 +55,7 @@ int GamePlayState::routeAction(const std::wstring& action, bool fromPad) const {
     // A keyboard layout may drive another player's tank (fewer tanks than layouts); a pad is named after its seat.
     if (!fromPad && keyboardRoutes[static_cast<size_t>(player)] >= 0)
         tank = keyboardRoutes[static_cast<size_t>(player)];
-    return tank < static_cast<int>(tanks.size()) ? tank : -1;
+    return tank < static_cast<int>(matchWorld->tanks.size()) ? tank : -1;
 }
 
 void GamePlayState::dropIn(int seat, bool fromPad) {
@@ -79,24 +87,23 @@ void GamePlayState::applyInput(const Replay::Event& event) {
             handleConsoleKey(event.keyName, event.modifier);
         } else if (event.action == L"Console") {
             screen->console.open();
-        } else if (Tank* tank = tankForAction(event.action)) {
-            tank->keyDown(event.action.substr(2));
+        } else {
+            matchWorld->applyInput(tankInput(event.action, TankInput::Kind::Press));
         }
         break;
-    case Replay::Event::Kind::Release:
-        if (Tank* tank = tankForAction(event.action)) tank->keyUp(event.action.substr(2));
-        break;
+    case Replay::Event::Kind::Release: matchWorld->applyInput(tankInput(event.action, TankInput::Kind::Release)); break;
     case Replay::Event::Kind::Axis:
-        if (Tank* tank = tankForAction(event.action)) tank->axis(event.action.substr(2), event.value);
+        matchWorld->applyInput(tankInput(event.action, TankInput::Kind::Axis, event.value));
         break;
     case Replay::Event::Kind::Seat: {
         MatchSeat& seat = matchSeats[static_cast<size_t>(event.modifier)];
         const bool changed = seat.computer != event.computer;
         seat = {event.computer, event.level};
         // Whoever let go of the tank leaves nothing held for the new player.
-        if (changed && event.modifier < static_cast<int>(tanks.size())) {
-            Tank& tank = *tanks[static_cast<size_t>(event.modifier)];
-            for (const wchar_t* control : kControls) tank.keyUp(control);
+        if (changed) {
+            for (const wchar_t* control : kControls) {
+                matchWorld->applyInput({TankInput::Kind::Release, event.modifier, control, 0.0f});
+            }
         }
         if (event.computer) {
             setComputerPlayer(event.modifier, static_cast<ComputerLevel>(event.level));
@@ -120,7 +127,7 @@ void GamePlayState::finishUpdate() {
         if (playback) {
             for (const Replay::Hash& hash : playback->hashes) {
                 if (hash.update != updateCount) continue;
-                if (hash.value != worldHash(*this) && replayMismatch < 0) {
+                if (hash.value != worldHash(*matchWorld) && replayMismatch < 0) {
                     replayMismatch = updateCount;
                     DEBUG_LOG(kSource, 118,
                               L"GamePlayState: The replay differs from the recorded match at update " << updateCount);
@@ -128,7 +135,7 @@ void GamePlayState::finishUpdate() {
                 break;
             }
         } else if (!replayWritten) {
-            recording.hashes.push_back({updateCount, worldHash(*this)});
+            recording.hashes.push_back({updateCount, worldHash(*matchWorld)});
         }
     }
     if (playback && updateCount == playback->updates) {
@@ -139,9 +146,9 @@ void GamePlayState::finishUpdate() {
                       L"GamePlayState: Replay finished; it differs from the recording from update " << replayMismatch);
         }
     }
-    if (!playback && gameOver && !replayWritten) {
+    if (!playback && matchWorld->isGameOver() && !replayWritten) {
         DEBUG_LOG(kSource, 135,
-                  L"GamePlayState: Match over after " << updateCount << L" updates: " << screen->resultText);
+                  L"GamePlayState: Match over after " << updateCount << L" updates: " << matchWorld->getResultText());
         writeReplay();
     }
 }
@@ -150,16 +157,18 @@ void GamePlayState::writeReplay() {
     replayWritten = true;
     recording.updates = updateCount;
     if (globalData->replayPath.empty()) return;
-    if (recording.save(globalData->replayPath)) {
+    std::string reason;
+    if (recording.save(globalData->replayPath, reason)) {
         DEBUG_LOG(kSource, 134, L"GamePlayState: Replay written to " << globalData->replayPath.getPath());
     } else {
-        DEBUG_LOG(kSource, 136, L"GamePlayState: Could not write the replay " << globalData->replayPath.getPath());
+        DEBUG_LOG(kSource, 136,
+                  L"GamePlayState: Could not write the replay " << globalData->replayPath.getPath() << L": " << reason);
     }
 }
 
 void GamePlayState::padConnected(int slot, const std::wstring& name) {
     // The game data has given the pad its seat already; in a running match the seat is the pad's at once.
-    if (playback || slot < 0 || slot >= static_cast<int>(tanks.size())) return;
+    if (playback || online || slot < 0 || slot >= static_cast<int>(matchWorld->tanks.size())) return;
     if (globalData->seats.seat(slot).controller != SeatTable::Controller::Pad) return;
     DEBUG_LOG(kSource, 150, L"GamePlayState: \"" << name << L"\" takes player " << slot + 1);
     // The pad that was pulled out is back: the match goes on with it.
@@ -174,7 +183,7 @@ void GamePlayState::padConnected(int slot, const std::wstring& name) {
 }
 
 void GamePlayState::padDisconnected(int slot, const std::wstring& name) {
-    if (playback || slot < 0 || slot >= static_cast<int>(tanks.size())) return;
+    if (playback || online || slot < 0 || slot >= static_cast<int>(matchWorld->tanks.size())) return;
     const MatchSeat& seat = matchSeats[static_cast<size_t>(slot)];
     if (seat.computer) return;
     DEBUG_LOG(kSource, 159, L"GamePlayState: \"" << name << L"\" of player " << slot + 1 << L" removed");

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "src/game/GamePlayState.h"
+#include "src/game/MatchWorld.h"
 #include "src/game/Vector2.h"
 #include "drawing/Drawer.h"
 #include "helper/Random.h"
@@ -26,17 +26,27 @@ ThreeFloats hslToRgb(float hue, float saturation, float lightness) {
     return {hueToChannel(p, q, hue + 1.0f / 3.0f), hueToChannel(p, q, hue), hueToChannel(p, q, hue - 1.0f / 3.0f)};
 }
 
+MADButton::MADButton(const MADButton& other)
+    : Collidable(other), hits(other.hits), colour(other.colour), colourTween(&colour, other.colourTween.rate),
+      bulletsCanPress(other.bulletsCanPress), pressed(other.pressed), presserColour(other.presserColour),
+      baseColour(other.baseColour), spokeAngle(other.spokeAngle) {
+    colourTween.start = other.colourTween.start;
+    colourTween.end = other.colourTween.end;
+    colourTween.progress = other.colourTween.progress;
+    colourTween.delay = other.colourTween.delay;
+}
+
 bool MADButton::canCollideWith(EntityKind otherKind) const {
     if (hits < kHitsToBreak) return true;
     return otherKind == EntityKind::Tank || (bulletsCanPress && otherKind == EntityKind::Bullet);
 }
 
-bool MADButton::collide(std::shared_ptr<Collidable>& other, GamePlayState& state) {
+bool MADButton::collide(std::shared_ptr<Collidable>& other, MatchWorld& world) {
     const EntityKind otherKind = other->kind;
     if (hits < kHitsToBreak) {
         if (otherKind == EntityKind::Bullet) {
             hits += 1;
-            state.announce(GameEvent::GlassCracked, getPosition());
+            world.announce(GameEvent::GlassCracked, getPosition());
         }
     } else if (otherKind == EntityKind::Tank || (otherKind == EntityKind::Bullet && bulletsCanPress)) {
         presserColour = other->getColour();
@@ -47,6 +57,7 @@ bool MADButton::collide(std::shared_ptr<Collidable>& other, GamePlayState& state
 
 void MADButton::update(TwoFloats, TwoFloats) {
     if (colourTween.isFinished()) {
+        // Only the look: the shared stream, so the button's colours cannot change the match.
         colourTween.tweenTo(hslToRgb(randomUnit(), 0.8f, 0.66f));
     } else {
         colourTween.update(1.0f);

@@ -12,10 +12,14 @@ public:
     static constexpr int kHitsToBreak = 4;
 
     explicit MADButton(TwoFloats position) : Collidable(EntityKind::MADButton, position) {}
+    /// A copy whose colour tween drives its own colour.
+    MADButton(const MADButton& other);
+    MADButton& operator=(const MADButton&) = delete;
 
     bool canCollideWith(EntityKind otherKind) const override;
-    bool collide(std::shared_ptr<Collidable>& other, GamePlayState& state) override;
+    bool collide(std::shared_ptr<Collidable>& other, MatchWorld& world) override;
     float getRadius() const override { return hits < kHitsToBreak ? 28.0f : 14.0f; }
+    std::shared_ptr<Collidable> clone() const override { return std::make_shared<MADButton>(*this); }
     const ThreeFloats& getColour() const override { return baseColour; }
     bool isIntangible() const override { return hits > 3; }
 

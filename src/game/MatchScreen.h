@@ -12,8 +12,8 @@
 #include "widgets/Tweener.h"
 
 /// What a match shows the players over its arena: the "Killed by" lines of the HUD, the pickup banner, the
-/// result sliding in, the cheat console, the snow and the pause texts. The match owns one; effects and
-/// entities reach it only through the match's operations.
+/// result sliding in, the cheat console, the snow and the pause texts. The play state owns one and fills it
+/// from the world's events; the world never reaches it.
 struct MatchScreen {
     /// One "Killed by" line under a player's HUD.
     struct HudEntry {
@@ -30,9 +30,7 @@ struct MatchScreen {
 
     std::vector<HudEntry> hudEntries;
     PickupTextBanner pickupBanner;
-    std::wstring resultText;
     TextCache resultLayout;
-    ThreeFloats resultColour;
     TwoFloats resultPosition;
     STweener<TwoFloats> resultTween{&resultPosition, 0.01f};
     DebugConsole console;

@@ -1,6 +1,6 @@
 #include "src/game/Mine.h"
 
-#include "src/game/GamePlayState.h"
+#include "src/game/MatchWorld.h"
 #include "drawing/Drawer.h"
 
 bool Mine::update() {
@@ -9,12 +9,12 @@ bool Mine::update() {
     return exploded;
 }
 
-bool Mine::collide(std::shared_ptr<Collidable>& other, GamePlayState& state) {
+bool Mine::collide(std::shared_ptr<Collidable>& other, MatchWorld& world) {
     if (armingTimer >= 1) return false;
     const EntityKind otherKind = other->kind;
     if (otherKind == EntityKind::Tank || otherKind == EntityKind::Zombie ||
         (otherKind == EntityKind::Bullet && triggeredByBullets)) {
-        state.addShockwave({x, y}, colour);
+        world.addShockwave({x, y}, colour);
         exploded = true;
         return true;
     }

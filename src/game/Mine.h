@@ -18,8 +18,10 @@ public:
         return otherKind == EntityKind::Tank || otherKind == EntityKind::Zombie ||
                (triggeredByBullets && otherKind == EntityKind::Bullet);
     }
-    bool collide(std::shared_ptr<Collidable>& other, GamePlayState& state) override;
+    bool collide(std::shared_ptr<Collidable>& other, MatchWorld& world) override;
     float getRadius() const override { return radius; }
+    std::shared_ptr<Collidable> clone() const override { return std::make_shared<Mine>(*this); }
+    bool assignFrom(const Collidable& other) override { return assignSameClass(*this, other); }
     const ThreeFloats& getColour() const override { return colour; }
     /// Nothing reacts to a mine that is still arming.
     bool isIntangible() const override { return armingTimer > 0; }

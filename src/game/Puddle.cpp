@@ -24,14 +24,14 @@ void Puddle::draw(Drawer& drawer, float) {
     drawer.drawImage(L"Puddle", {x - 42.0f * s, y - 42.0f * s}, {s, s}, shade, 0.66f);
 }
 
-void Puddle::onTank(Tank& tank, GamePlayState& state) {
-    if (!modifiers.empty()) modifiers[static_cast<size_t>(current)]->onTank(*this, tank, state);
+void Puddle::onTank(Tank& tank, MatchWorld& world) {
+    if (!modifiers.empty()) modifiers[static_cast<size_t>(current)]->onTank(*this, tank, world);
 }
 
-void Puddle::onBullet(Bullet& bullet, GamePlayState& state) {
-    if (!modifiers.empty()) modifiers[static_cast<size_t>(current)]->onBullet(*this, bullet, state);
+void Puddle::onBullet(Bullet& bullet, MatchWorld& world) {
+    if (!modifiers.empty()) modifiers[static_cast<size_t>(current)]->onBullet(*this, bullet, world);
 }
 
-void Puddle::onZombie(NPC& zombie, GamePlayState& state) {
-    if (!modifiers.empty()) modifiers[static_cast<size_t>(current)]->onZombie(*this, zombie, state);
+void Puddle::onZombie(NPC& zombie, MatchWorld& world) {
+    if (!modifiers.empty()) modifiers[static_cast<size_t>(current)]->onZombie(*this, zombie, world);
 }

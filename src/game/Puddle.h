@@ -18,14 +18,17 @@ public:
         return otherKind == EntityKind::Tank || otherKind == EntityKind::Bullet || otherKind == EntityKind::Zombie;
     }
     float getRadius() const override { return game::kPuddleRadius; }
+    /// A copy sharing its behaviours: they keep no state of their own.
+    std::shared_ptr<Collidable> clone() const override { return std::make_shared<Puddle>(*this); }
+    bool assignFrom(const Collidable& other) override { return assignSameClass(*this, other); }
     const ThreeFloats& getColour() const override { return colour; }
 
     void addModifier(std::shared_ptr<PuddleCollisionModifier> modifier) { modifiers.push_back(std::move(modifier)); }
     void update();
     void draw(Drawer& drawer, float interpolation);
-    void onTank(Tank& tank, GamePlayState& state);
-    void onBullet(Bullet& bullet, GamePlayState& state);
-    void onZombie(NPC& zombie, GamePlayState& state);
+    void onTank(Tank& tank, MatchWorld& world);
+    void onBullet(Bullet& bullet, MatchWorld& world);
+    void onZombie(NPC& zombie, MatchWorld& world);
 
     ThreeFloats colour{0.53f, 0.45f, 1.0f};
     float phase = 0.0f;

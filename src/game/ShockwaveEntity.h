@@ -14,6 +14,8 @@ public:
         return otherKind == EntityKind::Tank || otherKind == EntityKind::Bullet;
     }
     float getRadius() const override { return growth * game::kShockwaveRadius; }
+    std::shared_ptr<Collidable> clone() const override { return std::make_shared<ShockwaveEntity>(*this); }
+    bool assignFrom(const Collidable& other) override { return assignSameClass(*this, other); }
     const ThreeFloats& getColour() const override { return colour; }
     bool isIntangible() const override { return growth >= game::kShockwaveTangibleGrowth; }
 

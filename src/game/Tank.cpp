@@ -5,7 +5,7 @@
 
 #include "src/game/Bullet.h"
 #include "src/game/GameConstants.h"
-#include "src/game/GamePlayState.h"
+#include "src/game/MatchWorld.h"
 #include "src/game/Mine.h"
 #include "src/game/PlayerMarks.h"
 #include "src/game/PrimaryDispensers.h"
@@ -116,7 +116,7 @@ void Tank::axis(const std::wstring& control, float value) {
     }
 }
 
-void Tank::updateMovement(GamePlayState& state, TwoFloats, TwoFloats) {
+void Tank::updateMovement(MatchWorld& world, TwoFloats, TwoFloats) {
     // Speed is measured along d; "Forward" drives along -d.
     const TwoFloats d{std::sin(angle), -std::cos(angle)};
     if (turnSpeed != 0.0f) angle += turnSpeed;
@@ -137,7 +137,7 @@ void Tank::updateMovement(GamePlayState& state, TwoFloats, TwoFloats) {
         bool recoil = !noRecoil;
         // Every dispenser fires, even after one has refused the recoil.
         for (const auto& dispenser : std::vector<std::shared_ptr<PrimaryDispenser>>(dispensers)) {
-            if (!dispenser->fire(*this, state)) recoil = false;
+            if (!dispenser->fire(*this, world)) recoil = false;
         }
         if (recoil) {
             push = vec::scale(d, 2.0f);
@@ -150,14 +150,14 @@ void Tank::updateMovement(GamePlayState& state, TwoFloats, TwoFloats) {
     }
 
     if (secondaryHeld && secondaryTimer <= 0.0f) {
-        state.addMine({x, y}, playerName, colour);
+        world.addMine({x, y}, playerName, colour);
         for (const auto& modifier : std::vector<std::shared_ptr<SecondaryModifier>>(secondaryModifiers)) {
-            modifier->onSecondary(*this, state);
+            modifier->onSecondary(*this, world);
         }
     }
 }
 
-void Tank::updateWeapons(GamePlayState& state, TwoFloats topLeft, TwoFloats bottomRight) {
+void Tank::updateWeapons(MatchWorld& world, TwoFloats topLeft, TwoFloats bottomRight) {
     if (turboTimer > 0) {
         const int n = turboTimer;
         turboTimer -= 1;
@@ -208,10 +208,10 @@ void Tank::updateWeapons(GamePlayState& state, TwoFloats topLeft, TwoFloats bott
     }
 
     if (mineDiarrhea && secondaryTimer <= 0.0f) {
-        state.addMine({x, y}, playerName, colour);
+        world.addMine({x, y}, playerName, colour);
         secondaryTimer = secondaryInterval;
         for (const auto& modifier : std::vector<std::shared_ptr<SecondaryModifier>>(secondaryModifiers)) {
-            modifier->onSecondary(*this, state);
+            modifier->onSecondary(*this, world);
         }
     }
 
@@ -241,19 +241,19 @@ void Tank::die() {
 }
 
 void Tank::takeDamage(float amount, std::wstring_view killedBy, std::wstring_view killer,
-                      const ThreeFloats& killerColour, GamePlayState& state) {
+                      const ThreeFloats& killerColour, MatchWorld& world) {
     armour -= amount * damageTaken;
-    state.announce(GameEvent::TankHit, getPosition());
+    world.announce(GameEvent::TankHit, getPosition());
     if (armour < 0.0f) {
         armour = 0.0f;
         // The message is put together only for the hit that kills: most hits do not.
         std::wstring text(killedBy);
         text += killer;
-        state.setHudText(playerIndex, text, killerColour);
+        world.setHudText(playerIndex, text, killerColour);
     }
 }
 
-bool Tank::collide(std::shared_ptr<Collidable>& other, GamePlayState& state) {
+bool Tank::collide(std::shared_ptr<Collidable>& other, MatchWorld& world) {
     const EntityKind otherKind = other->kind;
     const TwoFloats me{x, y};
     const TwoFloats them = other->getPosition();
@@ -280,44 +280,44 @@ bool Tank::collide(std::shared_ptr<Collidable>& other, GamePlayState& state) {
         if (bulletsHeal) {
             armour = std::min(armour + kBulletHeal, 1.0f);
         } else {
-            takeDamage(kBulletDamage, L"Killed by ", bullet.ownerName, bullet.colour, state);
+            takeDamage(kBulletDamage, L"Killed by ", bullet.ownerName, bullet.colour, world);
         }
         if (!noRecoil) push = vec::scale(vec::unit(vec::sub(me, them)), 2.0f);
     } else if (otherKind == EntityKind::Shockwave) {
-        takeDamage(kShockwaveDamage, L"Killed by Shockwave", {}, other->getColour(), state);
+        takeDamage(kShockwaveDamage, L"Killed by Shockwave", {}, other->getColour(), world);
         if (!noRecoil) push = vec::scale(vec::unit(vec::sub(me, them)), 2.0f);
     } else if (otherKind == EntityKind::Mine) {
         const auto& mine = static_cast<const Mine&>(*other);
-        takeDamage(kMineDamage, L"Killed by ", mine.ownerName, mine.colour, state);
+        takeDamage(kMineDamage, L"Killed by ", mine.ownerName, mine.colour, world);
         // A mine pulls the tank towards itself.
         if (!noRecoil) push = vec::scale(vec::unit(vec::sub(them, me)), 2.0f);
     } else if (otherKind == EntityKind::Puddle) {
-        static_cast<Puddle&>(*other).onTank(*this, state);
+        static_cast<Puddle&>(*other).onTank(*this, world);
     } else if (otherKind == EntityKind::Bee) {
         if (!sameColour(other->getColour(), colour)) {
-            takeDamage(kBeeDamage, L"Killed by bee", {}, other->getColour(), state);
+            takeDamage(kBeeDamage, L"Killed by bee", {}, other->getColour(), world);
         }
     } else if (otherKind == EntityKind::Zombie) {
-        takeDamage(kZombieDamage, L"Killed by zombie", {}, other->getColour(), state);
+        takeDamage(kZombieDamage, L"Killed by zombie", {}, other->getColour(), world);
     }
 
     if (otherKind == EntityKind::Tank && kamikaze && kamikazeCooldown == 0) {
         armour -= kKamikazeDamage * damageTaken;
         if (armour <= 0.0f) {
             armour = 0.0f;
-            state.setHudText(playerIndex, L"Suicide", colour);
+            world.setHudText(playerIndex, L"Suicide", colour);
         }
-        state.addShockwave({x, y}, colour);
+        world.addShockwave({x, y}, colour);
         kamikazeCooldown = kKamikazeCooldown;
     }
 
     // Modifiers added by a reaction wait for the next contact; each is held while it runs.
     for (size_t i = 0, n = collisionModifiers.size(); i < n; ++i) {
         const std::shared_ptr<TankCollisionModifier> modifier = collisionModifiers[i];
-        modifier->onCollision(*this, state, other);
+        modifier->onCollision(*this, world, other);
     }
 
-    const TwoFloats area = state.getAreaSize();
+    const TwoFloats area = world.getAreaSize();
     x = std::clamp(x, 48.0f, area.x - 48.0f);
     y = std::clamp(y, 80.0f, area.y - 48.0f);
     return flash;

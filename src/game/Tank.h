@@ -24,8 +24,10 @@ public:
     Tank(TwoFloats centre, const ThreeFloats& playerColour, int index, float facing = 0.0f);
 
     bool canCollideWith(EntityKind) const override { return true; }
-    bool collide(std::shared_ptr<Collidable>& other, GamePlayState& state) override;
+    bool collide(std::shared_ptr<Collidable>& other, MatchWorld& world) override;
     float getRadius() const override { return radius; }
+    std::shared_ptr<Collidable> clone() const override { return std::make_shared<Tank>(*this); }
+    bool assignFrom(const Collidable& other) override { return assignSameClass(*this, other); }
     const ThreeFloats& getColour() const override { return colour; }
 
     /// Controls, named by the action without its "P<n>" prefix ("Forward", "Primary", ...).
@@ -34,9 +36,9 @@ public:
     void axis(const std::wstring& control, float value);
 
     /// The driving step: turn, ease the speed, move, fire and lay mines.
-    void updateMovement(GamePlayState& state, TwoFloats topLeft, TwoFloats bottomRight);
+    void updateMovement(MatchWorld& world, TwoFloats topLeft, TwoFloats bottomRight);
     /// The rest of the update: turbo, knockback, trail, arena clamp, weapon timers, regeneration.
-    void updateWeapons(GamePlayState& state, TwoFloats topLeft, TwoFloats bottomRight);
+    void updateWeapons(MatchWorld& world, TwoFloats topLeft, TwoFloats bottomRight);
     /// Whether any control is active (turn-based mode waits for this).
     bool hasInput() const;
     void clearTargetSpeed() { targetSpeed = 0.0f; }
@@ -116,5 +118,5 @@ private:
     void recordTrailPoint();
     /// Takes armour off; below 0 it stops at 0 and the HUD says who did it.
     void takeDamage(float amount, std::wstring_view killedBy, std::wstring_view killer, const ThreeFloats& killerColour,
-                    GamePlayState& state);
+                    MatchWorld& world);
 };

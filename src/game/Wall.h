@@ -12,6 +12,8 @@ public:
     /// Wall mines may overlap existing walls, so walls ignore each other.
     bool canCollideWith(EntityKind otherKind) const override { return otherKind != EntityKind::Wall; }
     float getRadius() const override { return game::kWallRadius; }
+    std::shared_ptr<Collidable> clone() const override { return std::make_shared<Wall>(*this); }
+    bool assignFrom(const Collidable& other) override { return assignSameClass(*this, other); }
     const ThreeFloats& getColour() const override { return colour; }
 
     void moveTo(TwoFloats position) { setPosition(position); }

@@ -2,7 +2,7 @@
 
 namespace net {
 namespace {
-enum class Type : uint8_t { Hello = 1, Welcome, Refuse, Start, Inputs, HashReport, Dropped, OutOfSync };
+enum class Type : uint8_t { Hello = 1, Welcome, Refuse, Start, Inputs, HashReport, Dropped, OutOfSync, Lobby };
 
 class Writer {
 public:
@@ -51,6 +51,13 @@ bool validCodeChar(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
+bool validOwners(const std::array<uint8_t, kSeats>& owners, uint8_t machines) {
+    for (uint8_t owner : owners) {
+        if (owner != kComputerOwner && owner >= machines) return false;
+    }
+    return true;
+}
+
 bool validInput(MachineInput input) {
     for (int seat = 0; seat < kSeats; ++seat) {
         const auto byte = static_cast<uint8_t>(input >> (8 * seat));
@@ -81,6 +88,18 @@ void write(Writer& w, const Start& m) {
     for (uint8_t owner : m.seatOwner) w.u8(owner);
     w.u8(m.inputDelay);
     w.u8(m.maxPickups);
+    w.u8(m.generator);
+    w.u8(m.sessionLength);
+    for (uint8_t handicap : m.handicaps) w.u8(handicap);
+    w.u8(m.screenShake);
+    w.u8(m.backgroundFlash);
+    w.u8(m.borderFlash);
+}
+void write(Writer& w, const Lobby& m) {
+    w.u8(static_cast<uint8_t>(Type::Lobby));
+    w.u8(m.players);
+    w.u8(m.machines);
+    for (uint8_t owner : m.seatOwner) w.u8(owner);
 }
 void write(Writer& w, const Inputs& m) {
     w.u8(static_cast<uint8_t>(Type::Inputs));
@@ -138,14 +157,29 @@ bool read(Reader& r, Start& m) {
     for (uint8_t& owner : m.seatOwner) owner = r.u8();
     m.inputDelay = r.u8();
     m.maxPickups = r.u8();
+    m.generator = r.u8();
+    m.sessionLength = r.u8();
+    for (uint8_t& handicap : m.handicaps) handicap = r.u8();
+    m.screenShake = r.u8();
+    m.backgroundFlash = r.u8();
+    m.borderFlash = r.u8();
     if (!r.ok() || m.players < 2 || m.players > kSeats || m.machines < 1 || m.machines > kMaxMachines ||
-        m.inputDelay > 8 || m.maxPickups < 1 || m.maxPickups > 4) {
+        m.inputDelay > 8 || m.maxPickups < 1 || m.maxPickups > 4 || m.generator > 3 || m.sessionLength < 1 ||
+        m.sessionLength > 7 || m.screenShake > kStrengthSteps || m.backgroundFlash > kStrengthSteps ||
+        m.borderFlash > kStrengthSteps) {
         return false;
     }
-    for (uint8_t owner : m.seatOwner) {
-        if (owner != kComputerOwner && owner >= m.machines) return false;
+    for (uint8_t handicap : m.handicaps) {
+        if (handicap < 50 || handicap > 150 || handicap % 25 != 0) return false;
     }
-    return true;
+    return validOwners(m.seatOwner, m.machines);
+}
+bool read(Reader& r, Lobby& m) {
+    m.players = r.u8();
+    m.machines = r.u8();
+    for (uint8_t& owner : m.seatOwner) owner = r.u8();
+    return r.ok() && m.players >= 2 && m.players <= kSeats && m.machines >= 1 && m.machines <= kMaxMachines &&
+           validOwners(m.seatOwner, m.machines);
 }
 bool read(Reader& r, Inputs& m) {
     m.senderUpdate = r.u32();
@@ -218,6 +252,7 @@ bool decode(const uint8_t* data, size_t size, Message& out) {
     case Type::HashReport: return readAs<HashReport>(r, out);
     case Type::Dropped: return readAs<Dropped>(r, out);
     case Type::OutOfSync: return readAs<OutOfSync>(r, out);
+    case Type::Lobby: return readAs<Lobby>(r, out);
     }
     return false;
 }

@@ -10,7 +10,7 @@ namespace net {
 
 constexpr int kMaxMachines = 4;
 constexpr int kSeats = 4;
-constexpr uint16_t kProtocolVersion = 1;
+constexpr uint16_t kProtocolVersion = 2;
 constexpr size_t kCodeLength = 6;
 /// Inputs of one machine that one message carries at most: the newest update and the unacknowledged ones before it.
 constexpr int kMaxInputsPerBlock = 32;
@@ -40,6 +40,8 @@ enum class RefuseReason : uint8_t { WrongCode = 1, Full = 2, Version = 3, Starte
 struct Refuse {
     RefuseReason reason = RefuseReason::WrongCode;
 };
+/// A strength setting (shake, flashes) on the wire: 0..kStrengthSteps stands for 0..1.
+constexpr uint8_t kStrengthSteps = 200;
 /// The match's settings, the host's: every machine builds the same match from them.
 struct Start {
     int32_t seed = 0;
@@ -48,6 +50,22 @@ struct Start {
     std::array<uint8_t, kSeats> seatOwner{};
     uint8_t inputDelay = 0;
     uint8_t maxPickups = 2;
+    /// The pickup generator's place in the options screen's list (0..3).
+    uint8_t generator = 1;
+    /// Round wins that end the session (1..7).
+    uint8_t sessionLength = 1;
+    /// Damage each seat takes, in percent (50..150 in steps of 25).
+    std::array<uint8_t, kSeats> handicaps{100, 100, 100, 100};
+    /// The screen's shake and flashes, which the world's colours follow (0..kStrengthSteps).
+    uint8_t screenShake = 20;
+    uint8_t backgroundFlash = 0;
+    uint8_t borderFlash = 100;
+};
+/// Host, in the lobby: who would play which seat if the match started now; sent whenever that changes.
+struct Lobby {
+    uint8_t players = 2;
+    uint8_t machines = 1;
+    std::array<uint8_t, kSeats> seatOwner{};
 };
 /// Consecutive inputs of one machine, from update `first` on.
 struct InputBlock {
@@ -81,7 +99,7 @@ struct OutOfSync {
     uint64_t otherHash = 0;
 };
 
-using Message = std::variant<Hello, Welcome, Refuse, Start, Inputs, HashReport, Dropped, OutOfSync>;
+using Message = std::variant<Hello, Welcome, Refuse, Start, Inputs, HashReport, Dropped, OutOfSync, Lobby>;
 
 /// Largest encoded message (an Inputs message carrying four full blocks).
 constexpr size_t kMaxMessageBytes = 1 + 4 + 4 * kMaxMachines + 1 + kMaxMachines * (1 + 4 + 1 + 4 * kMaxInputsPerBlock);

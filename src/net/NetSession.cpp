@@ -157,9 +157,23 @@ void NetSession::service(uint32_t waitMs) {
         if (!enet) return;
         result = enet_host_check_events(enet, &event);
     }
+    const uint32_t now = enet_time_get();
+    // ENet notices silence only when a resent message goes unanswered, which with its growing resend gaps can
+    // take twice as long as the limit: the session keeps the limit on its own clock. A peer is heard through its
+    // messages and through the acknowledgements of ENet's own pings (which keep an idle lobby alive).
+    std::vector<ENetPeer*> silent;
+    for (const auto& [peer, info] : peers) {
+        const uint32_t heard = std::max(info.lastHeard, peer->lastReceiveTime);
+        if (info.machine >= 0 && peer->state == ENET_PEER_STATE_CONNECTED && now - heard >= kSilentMs) {
+            silent.push_back(peer);
+        }
+    }
+    for (ENetPeer* peer : silent) {
+        dropPeer(peer, "went silent");
+        if (!enet) return;
+    }
     if (role != Role::Host) return;
     // A peer that connected but never gave the code gives up its place.
-    const uint32_t now = enet_time_get();
     std::vector<ENetPeer*> late;
     for (const auto& [peer, info] : peers) {
         if (info.machine < 0 && now - info.connectedAt > kPendingMs) late.push_back(peer);
@@ -170,6 +184,7 @@ void NetSession::service(uint32_t waitMs) {
 void NetSession::onConnect(ENetPeer* peer) {
     if (role == Role::Joiner) {
         if (peer != hostPeer) return;
+        peers[peer].lastHeard = enet_time_get();
         Hello hello;
         std::copy_n(code.begin(), std::min(code.size(), kCodeLength), hello.code.begin());
         hello.seats = static_cast<uint8_t>(localSeats);
@@ -185,6 +200,7 @@ void NetSession::onConnect(ENetPeer* peer) {
     enet_peer_timeout(peer, 0, kSilentMs, kSilentMs);
     Peer& info = peers[peer];
     info.connectedAt = enet_time_get();
+    info.lastHeard = info.connectedAt;
     info.windowStart = info.connectedAt;
 }
 
@@ -210,6 +226,7 @@ void NetSession::onReceive(ENetPeer* peer, const uint8_t* data, size_t size) {
     if (it == peers.end()) return;
     Peer& info = it->second;
     const uint32_t now = enet_time_get();
+    info.lastHeard = now;
     if (now - info.windowStart >= 1000) {
         info.windowStart = now;
         info.messagesInWindow = 0;
@@ -266,6 +283,9 @@ void NetSession::hostHandle(ENetPeer* peer, Peer& info, const Message& message) 
         send(peer, Welcome{static_cast<uint8_t>(free)}, true);
         DEBUG_LOG(L"src/net/NetSession.cpp", __LINE__,
                   L"NetSession: Machine " << free << L" joined with " << info.seats << L" seats");
+        // The newcomer hears the plan too, even when its seats change nothing.
+        lobby.reset();
+        announceLobby();
         return;
     }
     if (const Inputs* inputs = std::get_if<Inputs>(&message)) {
@@ -306,6 +326,9 @@ void NetSession::joinerHandle(const Message& message) {
         }
     } else if (const Refuse* refusal = std::get_if<Refuse>(&message)) {
         end(refusalText(refusal->reason));
+    } else if (const Lobby* plan = std::get_if<Lobby>(&message)) {
+        fault = phase == Phase::Connecting || machine >= plan->machines;
+        if (!fault && phase == Phase::Lobby) lobby = *plan;
     } else if (const Start* start = std::get_if<Start>(&message)) {
         fault = phase != Phase::Lobby || machine >= start->machines;
         if (!fault) {
@@ -364,6 +387,7 @@ void NetSession::dropPeer(ENetPeer* peer, const char* why) {
 void NetSession::machineLeft(int leaving) {
     if (phase != Phase::Playing || !driver) {
         DEBUG_LOG(L"src/net/NetSession.cpp", __LINE__, L"NetSession: Machine " << leaving << L" left before the start");
+        announceLobby();
         return;
     }
     const uint32_t from = driver->knownUntil(leaving);
@@ -375,9 +399,7 @@ void NetSession::machineLeft(int leaving) {
     }
 }
 
-bool NetSession::start(Start settings) {
-    if (role != Role::Host || phase != Phase::Lobby) return false;
-    // Seats in machine order: the host's own, then each joiner's, then the computer's.
+Lobby NetSession::seatPlan(int players) const {
     std::vector<std::pair<int, int>> machineSeats{{0, localSeats}};
     int machines = 1;
     for (const auto& [peer, info] : peers) {
@@ -387,20 +409,44 @@ bool NetSession::start(Start settings) {
         }
     }
     std::sort(machineSeats.begin(), machineSeats.end());
-    settings.seatOwner.fill(kComputerOwner);
+    Lobby plan;
+    plan.players = static_cast<uint8_t>(std::clamp(players, 2, kSeats));
+    plan.seatOwner.fill(kComputerOwner);
     size_t seat = 0;
     for (const auto& [owner, seats] : machineSeats) {
-        for (int s = 0; s < seats && seat < settings.players; ++s)
-            settings.seatOwner[seat++] = static_cast<uint8_t>(owner);
+        for (int s = 0; s < seats && seat < plan.players; ++s) plan.seatOwner[seat++] = static_cast<uint8_t>(owner);
     }
-    settings.machines = static_cast<uint8_t>(machines);
+    plan.machines = static_cast<uint8_t>(machines);
+    return plan;
+}
+
+void NetSession::setLobbyPlayers(int players) {
+    lobbyPlayers = players;
+    announceLobby();
+}
+
+void NetSession::announceLobby() {
+    if (role != Role::Host || phase != Phase::Lobby) return;
+    const Lobby plan = seatPlan(lobbyPlayers);
+    if (lobby && encode(*lobby) == encode(plan)) return;
+    lobby = plan;
+    for (auto& [peer, info] : peers) {
+        if (info.machine >= 1) send(peer, plan, true);
+    }
+}
+
+bool NetSession::start(Start settings) {
+    if (role != Role::Host || phase != Phase::Lobby) return false;
+    const Lobby plan = seatPlan(settings.players);
+    settings.seatOwner = plan.seatOwner;
+    settings.machines = plan.machines;
     startSettings = settings;
     phase = Phase::Playing;
     for (auto& [peer, info] : peers) {
         if (info.machine >= 1) send(peer, settings, true);
     }
     DEBUG_LOG(L"src/net/NetSession.cpp", __LINE__,
-              L"NetSession: Match started with " << machines << L" machines, input delay " << settings.inputDelay);
+              L"NetSession: Match started with " << plan.machines << L" machines, input delay " << settings.inputDelay);
     return true;
 }
 

@@ -64,6 +64,10 @@ public:
     /// Host: starts the match for everyone. Seats go to the host's own first, then each joiner's in turn, and the
     /// rest to the computer.
     bool start(Start settings);
+    /// Host, in the lobby: the match would have this many players; every joiner hears of the seats.
+    void setLobbyPlayers(int players);
+    /// Who would play which seat: the host's plan, or the last one a joiner heard of (empty before).
+    const std::optional<Lobby>& getLobby() const { return lobby; }
     /// The match's settings once started.
     const std::optional<Start>& getStart() const { return startSettings; }
 
@@ -91,6 +95,7 @@ private:
         int machine = -1; ///< -1 while pending
         int seats = 1;
         uint32_t connectedAt = 0;
+        uint32_t lastHeard = 0; ///< when the peer's last message or connection came
         uint32_t windowStart = 0;
         int messagesInWindow = 0;
         std::array<uint32_t, kMaxMachines> acks{};
@@ -109,6 +114,10 @@ private:
     void end(const std::string& reason);
     void send(_ENetPeer* peer, const Message& message, bool reliable);
     Inputs inputsFor(const std::array<uint32_t, kMaxMachines>& acks, int receiver) const;
+    /// Seats in machine order for that many players: the host's own, then each joiner's, then the computer's.
+    Lobby seatPlan(int players) const;
+    /// Host: works the plan out again and tells the joiners when it changed.
+    void announceLobby();
 
     Role role;
     Phase phase = Phase::Connecting;
@@ -119,6 +128,8 @@ private:
     int localSeats = 1;
     std::map<_ENetPeer*, Peer> peers;
     std::optional<Start> startSettings;
+    std::optional<Lobby> lobby;
+    int lobbyPlayers = 2;
     RollbackDriver* driver = nullptr;
     std::string endReason;
     std::map<uint32_t, uint64_t> hostHashes;

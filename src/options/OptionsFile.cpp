@@ -162,6 +162,26 @@ const OptionField kFields[] = {
     {L"handicap2", writeHandicap<1>, readHandicap<1>},
     {L"handicap3", writeHandicap<2>, readHandicap<2>},
     {L"handicap4", writeHandicap<3>, readHandicap<3>},
+    // The addresses joined lately, newest first, separated by blanks. One that does not read is left out alone:
+    // a stale or mistyped address must not cost the other options.
+    {L"joined",
+     [](const RumblorGlobalData& data) {
+         std::wstring text;
+         for (const std::wstring& address : data.recentAddresses.list()) text += (text.empty() ? L"" : L" ") + address;
+         return text;
+     },
+     [](const std::wstring& value, RumblorGlobalData& data) {
+         RecentAddresses recent;
+         size_t start = 0;
+         while (start <= value.size()) {
+             size_t end = value.find(L' ', start);
+             if (end == std::wstring::npos) end = value.size();
+             if (end > start) recent.add(value.substr(start, end - start));
+             start = end + 1;
+         }
+         data.recentAddresses = recent;
+         return true;
+     }},
     {L"seat1", writeSeat<0>, readSeat<0>},
     {L"seat2", writeSeat<1>, readSeat<1>},
     {L"seat3", writeSeat<2>, readSeat<2>},
@@ -196,13 +216,14 @@ bool OptionsFile::parse(const std::wstring& text, RumblorGlobalData& data, std::
         start = end + 1;
         if (!line.empty() && line.back() == L'\r') line.pop_back();
         if (line.empty()) continue;
+        // A name alone has an empty value (an editor may strip the blank after an empty list of addresses).
         const size_t blank = line.find(L' ');
-        const OptionField* field = blank == std::wstring::npos ? nullptr : findField(line.substr(0, blank));
+        const OptionField* field = findField(line.substr(0, blank));
         if (!field) {
             problem = line;
             return false;
         }
-        values.emplace_back(field, line.substr(blank + 1));
+        values.emplace_back(field, blank == std::wstring::npos ? std::wstring() : line.substr(blank + 1));
     }
     RumblorGlobalData trial;
     for (const auto& [field, value] : values) {
@@ -216,6 +237,12 @@ bool OptionsFile::parse(const std::wstring& text, RumblorGlobalData& data, std::
 }
 
 bool OptionsFile::load(const FilePath& path, RumblorGlobalData& data) {
+    if (path.exists() && !path.isRegularFile()) {
+        // A folder, pipe or device: reading it would fail or never end.
+        DEBUG_LOG(kSource, 138,
+                  L"OptionsFile: Could not read " << path.getPath() << L" (not a file); using the default options.");
+        return false;
+    }
     if (UTF8File::isMissingOrEmpty(path)) return false;
     UTF8File file(path);
     std::wstring text;

@@ -73,6 +73,20 @@ inline constexpr Box kControlsButton{810, 536, 210, 52};
 /// The smallest text scale of the 32-unit font: its capitals stay 10 pixels tall in an 800 × 600 window.
 inline constexpr float kSmallestText = 0.75f;
 
+/// Online play: a panel under the sliders with HOST and JOIN, the address and code typed with the keyboard, the
+/// addresses joined lately; once hosting or joined, the match code, the lobby's state and LEAVE.
+inline constexpr Box kOnlinePanel{64, 488, 258, 194};
+inline constexpr Box kHostButton{72, 530, 117, 38};
+inline constexpr Box kJoinButton{197, 530, 117, 38};
+inline constexpr Box kAddressField{72, 576, 242, 32};
+inline constexpr Box kCodeField{72, 614, 242, 32};
+/// The addresses joined lately, side by side under the fields; a click puts one in the address field.
+inline constexpr Box kFirstRecent{72, 652, 119, 24};
+inline constexpr float kRecentStep = 123;
+inline constexpr int kRecentShown = 2;
+inline constexpr Box kLeaveButton{72, 636, 242, 38};
+static_assert(kOnlinePanel.y + kOnlinePanel.height <= arenaLayout::kDrawingHeight - 32);
+
 /// The pickup generators in the order of their radio buttons.
 inline constexpr std::array<const wchar_t*, 4> kGenerators = {L"NullGenerator", L"OriginalGenerator",
                                                               L"GradedGenerator", L"MADGenerator"};

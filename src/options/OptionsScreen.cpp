@@ -9,6 +9,7 @@
 #include "helper/AppSettings.h"
 #include "helper/Application.h"
 #include "helper/DebugLog.h"
+#include "src/online/OnlineGame.h"
 #include "src/options/OptionsFile.h"
 #include "src/options/OptionsLayout.h"
 #include "src/options/OscDestination.h"
@@ -49,6 +50,12 @@ OptionsScreen::OptionsScreen(Application* application, std::shared_ptr<Sounder> 
         globalData = std::make_shared<RumblorGlobalData>();
     }
     controls = ControlsPanel(globalData->keys);
+    // Back from an online match: the session is over here, and this machine's own settings come back.
+    if (globalData->online && (globalData->online->isStarted() || globalData->online->hasEnded())) {
+        if (globalData->online->hasEnded()) globalData->onlineNotice = globalData->online->endReason();
+        globalData->online->giveBackSettings(*globalData);
+        globalData->online.reset();
+    }
     snowflakes.initialise();
     if (snowflakes.isEnabled()) snowflakes.setDensity(globalData->snowflakeDensity);
     buildWidgets();
@@ -115,6 +122,7 @@ void OptionsScreen::update() {
     if (snowflakes.isEnabled()) snowflakes.update();
     // "--replay": the recorded match starts at once.
     if (globalData->pendingReplay) startRequested = true;
+    updateOnline();
     soundEffects.flush();
     if (startRequested) {
         // Cleared first: without a play state the request is refused and must not repeat every frame.
@@ -137,6 +145,7 @@ void OptionsScreen::draw(Drawer& drawer, float interpolation) {
     }
     drawSeats(drawer);
     drawSessionAndControls(drawer);
+    drawOnline(drawer);
     widgets.draw(drawer);
     arena.shakeOff(drawer, shake);
     // The snow and the pointer stay still: the pointer must be where the mouse is.
@@ -145,7 +154,7 @@ void OptionsScreen::draw(Drawer& drawer, float interpolation) {
     MouseCursor::instance().draw(drawer);
 }
 
-void OptionsScreen::keyPressed(const std::wstring& action, const std::wstring& keyName, int) {
+void OptionsScreen::keyPressed(const std::wstring& action, const std::wstring& keyName, int modifier) {
     // A key with several actions ("w": "P3Up" and "P3Forward") arrives once per action: the panel takes it once.
     if (controls.isOpen()) {
         if (keyName != lastPanelKey) controls.keyPressed(keyName);
@@ -158,6 +167,7 @@ void OptionsScreen::keyPressed(const std::wstring& action, const std::wstring& k
         lastPanelKey = keyName;
         return;
     }
+    if (typeOnline(keyName, modifier)) return;
     if (action == L"Escape") {
         quit();
         return;
@@ -173,6 +183,7 @@ void OptionsScreen::keyPressed(const std::wstring& action, const std::wstring& k
 
 void OptionsScreen::keyReleased(const std::wstring&, const std::wstring& keyName, int) {
     if (keyName == lastPanelKey) lastPanelKey.clear();
+    if (keyName == typedKey) typedKey.clear();
 }
 
 void OptionsScreen::dropIn(const std::wstring& action, const std::wstring& keyName) {
@@ -212,6 +223,7 @@ std::array<std::wstring, 3> OptionsScreen::seatLines(int seat) const {
     const SeatTable& seats = globalData->seats;
     const SeatTable::Seat& chosen = seats.seat(seat);
     std::array<std::wstring, 3> lines;
+    if (onlineSeatLines(seat, lines)) return lines;
     // The keyboard layout that reaches this seat in a match of the chosen size.
     int layout = -1;
     const auto routes = seats.keyboardRoutes(globalData->numPlayers);
@@ -264,7 +276,7 @@ void OptionsScreen::drawSeats(Drawer& drawer) {
         const float width = kFirstSeatButton.width;
         const float height = kFirstSeatButton.height;
         // Seats without a tank in the chosen number of players are shown faded.
-        const float alpha = seat < globalData->numPlayers ? 1.0f : 0.45f;
+        const float alpha = seat < seatsInMatch() ? 1.0f : 0.45f;
         drawer.fillRect({left, top}, {width, height}, colour, seat == hoveredSeat ? 0.14f : 0.05f);
         drawer.fillRect({left, top}, {width, 1.0f}, colour, 0.45f * alpha);
         drawer.fillRect({left, top + height - 1.0f}, {width, 1.0f}, colour, 0.45f * alpha);
@@ -334,6 +346,18 @@ void OptionsScreen::mouseButtonPressed(int, const TwoFloats& position) {
         soundEffects.request(sfx::Effect::Click, position.x);
         controls.open();
         return;
+    }
+    if (clickOnline(position)) {
+        soundEffects.request(sfx::Effect::Click, position.x);
+        return;
+    }
+    // A joiner hears and sees as it likes, but the match is the host's.
+    if (settingsLocked()) {
+        const auto& children = widgets.getChildren();
+        const bool own = std::any_of(children.begin(), children.end(), [&](const auto& widget) {
+            return widget->contains(position) && (widget == musicButtons || widget == effectsButtons);
+        });
+        if (!own) return;
     }
     const int session = sessionBoxAt(position);
     if (session >= 0) {
@@ -447,6 +471,11 @@ void OptionsScreen::onTrigger(Widget* sender, int, const std::wstring&) {
 
 void OptionsScreen::startSession() {
     if (startRequested) return;
+    // Online the host starts the match for everyone; a joiner waits for it.
+    if (globalData->online) {
+        if (globalData->online->start(*globalData)) startRequested = true;
+        return;
+    }
     startRequested = true;
     globalData->session.start(globalData->sessionLength, globalData->numPlayers);
 }

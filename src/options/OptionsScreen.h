@@ -56,6 +56,12 @@ public:
     std::array<std::wstring, 3> seatLines(int seat) const;
     const sfx::SoundEffects& getSoundEffects() const { return soundEffects; }
 
+    /// The text typed into the online panel's address and code fields.
+    const std::wstring& getAddressText() const { return addressText; }
+    const std::wstring& getCodeText() const { return codeText; }
+    /// What the online panel's status line says (the lobby, or why the last session ended).
+    std::wstring onlineStatus() const;
+
     /// The seat button under a point, or -1; `damage` tells whether the point is on its damage strip.
     static int seatButtonAt(const TwoFloats& position, bool* damage = nullptr);
     /// The session length box under a point (index into the lengths), or -1.
@@ -77,6 +83,23 @@ private:
     void saveOptions();
     /// The widget under the mouse (a radio group's buttons each count), or -1.
     int widgetUnder(const TwoFloats& position) const;
+    enum class Field { None, Address, Code };
+    /// Online: the lobby's network, and the switch to the match once the host has started it.
+    void updateOnline();
+    /// A click on the online panel; false when the point is elsewhere.
+    bool clickOnline(const TwoFloats& position);
+    /// A key while a field of the online panel takes the typing; false when no field does.
+    bool typeOnline(const std::wstring& keyName, int modifier);
+    void hostOnline();
+    void joinOnline();
+    void leaveOnline();
+    void drawOnline(Drawer& drawer);
+    /// The seat's lines while a lobby plans the seats; false when there is no lobby.
+    bool onlineSeatLines(int seat, std::array<std::wstring, 3>& lines) const;
+    /// Players in the lobby's plan, else the chosen number.
+    int seatsInMatch() const;
+    /// A joiner plays with the host's settings: its own stay as they are and cannot be changed meanwhile.
+    bool settingsLocked() const;
 
     std::shared_ptr<Sounder> sounder;
     std::shared_ptr<RumblorGlobalData> globalData;
@@ -106,4 +129,9 @@ private:
     int hoveredSeat = -1;
     sfx::SoundEffects soundEffects;
     int hovered = -1; ///< the widget (and radio button) under the mouse, for the hover sound
+    Field typing = Field::None;
+    std::wstring addressText;
+    std::wstring codeText;
+    /// The key last typed into a field, until released: a key with several actions arrives once per action.
+    std::wstring typedKey;
 };

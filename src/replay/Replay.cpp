@@ -10,9 +10,14 @@
 
 #include "helper/GameHooks.h"
 #include "helper/UTF8File.h"
+#include "platform/FileSystem.h"
+#include "platform/SystemError.h"
 
 namespace {
-const char* const kHeader = "Rumblor! replay 2";
+// Version 3: the world draws from a random stream of its own, so whether it snowed is no longer recorded;
+// each seat carries its handicap and the match says whether it began with the countdown.
+const char* const kHeaderStem = "Rumblor! replay ";
+const char* const kVersion = "3";
 // Ten hours of play; anything longer is not a match this program recorded.
 constexpr int kMaxUpdates = 60 * 60 * 60 * 10;
 constexpr size_t kMaxNameLength = 64;
@@ -124,7 +129,7 @@ std::wstring at(int line, const std::wstring& what) {
 
 std::string Replay::serialise() const {
     std::ostringstream out;
-    out << kHeader << '\n';
+    out << kHeaderStem << kVersion << '\n';
     out << "seed " << seed << '\n';
     out << "players " << players << '\n';
     out << "generator " << encodeName(generator) << '\n';
@@ -133,7 +138,6 @@ std::string Replay::serialise() const {
     out << "background " << floatBits(backgroundFlash) << '\n';
     out << "border " << floatBits(borderFlash) << '\n';
     out << "snowDensity " << floatBits(snowflakeDensity) << '\n';
-    out << "snow " << (snow ? 1 : 0) << '\n';
     out << "osc " << (osc ? 1 : 0) << '\n';
     for (size_t i = 0; i < seats.size(); ++i)
         out << "seat " << i << ' ' << (seats[i].computer ? 1 : 0) << ' ' << seats[i].level << ' ' << seats[i].handicap
@@ -214,8 +218,15 @@ bool Replay::parse(const std::string& bytes, Replay& out, std::wstring& error) {
         return true;
     };
 
-    if (!nextLine() || text != kHeader) {
-        error = L"not a replay of this game (unknown first line)";
+    const std::string stem = kHeaderStem;
+    if (!nextLine() || text != stem + kVersion) {
+        if (text.compare(0, stem.size(), stem) == 0 && text.size() > stem.size() && text.size() < stem.size() + 8) {
+            const std::string version = text.substr(stem.size());
+            error = L"a replay of version " + std::wstring(version.begin(), version.end()) +
+                    L"; this program plays version " + std::wstring(kVersion, kVersion + 1) + L" only";
+        } else {
+            error = L"not a replay of this game (unknown first line)";
+        }
         return false;
     }
     Line* line = nullptr;
@@ -247,11 +258,9 @@ bool Replay::parse(const std::string& bytes, Replay& out, std::wstring& error) {
         if (!line->number01(1, 0.0f, 1.0f, *setting.value))
             return error = at(line->number, L"setting out of range"), false;
     }
-    for (bool* flag : {&out.snow, &out.osc}) {
-        if (!expect(flag == &out.snow ? "snow" : "osc", 2, line)) return false;
-        if (!line->integer(1, 0, 1, number)) return error = at(line->number, L"flag must be 0 or 1"), false;
-        *flag = number == 1;
-    }
+    if (!expect("osc", 2, line)) return false;
+    if (!line->integer(1, 0, 1, number)) return error = at(line->number, L"flag must be 0 or 1"), false;
+    out.osc = number == 1;
     for (int i = 0; i < 4; ++i) {
         long long index = 0, computer = 0, level = 0, handicap = 0;
         if (!expect("seat", 5, line)) return false;
@@ -348,22 +357,16 @@ bool Replay::load(const FilePath& path, Replay& out, std::wstring& error) {
     return parse(bytes, out, error);
 }
 
-bool Replay::save(const FilePath& path) const {
+bool Replay::save(const FilePath& path, std::string& reason) const {
     if (!path.getParent().exists()) path.getParent().createDirectory();
     std::string native;
     UTF8File::wstringToChar(path.getPath(), native);
-    const std::string temporary = native + ".part";
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        if (!file) return false;
-        const std::string text = serialise();
-        file.write(text.data(), static_cast<std::streamsize>(text.size()));
-        file.flush();
-        if (!file) return false;
+    // A full disk or a size limit fails the write: the temporary is removed and the old replay stays.
+    if (!platform::writeFileAtomically(native, serialise())) {
+        reason = platform::lastErrorText();
+        return false;
     }
-    std::error_code code;
-    std::filesystem::rename(temporary, native, code);
-    return !code;
+    return true;
 }
 
 FilePath Replay::lastMatchPath() {

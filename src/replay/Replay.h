@@ -44,7 +44,6 @@ struct Replay {
     float backgroundFlash = 0.0f;
     float borderFlash = 0.5f;
     float snowflakeDensity = 0.125f;
-    bool snow = false;
     bool osc = false;
     std::array<SeatStart, 4> seats{};
     /// Whether the match began with the 3-2-1 countdown.
@@ -59,8 +58,9 @@ struct Replay {
     static bool parse(const std::string& bytes, Replay& out, std::wstring& error);
     /// Reads the file; false with a message when it cannot be read or is not a sound replay.
     static bool load(const FilePath& path, Replay& out, std::wstring& error);
-    /// Writes the file through a temporary beside it, so a crash never leaves half a replay.
-    bool save(const FilePath& path) const;
+    /// Writes the file through a temporary beside it, so a crash never leaves half a replay; on failure the
+    /// temporary is gone too and `reason` holds the system's text.
+    bool save(const FilePath& path, std::string& reason) const;
 
     /// The last line of a file whose other lines are `body`: it carries their checksum.
     static std::string endLine(const std::string& body);

@@ -1,12 +1,11 @@
 #include "src/replay/WorldHash.h"
 
-#include "helper/Random.h"
 #include "src/game/Bullet.h"
-#include "src/game/GamePlayState.h"
-#include "src/game/MatchScreen.h"
+#include "src/game/MatchWorld.h"
 #include "src/game/Mine.h"
 #include "src/game/ShockwaveEntity.h"
 #include "src/game/Tank.h"
+#include "src/game/pickups/Pickup.h"
 
 namespace {
 class Fnv {
@@ -27,7 +26,7 @@ public:
 };
 } // namespace
 
-uint64_t worldHash(const GamePlayState& s) {
+uint64_t worldHash(const MatchWorld& s) {
     Fnv h;
     for (const auto& tank : s.tanks) {
         h.f(tank->x), h.f(tank->y), h.f(tank->angle), h.f(tank->speed), h.f(tank->armour);
@@ -40,13 +39,15 @@ uint64_t worldHash(const GamePlayState& s) {
     for (const auto& mine : s.mines) h.f(mine->x), h.f(mine->y), h.i(mine->armingTimer);
     h.i(static_cast<int64_t>(s.shockwaves.size()));
     for (const auto& shockwave : s.shockwaves) h.two(shockwave->getPosition()), h.f(shockwave->growth);
+    h.i(static_cast<int64_t>(s.creatures.size()));
+    for (const auto& creature : s.creatures) h.f(creature->x), h.f(creature->y);
+    h.i(static_cast<int64_t>(s.pickups.size()));
+    for (const auto& pickup : s.pickups) h.f(pickup->x), h.f(pickup->y), h.text(pickup->name);
+    h.i(static_cast<int64_t>(s.puddles.size()));
     h.i(static_cast<int64_t>(s.collidables.size()));
-    h.three(s.arena.backgroundColour), h.three(s.arena.borderColour), h.three(s.arena.accentColourA),
-        h.three(s.arena.accentColourB);
-    h.f(s.arena.shakeAmount), h.f(s.arena.shakePhase);
-    h.i(static_cast<int64_t>(s.sparks.sparks.size()));
-    for (const auto& entry : s.screen->hudEntries) h.text(entry.text);
+    h.i(s.turnBased), h.i(s.turnTime), h.i(s.turnPause), h.i(s.currentTurn);
     h.text(s.getResultText());
-    h.i(getRandomCounter());
+    h.i(s.getUpdateCount());
+    h.i(s.getRandomCounter());
     return h.value;
 }

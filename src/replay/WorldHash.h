@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-class GamePlayState;
+class MatchWorld;
 
-/// FNV-1a over the tanks, bullets, mines, shockwaves, arena colours, sparks, HUD lines, result and the random
-/// counter: two matches with equal hashes at every step behaved alike.
-uint64_t worldHash(const GamePlayState& state);
+/// FNV-1a over the tanks, bullets, mines, shockwaves, creatures, pickups, turn-based play, result, update number and
+/// the world's random counter: two matches with equal hashes at every step behaved alike.
+uint64_t worldHash(const MatchWorld& world);

@@ -116,8 +116,8 @@ int loudest(const Heard& heard, std::int64_t from, std::int64_t to) {
 /// Two tanks facing each other across open floor: player 1 shoots player 2, lays a mine that
 /// arms and that player 2 is later put on, and finally destroys player 2. Two seconds between.
 void script(GamePlayState& state, int u) {
-    Tank& shooter = *state.tanks[0];
-    Tank& target = *state.tanks[1];
+    Tank& shooter = *state.world().tanks[0];
+    Tank& target = *state.world().tanks[1];
     if (u == 0) {
         // In the open middle of the arena, the shooter's barrel pointing down at the target.
         shooter.x = 640.0f, shooter.y = 300.0f, shooter.angle = 0.0f;

@@ -6,6 +6,7 @@
 #include "SDL2.0Backend/SDL2.0Application.h"
 #include "src/RumblorGlobalData.h"
 #include "src/game/GamePlayState.h"
+#include "src/game/MatchWorld.h"
 #include "src/game/Tank.h"
 #include "tests/support/TempFolder.h"
 
@@ -44,7 +45,7 @@ TEST(PadHotPlug, APadPluggedInMidMatchTakesAWaitingSeatAndLeavesItWhenPulledOut)
     ASSERT_NE(joystick, nullptr);
     SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, 1);
     pump(app, 5);
-    EXPECT_TRUE(match->tanks[0]->hasInput());
+    EXPECT_TRUE(match->world().tanks[0]->hasInput());
     SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, 0);
     pump(app, 2);
     SDL_JoystickClose(joystick);

@@ -29,11 +29,11 @@ void BM_ComputerDecision(benchmark::State& state) {
         if (seat == 0) {
             // Keep the tanks alive and the arena full, then let the match (and its own computer seats) move on.
             arena.refill();
-            for (const auto& tank : match.state->tanks) tank->armour = 1.0f;
+            for (const auto& tank : match.state->world().tanks) tank->armour = 1.0f;
             match.state->update();
         }
         const auto start = std::chrono::steady_clock::now();
-        const HeldControls held = players[static_cast<size_t>(seat)]->decide(*match.state);
+        const HeldControls held = players[static_cast<size_t>(seat)]->decide(match.state->world());
         const auto end = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(held);
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());

@@ -23,13 +23,13 @@ void populate(GamePlayState& state, int n) {
         const ThreeFloats& colour = game::kPlayerColours[i % 4];
         const int kind = i % 20;
         if (kind < 11) {
-            state.addBee(at, colour);
+            state.world().addBee(at, colour);
         } else if (kind < 15) {
-            state.addZombie(at, colour);
+            state.world().addZombie(at, colour);
         } else if (kind < 18) {
-            state.addTurret(at, colour);
+            state.world().addTurret(at, colour);
         } else {
-            state.addNPC(std::make_shared<ZombieSpawner>(at, colour));
+            state.world().addNPC(std::make_shared<ZombieSpawner>(at, colour, state.world().randomStream()));
         }
     }
 }
@@ -40,18 +40,18 @@ void BM_CreatureUpdate(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         // A fresh crowd each time, with the tanks at full armour, so the figure stays at n creatures.
-        match.state->creatures.clear();
-        match.state->bullets.clear();
-        match.state->shockwaves.clear();
-        match.state->mines.clear();
-        for (const auto& tank : match.state->tanks) tank->armour = 1.0f;
+        match.state->world().creatures.clear();
+        match.state->world().bullets.clear();
+        match.state->world().shockwaves.clear();
+        match.state->world().mines.clear();
+        for (const auto& tank : match.state->world().tanks) tank->armour = 1.0f;
         populate(*match.state, n);
         match.state->update();
         state.ResumeTiming();
         match.state->update();
     }
-    state.counters["creatures"] = static_cast<double>(match.state->creatures.size());
-    state.counters["collidables"] = static_cast<double>(match.state->collidables.size());
+    state.counters["creatures"] = static_cast<double>(match.state->world().creatures.size());
+    state.counters["collidables"] = static_cast<double>(match.state->world().collidables.size());
 }
 BENCHMARK(BM_CreatureUpdate)
     ->ArgName("n")

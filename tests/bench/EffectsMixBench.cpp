@@ -46,7 +46,7 @@ void BM_SaturatedArenaSound(benchmark::State& state) {
     // The fixture's match has no mixer: a second one on the same data plays into ours.
     match.data->setMusicOn(true);
     auto play = std::make_shared<GamePlayState>(match.application.get(), mixer);
-    for (size_t i = 0; i < play->tanks.size(); ++i) {
+    for (size_t i = 0; i < play->world().tanks.size(); ++i) {
         const std::wstring player = L"P" + std::to_wstring(i + 1);
         play->keyPressed(player + L"Primary", L"", 0);
         play->keyPressed(player + L"Secondary", L"", 0);
@@ -60,8 +60,8 @@ void BM_SaturatedArenaSound(benchmark::State& state) {
         const int startedBefore = play->getSoundEffects().voicesStarted();
         for (int u = 0; u < kUpdates; ++u) {
             // Keep the tanks alive, but let two fall on the way so the loud sounds come too.
-            for (size_t t = 0; t < play->tanks.size(); ++t) {
-                Tank& tank = *play->tanks[t];
+            for (size_t t = 0; t < play->world().tanks.size(); ++t) {
+                Tank& tank = *play->world().tanks[t];
                 const bool falls = u % 180 == 90 && t == static_cast<size_t>(u / 180) && t < 2;
                 if (!tank.isDead()) tank.armour = falls ? 0.001f : 1.0f;
             }

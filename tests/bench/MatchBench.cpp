@@ -28,6 +28,7 @@
 #include "helper/BuiltInImage.h"
 #include "platform/Memory.h"
 #include "src/game/Bullet.h"
+#include "src/game/MatchWorld.h"
 #include "src/game/Mine.h"
 #include "src/game/ShockwaveEntity.h"
 #include "tests/support/CrowdedMatch.h"
@@ -80,14 +81,14 @@ struct Arena {
         if (!chaos) return;
         GamePlayState& state = *arena.match.state;
         const TwoFloats size = state.getAreaSize();
-        while (static_cast<int>(state.creatures.size()) < kChaosCreatures) {
+        while (static_cast<int>(state.world().creatures.size()) < kChaosCreatures) {
             const int n = next++;
             const TwoFloats at{50.0f + std::fmod(89.0f * static_cast<float>(n), size.x - 100.0f),
                                80.0f + std::fmod(61.0f * static_cast<float>(n), size.y - 130.0f)};
             if (n % 3 == 0) {
-                state.addBee(at, ThreeFloats{1, 0.9f, 0.2f});
+                state.world().addBee(at, ThreeFloats{1, 0.9f, 0.2f});
             } else {
-                state.addZombie(at, ThreeFloats{0.4f, 0.9f, 0.4f});
+                state.world().addZombie(at, ThreeFloats{0.4f, 0.9f, 0.4f});
             }
         }
     }
@@ -100,7 +101,7 @@ struct Arena {
 void BM_Update(benchmark::State& state) {
     Arena arena(static_cast<int>(state.range(0)));
     GamePlayState& match = *arena.match.state;
-    match.fullCollisionPass = state.range(1) != 0;
+    match.world().fullCollisionPass = state.range(1) != 0;
     // A few updates first, so the lists have grown to their working size.
     for (int i = 0; i < 10; ++i) {
         arena.refill();
@@ -123,7 +124,7 @@ void BM_Update(benchmark::State& state) {
         state.ResumeTiming();
     }
     const auto updates = static_cast<double>(state.iterations());
-    state.counters["collidables"] = static_cast<double>(match.collidables.size());
+    state.counters["collidables"] = static_cast<double>(match.world().collidables.size());
     state.counters["allocs/update"] = static_cast<double>(allocations) / updates;
     state.counters["created/update"] = static_cast<double>(created) / updates;
 }
@@ -146,14 +147,14 @@ constexpr int kCrowdedStart = 190;
 void BM_CrowdedMatch(benchmark::State& state) {
     AllEffectsMatch match(AllEffectsMatch::kCrowdedSeed, 4, kCrowdedStart + 100);
     GamePlayState& play = match.runner.state();
-    play.fullCollisionPass = state.range(1) != 0;
+    play.world().fullCollisionPass = state.range(1) != 0;
     match.runner.run(kCrowdedStart);
     match.crowdTo(static_cast<size_t>(state.range(0)));
     double creatures = 0.0;
     std::vector<double> cpu;
     for (auto _ : state) {
         if (play.isGameOver()) continue;
-        creatures += static_cast<double>(play.creatures.size());
+        creatures += static_cast<double>(play.world().creatures.size());
         const std::clock_t start = std::clock();
         match.runner.run(1);
         cpu.push_back(1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);

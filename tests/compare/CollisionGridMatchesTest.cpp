@@ -10,6 +10,7 @@
 
 #include "src/RumblorGlobalData.h"
 #include "src/game/GamePlayState.h"
+#include "src/game/MatchWorld.h"
 #include "tests/support/MatchRunner.h"
 #include "tests/support/SaturatedArena.h"
 
@@ -22,14 +23,14 @@ uint64_t arenaHash(GamePlayState& state, uint64_t worldHash) {
         const auto* p = static_cast<const unsigned char*>(data);
         for (size_t i = 0; i < size; ++i) h = (h ^ p[i]) * 1099511628211ull;
     };
-    for (const auto& weak : state.collidables) {
+    for (const auto& weak : state.world().collidables) {
         const auto entity = weak.lock();
         if (!entity) continue;
         const float values[3] = {entity->x, entity->y, entity->getRadius()};
         mix(&entity->kind, sizeof entity->kind);
         mix(values, sizeof values);
     }
-    const size_t creatures = state.creatures.size();
+    const size_t creatures = state.world().creatures.size();
     mix(&creatures, sizeof creatures);
     return h;
 }
@@ -49,8 +50,8 @@ TEST(CollisionGridMatches, ScriptedMatchesStayInTheSameWorld) {
     // The grid's own check reads every entry after every reaction: too slow for thousands of creatures.
     auto play = [](int32_t seed, int players, int updates, bool allEffects, bool fullPass, bool check = true) {
         MatchRunner runner(seed, players);
-        runner.state().fullCollisionPass = fullPass;
-        runner.state().checkCollisionGrid = !fullPass && check;
+        runner.state().world().fullCollisionPass = fullPass;
+        runner.state().world().checkCollisionGrid = !fullPass && check;
         if (allEffects) {
             for (const auto& [name, creator] : runner.state().getGlobalDataPtr()->modifierRegistry.creators) {
                 runner.state().applyModifierByName(name);
@@ -62,7 +63,7 @@ TEST(CollisionGridMatches, ScriptedMatchesStayInTheSameWorld) {
             runner.run(1);
             h = arenaHash(runner.state(), h ^ runner.worldHash());
         }
-        return Run{h, runner.state().collisionGridMisses};
+        return Run{h, runner.state().world().collisionGridMisses};
     };
     const Run replayFull = play(1, 4, 3600, false, true);
     const Run replayGrid = play(1, 4, 3600, false, false);
@@ -90,7 +91,7 @@ TEST(CollisionGridMatches, SaturatedArenaStaysTheSameFor600Updates) {
     uint64_t hashes[2];
     for (int fullPass = 0; fullPass < 2; ++fullPass) {
         SaturatedArena arena;
-        arena.match.state->fullCollisionPass = fullPass != 0;
+        arena.match.state->world().fullCollisionPass = fullPass != 0;
         uint64_t h = 0;
         for (int update = 0; update < 600; ++update) {
             arena.refill();
@@ -98,7 +99,7 @@ TEST(CollisionGridMatches, SaturatedArenaStaysTheSameFor600Updates) {
             h = arenaHash(*arena.match.state, h);
         }
         hashes[fullPass] = h;
-        EXPECT_EQ(arena.match.state->collisionGridMisses, 0u);
+        EXPECT_EQ(arena.match.state->world().collisionGridMisses, 0u);
     }
     EXPECT_EQ(hashes[0], hashes[1]);
 }

@@ -21,7 +21,8 @@ play() {
   local pids=($!)
   local code=""
   for _ in $(seq 1 100); do
-    code=$(awk '/^code /{print $2}' "$scratch/$name.0")
+    # The host's output file may not exist yet: its shell opens it only once it has started.
+    code=$(awk '/^code /{print $2}' "$scratch/$name.0" 2>/dev/null || true)
     [ -n "$code" ] && break
     sleep 0.1
   done

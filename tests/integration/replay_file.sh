@@ -27,7 +27,7 @@ wait_for "Replay written to"
 key Escape
 stop
 [ -s "$replay" ] || { echo "no replay written"; exit 1; }
-head -1 "$replay" | grep -q "^Rumblor! replay 2$" || { echo "not a replay: $(head -c 60 "$replay")"; exit 1; }
+head -1 "$replay" | grep -q "^Rumblor! replay 3$" || { echo "not a replay: $(head -c 60 "$replay")"; exit 1; }
 updates=$(sed -n 's/^updates //p' "$replay")
 echo "recorded $updates updates"
 

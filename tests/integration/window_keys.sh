@@ -17,6 +17,10 @@ start_window_manager
 oscdump -L "$port" >"$scratch/osc.txt" &
 pids+=($!)
 
+# No snow: in December it falls on the options screen and would differ between the saved frame and the capture.
+mkdir -p "$XDG_CONFIG_HOME/Rumblor!"
+echo "snowflakeDensity 0" >"$XDG_CONFIG_HOME/Rumblor!/options.txt"
+
 # A 4:3 window: the drawing area takes the window's shape (1280x960) and keeps it in full screen,
 # where the 16:9 screen shows it 960x720 with bars left and right.
 "$game" --window --width 800 --height 600 --debug --oscOutput "127.0.0.1:$port" &
@@ -44,7 +48,7 @@ wait_for "Window resized to 1280x720; viewport 160,0 960x720" 10 2
 toggle alt+Return off 2 800x600
 wait_for "Window resized to 800x600; viewport 0,0 800x600" 10 2
 
-# like <shot> <capture>: the two pictures agree, up to the snow that falls on the options screen.
+# like <shot> <capture>: the two pictures agree.
 like() {
   local diff
   diff=$( (compare -metric RMSE "$1" "$2" null: 2>&1 || true) | sed 's/.*(\(.*\))/\1/')
@@ -67,6 +71,7 @@ shoot() {
 
 # In the window: the window's picture.
 shoot Print 1
+sleep 2.5  # the "SAVED <file name>" notice stays two seconds on screen and is not in the saved picture
 import -window "$window" "$scratch/window.png"
 [ "$(identify -format '%wx%h' "$shot")" = "800x600" ] || { echo "shot is $(identify -format '%wx%h' "$shot")"; exit 1; }
 like "$shot" "$scratch/window.png"
@@ -74,6 +79,7 @@ like "$shot" "$scratch/window.png"
 # Full screen: the whole screen, the bars black.
 toggle F11 on 3 1280x720
 shoot F12 2
+sleep 2.5
 import -window root "$scratch/screen.png"
 [ "$(identify -format '%wx%h' "$shot")" = "1280x720" ] || { echo "shot is $(identify -format '%wx%h' "$shot")"; exit 1; }
 like "$shot" "$scratch/screen.png"

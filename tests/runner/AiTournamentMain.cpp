@@ -11,17 +11,20 @@
 // from the computer to an idle person after 5 s (the no-pad start, where someone presses player 3's key once);
 // --tap S has that person press the fire key every S seconds. It also prints the wins per seat, how often each
 // seat went out first, second, ..., how many mines each seat laid and set off itself, the share of each computer
-// player's time spent after each tank, and how many of the matches differed (each seed its own).
+// player's time spent after each tank, the longest the world stood still between turns, and how many of the
+// matches differed (by the world they left; each seed should play its own). Win shares come with their 95 %
+// Wilson score intervals.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "src/ai/ComputerPlayer.h"
 #include "src/game/GamePlayState.h"
+#include "src/game/MatchWorld.h"
 #include "src/game/Mine.h"
 #include "src/game/Tank.h"
 #include "src/game/pickups/Pickup.h"
@@ -33,12 +36,40 @@ struct Pairing {
     const char* second;
 };
 
+const char* levelName(AiSeat seat) {
+    switch (seat) {
+    case AiSeat::Easy: return "easy";
+    case AiSeat::Normal: return "normal";
+    case AiSeat::Hard: return "hard";
+    case AiSeat::Idle: break;
+    }
+    return "idle";
+}
+
 bool parseLevel(const std::string& name, AiSeat& seat) {
     if (name == "easy") return seat = AiSeat::Easy, true;
     if (name == "normal") return seat = AiSeat::Normal, true;
     if (name == "hard") return seat = AiSeat::Hard, true;
     if (name == "idle") return seat = AiSeat::Idle, true;
     return false;
+}
+
+/// The 95 % Wilson score interval of a share of `wins` in `n`, in per cent.
+struct Share {
+    double percent;
+    double low;
+    double high;
+};
+
+Share wilson(int wins, int n) {
+    if (n <= 0) return {0.0, 0.0, 0.0};
+    const double z = 1.959964;
+    const double count = n;
+    const double p = wins / count;
+    const double denominator = 1.0 + z * z / count;
+    const double centre = (p + z * z / (2.0 * count)) / denominator;
+    const double half = z * std::sqrt(p * (1.0 - p) / count + z * z / (4.0 * count * count)) / denominator;
+    return {100.0 * p, 100.0 * std::max(0.0, centre - half), 100.0 * std::min(1.0, centre + half)};
 }
 
 std::string narrow(const std::wstring& text) {
@@ -50,9 +81,9 @@ std::string narrow(const std::wstring& text) {
 /// Prints every tank's place, armour and whether its computer player presses on, every `every` updates.
 void traceMatch(const GamePlayState& state, int update, int every) {
     if (update % every != 0) return;
-    std::printf("  %6.1f s%s", update / 60.0, state.turnBased ? " turns" : "");
-    for (size_t i = 0; i < state.tanks.size(); ++i) {
-        const Tank& tank = *state.tanks[i];
+    std::printf("  %6.1f s%s", update / 60.0, state.world().turnBased ? " turns" : "");
+    for (size_t i = 0; i < state.world().tanks.size(); ++i) {
+        const Tank& tank = *state.world().tanks[i];
         if (tank.isDead()) {
             std::printf(" | dead");
             continue;
@@ -61,8 +92,8 @@ void traceMatch(const GamePlayState& state, int update, int every) {
         std::printf(" | %4.0f,%4.0f %.2f%s", tank.getPosition().x, tank.getPosition().y, tank.armour,
                     computer && computer->isPressing() ? " press" : "");
     }
-    std::printf(" | %zu mines | pickups", state.mines.size());
-    for (const auto& pickup : state.pickups)
+    std::printf(" | %zu mines | pickups", state.world().mines.size());
+    for (const auto& pickup : state.world().pickups)
         std::printf(" %.0f,%.0f", pickup->getPosition().x, pickup->getPosition().y);
     std::printf("\n");
 }
@@ -72,16 +103,16 @@ void traceMatch(const GamePlayState& state, int update, int every) {
 void tallyMines(const GamePlayState& state, std::vector<long>& laid, std::vector<long>& ownBlasts,
                 std::vector<const Mine*>& seen) {
     std::vector<const Mine*> now;
-    for (const auto& mine : state.mines) {
+    for (const auto& mine : state.world().mines) {
         now.push_back(mine.get());
         if (std::find(seen.begin(), seen.end(), mine.get()) == seen.end()) {
-            for (size_t i = 0; i < state.tanks.size() && i < laid.size(); ++i) {
-                if (state.tanks[i]->playerName == mine->ownerName) ++laid[i];
+            for (size_t i = 0; i < state.world().tanks.size() && i < laid.size(); ++i) {
+                if (state.world().tanks[i]->playerName == mine->ownerName) ++laid[i];
             }
         }
         if (!mine->exploded) continue;
-        for (size_t i = 0; i < state.tanks.size() && i < ownBlasts.size(); ++i) {
-            const Tank& tank = *state.tanks[i];
+        for (size_t i = 0; i < state.world().tanks.size() && i < ownBlasts.size(); ++i) {
+            const Tank& tank = *state.world().tanks[i];
             const TwoFloats d{tank.getPosition().x - mine->x, tank.getPosition().y - mine->y};
             const float reach = tank.radius + mine->radius + 2.0f;
             if (tank.playerName == mine->ownerName && d.x * d.x + d.y * d.y <= reach * reach) ++ownBlasts[i];
@@ -94,7 +125,7 @@ void tallyMines(const GamePlayState& state, std::vector<long>& laid, std::vector
 void tallyTargets(const GamePlayState& state, std::vector<std::vector<long>>& targeted) {
     for (size_t i = 0; i < targeted.size(); ++i) {
         const ComputerPlayer* computer = state.getComputerPlayer(static_cast<int>(i));
-        if (!computer || state.tanks[i]->isDead()) continue;
+        if (!computer || state.world().tanks[i]->isDead()) continue;
         const int target = computer->getTarget();
         if (target >= 0 && static_cast<size_t>(target) < targeted[i].size()) ++targeted[i][static_cast<size_t>(target)];
     }
@@ -129,8 +160,11 @@ int playLineup(const std::string& list, int matches, int seed, int minutes, int 
     std::vector<double> lengths;
     int draws = 0;
     uint32_t mostDraws = 0;
-    // Two seeds playing the same match end with the same winner in the same update after the same draws.
-    std::vector<std::tuple<int, int, uint32_t>> fingerprints;
+    // Two seeds playing the same match leave the same world behind.
+    std::vector<uint64_t> fingerprints;
+    // The longest run of updates in which the world stood still waiting for a turn, and its seed.
+    int longestStill = 0;
+    int longestStillSeed = 0;
     int ended = 0;
     int outOfTime = 0;
     std::vector<long> minesLaid(seats.size(), 0);
@@ -139,14 +173,18 @@ int playLineup(const std::string& list, int matches, int seed, int minutes, int 
         AiMatchSnapshot snapshot;
         std::vector<bool> out(seats.size(), false);
         std::vector<const Mine*> minesSeen;
+        int still = 0;
         const AiMatchResult result = playAiLineup(
             seed + m, seats, pickups, minutes * 3600, withinUpdates, &snapshot,
             [&](const GamePlayState& state, int update) {
                 if (trace > 0) traceMatch(state, update, trace);
+                // With no turn running the next update moves nothing.
+                still = state.world().turnBased && state.world().turnTime == 0 ? still + 1 : 0;
+                if (still > longestStill) longestStill = still, longestStillSeed = seed + m;
                 tallyTargets(state, targeted);
                 tallyMines(state, minesLaid, ownBlasts, minesSeen);
-                for (size_t i = 0; i < state.tanks.size() && i < outAt.size(); ++i) {
-                    if (state.tanks[i]->isDead() && !out[i]) {
+                for (size_t i = 0; i < state.world().tanks.size() && i < outAt.size(); ++i) {
+                    if (state.world().tanks[i]->isDead() && !out[i]) {
                         out[i] = true;
                         ++outAt[i][static_cast<size_t>(std::count(out.begin(), out.end(), true) - 1)];
                     }
@@ -155,7 +193,7 @@ int playLineup(const std::string& list, int matches, int seed, int minutes, int 
             effects, dropInSeat, dropInAt, tapEvery);
         lengths.push_back(result.updates / 60.0);
         mostDraws = std::max(mostDraws, result.draws);
-        fingerprints.push_back({result.updates, result.winner, result.draws});
+        fingerprints.push_back(result.worldHash);
         if (result.timedOut) ++outOfTime;
         if (result.winner >= 0) {
             ++wins[static_cast<size_t>(result.winner)];
@@ -199,11 +237,20 @@ int playLineup(const std::string& list, int matches, int seed, int minutes, int 
     // Each seed's draws start millions apart: a match taking more would overlap the next seed's.
     std::sort(fingerprints.begin(), fingerprints.end());
     const auto different = std::unique(fingerprints.begin(), fingerprints.end()) - fingerprints.begin();
-    std::printf("random draws: at most %u in a match; different matches (by length, winner and draws): %ld of %d\n",
+    std::printf("random draws: at most %u in a match; different matches (by the world they left): %ld of %d\n",
                 mostDraws, static_cast<long>(different), matches);
-    std::printf("wins:");
-    for (size_t i = 0; i < wins.size(); ++i) std::printf(" player %zu %d,", i + 1, wins[i]);
-    std::printf(" draws %d\n", draws);
+    std::printf("longest standstill between turns: %.1f s (seed %d)\n", longestStill / 60.0, longestStillSeed);
+    std::printf("wins, with 95 %% intervals:\n");
+    for (size_t i = 0; i < wins.size(); ++i) {
+        const Share share = wilson(wins[i], matches);
+        const bool person = static_cast<int>(i) == dropInSeat;
+        std::printf("  player %zu %-22s %4d  %5.1f %%  [%4.1f, %4.1f]\n", i + 1,
+                    (std::string(levelName(seats[i])) + (person ? ", then a person" : "")).c_str(), wins[i],
+                    share.percent, share.low, share.high);
+    }
+    const Share drawShare = wilson(draws, matches);
+    std::printf("  draws %-25s %4d  %5.1f %%  [%4.1f, %4.1f]\n", "", draws, drawShare.percent, drawShare.low,
+                drawShare.high);
     std::printf("order of going out:\n");
     for (size_t i = 0; i < seats.size(); ++i) {
         std::printf("  player %zu went out", i + 1);
@@ -307,7 +354,8 @@ int main(int argc, char** argv) {
 
     std::printf("%d matches per pairing, seeds from %d, 2 players, %ls, at most %d minutes of game time\n\n", matches,
                 seed, pickups.c_str(), minutes);
-    std::printf("%-16s %6s %6s %6s %8s %14s\n", "pairing", "first", "second", "draws", "first %", "mean seconds");
+    std::printf("%-16s %6s %6s %6s %8s %14s %14s\n", "pairing", "first", "second", "draws", "first %", "95 % interval",
+                "mean seconds");
     bool stalled = false;
     for (const auto& [firstName, secondName] : pairings) {
         AiSeat first;
@@ -340,8 +388,9 @@ int main(int argc, char** argv) {
         std::string name = firstName;
         name += "-";
         name += secondName;
-        std::printf("%-16s %6d %6d %6d %7.1f%% %14.1f\n", name.c_str(), wins[0], wins[1], draws,
-                    100.0 * wins[0] / std::max(matches, 1), seconds / std::max(matches, 1));
+        const Share share = wilson(wins[0], matches);
+        std::printf("%-16s %6d %6d %6d %7.1f%%   [%4.1f, %4.1f] %14.1f\n", name.c_str(), wins[0], wins[1], draws,
+                    share.percent, share.low, share.high, seconds / std::max(matches, 1));
         std::fflush(stdout);
     }
     if (stalled) std::printf("\nsome matches ran out of time (counted as draws)\n");

@@ -26,6 +26,7 @@
 
 #include "src/RumblorGlobalData.h"
 #include "src/game/GamePlayState.h"
+#include "src/game/MatchWorld.h"
 #include "src/game/Tank.h"
 #include "tests/support/MatchRunner.h"
 #include "tests/support/NetMatchRunner.h"
@@ -160,7 +161,7 @@ bool applyEffects(GamePlayState& state, const Settings& settings) {
 }
 
 /// The entities of the collision list by kind, the creatures among them, and the other lists' sizes.
-void printEntities(GamePlayState& state) {
+void printEntities(const MatchWorld& state) {
     std::map<std::wstring, int> kinds;
     for (const auto& weak : state.collidables) {
         if (const auto entity = weak.lock()) ++kinds[entity->kind.name()];
@@ -210,7 +211,7 @@ int main(int argc, char** argv) {
     }
 
     MatchRunner runner(settings.seed, settings.players);
-    runner.state().fullCollisionPass = settings.fullPass;
+    runner.state().world().fullCollisionPass = settings.fullPass;
     if (!applyEffects(runner.state(), settings)) return 2;
     std::vector<MatchRunner::Input> script;
     if (settings.scriptFile) {
@@ -240,17 +241,17 @@ int main(int argc, char** argv) {
         if (done >= settings.measureFrom) cpuTimes.push_back(spent);
         if (settings.trace <= 0 || runner.updatesDone() % settings.trace != 0) continue;
         std::printf("%6d", runner.updatesDone());
-        for (const auto& tank : runner.state().tanks) {
+        for (const auto& tank : runner.state().world().tanks) {
             std::printf("  P%d (%.0f, %.0f) %.2f rad %.2f", tank->playerIndex + 1, tank->x, tank->y, tank->angle,
                         tank->armour);
         }
-        std::printf("  creatures %zu\n", runner.state().creatures.size());
+        std::printf("  creatures %zu\n", runner.state().world().creatures.size());
     }
 
     const std::wstring& result = runner.state().getResultText();
     std::printf("updates %d\nresult %ls\nhash %016llx\n", runner.updatesDone(),
                 result.empty() ? L"(running)" : result.c_str(), static_cast<unsigned long long>(runner.worldHash()));
-    printEntities(runner.state());
+    printEntities(runner.state().world());
     printCpuTimes(std::move(cpuTimes), settings.measureFrom);
     return 0;
 }

@@ -9,8 +9,10 @@
 #include "src/effects/Snowfall.h"
 #include "src/game/Bullet.h"
 #include "src/game/GamePlayState.h"
+#include "src/game/MatchWorld.h"
 #include "src/game/MatchScreen.h"
 #include "src/game/Tank.h"
+#include "src/replay/WorldHash.h"
 #include "tests/support/FakeApplication.h"
 
 namespace {
@@ -52,6 +54,7 @@ AiMatchResult playAiLineup(int32_t seed, const std::vector<AiSeat>& seats, const
     FakeApplication application(data);
     Snowfall::setMonthSource(+[] { return 1; });
     setRandomCounter(firstCounter(seed));
+    data->matchSeed = firstCounter(seed);
     GamePlayState state(&application, nullptr);
     // As if typed at the console: the banner announces each, so the players know of it.
     for (const auto& effect : effects) {
@@ -79,9 +82,9 @@ AiMatchResult playAiLineup(int32_t seed, const std::vector<AiSeat>& seats, const
         ++result.updates;
         if (watch) watch(state, result.updates);
         if (!snapshot) continue;
-        lastArmour.resize(state.tanks.size(), 1.0f);
-        for (size_t i = 0; i < state.tanks.size(); ++i) {
-            const float armour = state.tanks[i]->isDead() ? -1.0f : state.tanks[i]->armour;
+        lastArmour.resize(state.world().tanks.size(), 1.0f);
+        for (size_t i = 0; i < state.world().tanks.size(); ++i) {
+            const float armour = state.world().tanks[i]->isDead() ? -1.0f : state.world().tanks[i]->armour;
             if (armour < lastArmour[i] - 1e-4f) lastDamage = result.updates;
             lastArmour[i] = armour;
         }
@@ -90,13 +93,13 @@ AiMatchResult playAiLineup(int32_t seed, const std::vector<AiSeat>& seats, const
                 announced.push_back(line.text);
             }
         }
-        for (const auto& bullet : state.bullets) {
+        for (const auto& bullet : state.world().bullets) {
             if (std::find(lastBullets.begin(), lastBullets.end(), bullet.get()) == lastBullets.end()) ++shots;
         }
         lastBullets.clear();
-        for (const auto& bullet : state.bullets) lastBullets.push_back(bullet.get());
-        if (state.mines.size() > lastMines) mines += static_cast<int>(state.mines.size() - lastMines);
-        lastMines = state.mines.size();
+        for (const auto& bullet : state.world().bullets) lastBullets.push_back(bullet.get());
+        if (state.world().mines.size() > lastMines) mines += static_cast<int>(state.world().mines.size() - lastMines);
+        lastMines = state.world().mines.size();
         if (result.updates == snapshotAt) {
             snapshot->taken = true;
             snapshot->armour = lastArmour;
@@ -107,9 +110,16 @@ AiMatchResult playAiLineup(int32_t seed, const std::vector<AiSeat>& seats, const
         }
     }
     result.timedOut = !state.isGameOver();
-    result.draws = static_cast<uint32_t>(getRandomCounter()) - static_cast<uint32_t>(firstCounter(seed));
-    for (size_t i = 0; i < state.tanks.size() && state.isGameOver(); ++i) {
-        if (!state.tanks[i]->isDead()) result.winner = static_cast<int>(i);
+    MatchWorld& world = state.world();
+    result.draws = static_cast<uint32_t>(world.getRandomCounter()) - static_cast<uint32_t>(firstCounter(seed));
+    // The hash takes in the random counter, whose start differs by seed: the draws taken stand in for it, so
+    // two seeds that played the same match give the same hash.
+    const int32_t counter = world.getRandomCounter();
+    world.randomStream().counter = static_cast<int32_t>(result.draws);
+    result.worldHash = worldHash(world);
+    world.randomStream().counter = counter;
+    for (size_t i = 0; i < world.tanks.size() && state.isGameOver(); ++i) {
+        if (!world.tanks[i]->isDead()) result.winner = static_cast<int>(i);
     }
     return result;
 }

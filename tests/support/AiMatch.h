@@ -13,8 +13,9 @@ enum class AiSeat { Idle, Easy, Normal, Hard };
 struct AiMatchResult {
     int winner = -1; ///< player index, or -1 for a draw
     int updates = 0;
-    bool timedOut = false; ///< still running at the limit
-    uint32_t draws = 0;    ///< random numbers the match took from the shared source
+    bool timedOut = false;  ///< still running at the limit
+    uint32_t draws = 0;     ///< random numbers the match took from the shared source
+    uint64_t worldHash = 0; ///< the world as the match left it: equal for two seeds that played the same match
 };
 
 /// How a match stood at a chosen update, to tell why it had not ended by then.

@@ -5,6 +5,7 @@
 
 #include "src/RumblorGlobalData.h"
 #include "src/game/GamePlayState.h"
+#include "src/game/MatchWorld.h"
 #include "src/game/creatures/Bee.h"
 #include "src/game/creatures/Zombie.h"
 #include "tests/support/MatchRunner.h"
@@ -27,7 +28,7 @@ public:
     /// Adds bees and zombies until the arena holds `count` creatures, each beside one already there (in list
     /// order, round and round) and of its colour, so the new ones pile up where the crowd already is.
     void crowdTo(size_t count) {
-        GamePlayState& state = runner.state();
+        MatchWorld& state = runner.state().world();
         const size_t existing = state.creatures.size();
         for (size_t i = 0; state.creatures.size() < count && i < 100 * count; ++i) {
             const NPC& model = *state.creatures[i % existing];

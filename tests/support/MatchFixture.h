@@ -5,11 +5,13 @@
 #include "src/RumblorGlobalData.h"
 #include "src/effects/Snowfall.h"
 #include "src/game/GamePlayState.h"
+#include "src/game/MatchWorld.h"
 #include "src/game/Tank.h"
 #include "helper/Random.h"
 #include "tests/support/FakeApplication.h"
 
-/// A match on a fake application with a fixed random counter; no pickups unless a generator is named.
+/// A match on a fake application with a fixed seed (the world's and the shared counter's); no pickups unless a
+/// generator is named.
 struct MatchFixture {
     explicit MatchFixture(int players = 4, int32_t seed = 7, const wchar_t* generator = L"NullGenerator") {
         data = std::make_shared<RumblorGlobalData>();
@@ -23,10 +25,13 @@ struct MatchFixture {
         application = std::make_unique<FakeApplication>(data);
         Snowfall::setMonthSource(+[] { return 1; });
         setRandomCounter(seed);
+        data->matchSeed = seed;
         state = std::make_shared<GamePlayState>(application.get(), nullptr);
     }
 
-    Tank& tank(size_t index) { return *state->tanks.at(index); }
+    Tank& tank(size_t index) { return *state->world().tanks.at(index); }
+    /// The world's random stream, for entities a test makes itself.
+    RandomStream& random() { return state->world().randomStream(); }
     void updates(int count) {
         for (int i = 0; i < count; ++i) state->update();
     }

@@ -8,6 +8,7 @@
 #include "src/effects/Snowfall.h"
 #include "src/game/Bullet.h"
 #include "src/game/GamePlayState.h"
+#include "src/game/MatchWorld.h"
 #include "src/game/Mine.h"
 #include "src/game/ShockwaveEntity.h"
 #include "src/game/Tank.h"
@@ -35,6 +36,7 @@ MatchRunner::MatchRunner(int32_t seed, int players, const std::array<bool, 4>& c
     // The snow is on only in December and draws random numbers, so the calendar is fixed.
     Snowfall::setMonthSource(+[] { return 1; });
     setRandomCounter(seed);
+    data->matchSeed = seed;
     playState = std::make_shared<GamePlayState>(application.get(), nullptr);
 }
 
@@ -108,6 +110,12 @@ void MatchRunner::run(int updates, RecordingDrawer* drawer) {
     }
 }
 
+void MatchRunner::rewind(int update) {
+    updateCount = update;
+    nextInput = 0;
+    while (nextInput < script.size() && script[nextInput].update < update) ++nextInput;
+}
+
 uint64_t MatchRunner::worldHash() const {
-    return ::worldHash(*playState);
+    return ::worldHash(playState->world());
 }

@@ -36,6 +36,8 @@ public:
     void setScript(std::vector<Input> inputs);
     /// Runs updates; with a drawer, draws after every update too.
     void run(int updates, RecordingDrawer* drawer = nullptr);
+    /// Takes the script back to just before update `update` (the world having been restored to it).
+    void rewind(int update);
     /// FNV-1a over the tanks, bullets, mines, shockwaves, colours, result and random counter.
     uint64_t worldHash() const;
     GamePlayState& state() { return *playState; }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <string>
 #include <thread>
 
 #include "helper/FilePath.h"
@@ -114,7 +115,10 @@ int runNetMatch(const NetRunOptions& options) {
     GamePlayState& state = world.getRunner().state();
     if (!options.replayFile.empty()) {
         std::wstring path(options.replayFile.begin(), options.replayFile.end());
-        state.getRecording().save(FilePath(path));
+        std::string reason;
+        if (!state.getRecording().save(FilePath(path), reason)) {
+            std::fprintf(stderr, "could not write the replay %s: %s\n", options.replayFile.c_str(), reason.c_str());
+        }
     }
     const std::wstring& result = state.getResultText();
     std::printf("machine %d of %d\nupdates %u\nresult %ls\n", self, start.machines, driver.currentUpdate(),

@@ -11,8 +11,11 @@ public:
     TestCreature(const std::wstring& name, TwoFloats position, float r)
         : NPC(EntityKind::intern(name), position), radius(r) {}
     float getRadius() const override { return radius; }
+    /// A plain copy: a subclass's own reactions are not copied (no test saves a world holding one).
+    std::shared_ptr<Collidable> clone() const override { return std::make_shared<TestCreature>(*this); }
+    bool assignFrom(const Collidable& other) override { return assignSameClass(*this, other); }
     const ThreeFloats& getColour() const override { return colour; }
-    void update(GamePlayState&) override {}
+    void update(MatchWorld&) override {}
     void draw(Drawer&, float) override {}
     bool isDead() const override { return false; }
 

@@ -33,38 +33,38 @@ TEST(ArenaEntities, SparksOfOneSpeedLiveEquallyLong) {
 TEST(ArenaEntities, MADButtonBreaksAfterFourHitsThenATankPressesIt) {
     MatchFixture match;
     auto& state = *match.state;
-    state.addMADButton({640, 400});
-    auto button = state.madButton;
+    state.world().addMADButton({640, 400});
+    auto button = state.world().madButton;
     std::shared_ptr<Collidable> bullet =
         std::make_shared<Bullet>(TwoFloats{640, 400}, TwoFloats{1, 0}, ThreeFloats{1, 1, 1}, L"Player1");
-    std::shared_ptr<Collidable> tank = state.tanks[0];
+    std::shared_ptr<Collidable> tank = state.world().tanks[0];
     float spokeSteps[5];
     for (int hit = 0; hit <= 4; ++hit) {
         const float before = button->spokeAngle;
         button->update({}, {});
         spokeSteps[hit] = button->spokeAngle - before;
         if (hit < 4) {
-            EXPECT_TRUE(button->collide(bullet, state));
+            EXPECT_TRUE(button->collide(bullet, state.world()));
         }
     }
     EXPECT_NEAR(spokeSteps[0], 0.0025f, 1e-6f);
     EXPECT_NEAR(spokeSteps[4], 0.02f, 1e-6f);
     EXPECT_TRUE(button->isIntangible());
     EXPECT_FALSE(button->canCollideWith(EntityKind::Bullet));
-    button->collide(bullet, state);
+    button->collide(bullet, state.world());
     EXPECT_FALSE(button->pressed);
-    button->collide(tank, state);
+    button->collide(tank, state.world());
     EXPECT_TRUE(button->pressed);
     state.update();
-    EXPECT_FALSE(state.madButton);
+    EXPECT_FALSE(state.world().madButton);
 }
 
 TEST(ArenaEntities, FieldCyclesItsBehavioursEveryTwentyTwoUpdates) {
     struct Behaviour : PuddleCollisionModifier {
         explicit Behaviour(float shade) : colour{shade, 0, 0} {}
-        void onTank(Puddle&, Tank&, GamePlayState&) override { ++tanks; }
-        void onBullet(Puddle&, Bullet&, GamePlayState&) override {}
-        void onZombie(Puddle&, NPC&, GamePlayState&) override {}
+        void onTank(Puddle&, Tank&, MatchWorld&) override { ++tanks; }
+        void onBullet(Puddle&, Bullet&, MatchWorld&) override {}
+        void onZombie(Puddle&, NPC&, MatchWorld&) override {}
         ThreeFloats getColour() override { return colour; }
         ThreeFloats colour;
         int tanks = 0;
@@ -79,7 +79,7 @@ TEST(ArenaEntities, FieldCyclesItsBehavioursEveryTwentyTwoUpdates) {
     EXPECT_EQ(field.current, 0);
     field.update();
     EXPECT_EQ(field.current, 1);
-    field.onTank(match.tank(0), *match.state);
+    field.onTank(match.tank(0), match.state->world());
     EXPECT_EQ(first->tanks, 0);
     EXPECT_EQ(second->tanks, 1);
     for (int i = 0; i < 22; ++i) field.update();
@@ -93,12 +93,12 @@ TEST(ArenaEntities, MineFieldsAreLeftOnlyWhileFieldEffectsAreOn) {
     MatchFixture match;
     auto& state = *match.state;
     auto mine = std::make_shared<Mine>(TwoFloats{300, 300}, L"Player1", ThreeFloats{1, 1, 1});
-    state.explodeMine(mine);
-    EXPECT_TRUE(state.puddles.empty());
+    state.world().explodeMine(mine);
+    EXPECT_TRUE(state.world().puddles.empty());
     Creator creator;
-    state.fieldCreators.push_back(&creator);
-    state.fieldCreators.push_back(&creator);
-    state.explodeMine(mine);
-    ASSERT_EQ(state.puddles.size(), 1u);
-    EXPECT_EQ(state.puddles[0]->modifiers.size(), 2u);
+    state.world().fieldCreators.push_back(&creator);
+    state.world().fieldCreators.push_back(&creator);
+    state.world().explodeMine(mine);
+    ASSERT_EQ(state.world().puddles.size(), 1u);
+    EXPECT_EQ(state.world().puddles[0]->modifiers.size(), 2u);
 }

@@ -64,20 +64,20 @@ TEST(BulletModifiers, EachEffectGivesLaterBulletsAFreshModifierOfItsOwn) {
     for (const Case& c : cases) {
         MatchFixture match;
         auto& state = *match.state;
-        state.firePrimary({640, 400}, {0, 1}, kRed, L"Player1");
+        state.world().firePrimary({640, 400}, {0, 1}, kRed, L"Player1");
         ASSERT_EQ(state.applyModifierByName(c.name), c.name);
-        state.firePrimary({640, 400}, {0, 1}, kRed, L"Player1");
-        state.firePrimary({640, 400}, {0, 1}, kRed, L"Player1");
-        const Bullet& before = *state.bullets[0];
+        state.world().firePrimary({640, 400}, {0, 1}, kRed, L"Player1");
+        state.world().firePrimary({640, 400}, {0, 1}, kRed, L"Player1");
+        const Bullet& before = *state.world().bullets[0];
         EXPECT_TRUE(before.collisionModifiers.empty() && before.deathModifiers.empty() &&
                     before.directionModifiers.empty())
             << "a bullet fired earlier stays plain: " << c.name;
-        EXPECT_TRUE(c.carries(*state.bullets[1])) << c.name;
-        EXPECT_TRUE(c.carries(*state.bullets[2])) << c.name;
+        EXPECT_TRUE(c.carries(*state.world().bullets[1])) << c.name;
+        EXPECT_TRUE(c.carries(*state.world().bullets[2])) << c.name;
         // Modifiers keep per-bullet counters, so no two bullets share one.
         std::set<const void*> seen;
         for (size_t i = 1; i < 3; ++i) {
-            const Bullet& b = *state.bullets[i];
+            const Bullet& b = *state.world().bullets[i];
             for (const auto& m : b.collisionModifiers) seen.insert(m.get());
             for (const auto& m : b.deathModifiers) seen.insert(m.get());
             for (const auto& m : b.directionModifiers) seen.insert(m.get());
@@ -93,33 +93,34 @@ TEST(BulletModifiers, BouncingBulletReflectsOffTheWallAsACircleAndDiesAtTheFourt
     auto bullet = bulletAt({100, 140}, {0, -1});
     bullet->addCollisionModifier(std::make_shared<BouncingBullet>());
 
-    bullet->collide(wall, state);
+    bullet->collide(wall, state.world());
     EXPECT_FALSE(bullet->spent);
     EXPECT_EQ(bullet->noCollideTimer, 5);
     expectDirection(bullet->direction, {0, 1}, "straight at the centre comes straight back");
 
     // Immune for five updates: nothing spends it, and the collision pass skips it.
-    std::shared_ptr<Collidable> tank = match.state->tanks[1];
+    std::shared_ptr<Collidable> tank = match.state->world().tanks[1];
     EXPECT_FALSE(bullet->canCollideWith(EntityKind::Tank));
-    bullet->collide(tank, state);
+    bullet->collide(tank, state.world());
     EXPECT_FALSE(bullet->spent);
-    for (int i = 0; i < 5; ++i) bullet->update(state.getTopLeft(), state.getBottomRight(), state);
+    for (int i = 0; i < 5; ++i)
+        bullet->update(state.world().getTopLeft(), state.world().getBottomRight(), state.world());
     EXPECT_EQ(bullet->noCollideTimer, 0);
     EXPECT_TRUE(bullet->canCollideWith(EntityKind::Tank));
 
     // A glancing contact: the normal runs from the wall's centre through the bullet.
     bullet->setPosition({110, 110});
     bullet->direction = {1, 0};
-    bullet->collide(wall, state);
+    bullet->collide(wall, state.world());
     EXPECT_FALSE(bullet->spent);
     expectDirection(bullet->direction, {0, -1}, "reflected on the diagonal");
 
     bullet->noCollideTimer = 0;
-    bullet->collide(wall, state);
+    bullet->collide(wall, state.world());
     EXPECT_FALSE(bullet->spent) << "third contact, third bounce";
     const TwoFloats lastDirection = bullet->direction;
     bullet->noCollideTimer = 0;
-    bullet->collide(wall, state);
+    bullet->collide(wall, state.world());
     EXPECT_TRUE(bullet->spent) << "fourth contact";
     expectDirection(bullet->direction, lastDirection, "a spent bullet keeps its course");
 }
@@ -131,7 +132,7 @@ TEST(BulletModifiers, BouncingUndoesASilentStopSoTheLaterDeathHasItsEffects) {
     auto bullet = bulletAt({100, 140}, {0, -1});
     bullet->addCollisionModifier(std::make_shared<BouncingBullet>());
     bullet->spendSilently();
-    bullet->collide(wall, state);
+    bullet->collide(wall, state.world());
     EXPECT_FALSE(bullet->spent);
     EXPECT_FALSE(bullet->silent);
 }
@@ -141,18 +142,19 @@ TEST(BulletModifiers, BouncingBulletInAMatchComesBackFromAWall) {
     auto& state = *match.state;
     state.applyModifierByName(L"Bouncing bullets!");
     // The lowest wall of the top-left column, hit from below.
-    const Wall& wall = *state.walls[5];
-    state.firePrimary({wall.x, wall.y + 60}, {0, -1}, kRed, L"Player1");
+    const Wall& wall = *state.world().walls[5];
+    state.world().firePrimary({wall.x, wall.y + 60}, {0, -1}, kRed, L"Player1");
     match.updates(20);
-    ASSERT_EQ(state.bullets.size(), 1u);
-    expectDirection(state.bullets[0]->direction, {0, 1}, "bounced");
-    EXPECT_GT(state.bullets[0]->y, wall.y + 60) << "back past its starting point";
+    ASSERT_EQ(state.world().bullets.size(), 1u);
+    expectDirection(state.world().bullets[0]->direction, {0, 1}, "bounced");
+    EXPECT_GT(state.world().bullets[0]->y, wall.y + 60) << "back past its starting point";
 
     // The border wall, placed just outside the edge, sends it back the same way.
-    state.firePrimary({100, 400}, {-1, 0}, kRed, L"Player1");
-    const auto edgeShot = state.bullets.back();
+    state.world().firePrimary({100, 400}, {-1, 0}, kRed, L"Player1");
+    const auto edgeShot = state.world().bullets.back();
     match.updates(30);
-    EXPECT_NE(std::find(state.bullets.begin(), state.bullets.end(), edgeShot), state.bullets.end());
+    EXPECT_NE(std::find(state.world().bullets.begin(), state.world().bullets.end(), edgeShot),
+              state.world().bullets.end());
     expectDirection(edgeShot->direction, {1, 0}, "bounced off the left edge");
     EXPECT_GT(edgeShot->x, 100.0f);
 }
@@ -165,12 +167,12 @@ TEST(BulletModifiers, RetaliatingWallFiresBackFromTheWallInTheArenaColours) {
     auto strike = [&] {
         auto bullet = bulletAt({660, 400}, {-1, 0});
         bullet->addCollisionModifier(std::make_shared<RetaliatingWalls>());
-        bullet->collide(wall, state);
+        bullet->collide(wall, state.world());
         return bullet;
     };
     EXPECT_TRUE(strike()->spent) << "the struck bullet still dies";
-    ASSERT_EQ(state.bullets.size(), 1u);
-    const Bullet& answer = *state.bullets[0];
+    ASSERT_EQ(state.world().bullets.size(), 1u);
+    const Bullet& answer = *state.world().bullets[0];
     EXPECT_FLOAT_EQ(answer.x, 672.0f);
     EXPECT_FLOAT_EQ(answer.y, 400.0f);
     expectDirection(answer.direction, {1, 0}, "away from the wall's centre");
@@ -183,13 +185,13 @@ TEST(BulletModifiers, RetaliatingWallFiresBackFromTheWallInTheArenaColours) {
     EXPECT_NEAR(answer.colour.z, a.z + t * (b.z - a.z), 1e-5f);
     EXPECT_TRUE(answer.directionModifiers.empty()) << "plain without recursive shots";
 
-    state.recursiveShots = true;
+    state.world().recursiveShots = true;
     strike();
-    ASSERT_EQ(state.bullets.size(), 2u);
-    EXPECT_TRUE(holds<HomingBullet>(state.bullets[1]->directionModifiers));
-    state.bulletBudget = 0;
+    ASSERT_EQ(state.world().bullets.size(), 2u);
+    EXPECT_TRUE(holds<HomingBullet>(state.world().bullets[1]->directionModifiers));
+    state.world().bulletBudget = 0;
     strike();
-    EXPECT_EQ(state.bullets.size(), 2u) << "within the per-update budget";
+    EXPECT_EQ(state.world().bullets.size(), 2u) << "within the per-update budget";
 }
 
 TEST(BulletModifiers, ExplosionFansEightBulletsFromBehindAnOldEnoughBullet) {
@@ -205,16 +207,16 @@ TEST(BulletModifiers, ExplosionFansEightBulletsFromBehindAnOldEnoughBullet) {
         auto bullet = bulletAt({640, 400}, c.direction, L"Player3");
         BulletExplodeDeath explosion;
         bullet->age = 15;
-        explosion.onDeath(*bullet, state);
-        EXPECT_TRUE(state.bullets.empty()) << "a young bullet does not explode";
+        explosion.onDeath(*bullet, state.world());
+        EXPECT_TRUE(state.world().bullets.empty()) << "a young bullet does not explode";
 
         bullet->age = 16;
-        explosion.onDeath(*bullet, state);
-        ASSERT_EQ(state.bullets.size(), 8u);
-        expectDirection(state.bullets[0]->direction, c.firstShot, "first of the fan");
+        explosion.onDeath(*bullet, state.world());
+        ASSERT_EQ(state.world().bullets.size(), 8u);
+        expectDirection(state.world().bullets[0]->direction, c.firstShot, "first of the fan");
         const float start = std::atan2(c.direction.x, c.direction.y);
         for (int k = 0; k < 8; ++k) {
-            const Bullet& shot = *state.bullets[k];
+            const Bullet& shot = *state.world().bullets[k];
             const float a = start + 0.39269909f * static_cast<float>(k);
             expectDirection(shot.direction, {-std::sin(a), std::cos(a)}, "fan step");
             EXPECT_FLOAT_EQ(shot.x, 640.0f - 12.0f * c.direction.x);
@@ -231,19 +233,19 @@ TEST(BulletModifiers, RecursiveShotsGiveExplosionBulletsEveryEffectAgain) {
     for (const wchar_t* name : {L"Exploding shots!", L"Bouncing bullets!", L"Spiral shots!"}) {
         state.applyModifierByName(name);
     }
-    state.firePrimary({640, 400}, {0, 1}, kRed, L"Player1");
-    auto parent = state.bullets[0];
+    state.world().firePrimary({640, 400}, {0, 1}, kRed, L"Player1");
+    auto parent = state.world().bullets[0];
     parent->age = 20;
-    parent->die(state);
-    ASSERT_EQ(state.bullets.size(), 9u);
-    EXPECT_TRUE(state.bullets[1]->deathModifiers.empty()) << "plain without recursive shots";
+    parent->die(state.world());
+    ASSERT_EQ(state.world().bullets.size(), 9u);
+    EXPECT_TRUE(state.world().bullets[1]->deathModifiers.empty()) << "plain without recursive shots";
 
     ASSERT_EQ(state.applyModifierByName(L"Recursive shot properties!"), L"Recursive shot properties!");
-    EXPECT_TRUE(state.recursiveShots);
-    parent->die(state);
-    ASSERT_EQ(state.bullets.size(), 17u);
+    EXPECT_TRUE(state.world().recursiveShots);
+    parent->die(state.world());
+    ASSERT_EQ(state.world().bullets.size(), 17u);
     for (size_t i = 9; i < 17; ++i) {
-        const Bullet& child = *state.bullets[i];
+        const Bullet& child = *state.world().bullets[i];
         EXPECT_TRUE(holds<BulletExplodeDeath>(child.deathModifiers));
         ASSERT_TRUE(holds<BouncingBullet>(child.collisionModifiers));
         EXPECT_TRUE(holds<SpiralBullet>(child.directionModifiers));
@@ -259,18 +261,18 @@ TEST(BulletModifiers, MineAndZombieShotsLeaveNothingForABulletAZombieStopped) {
         for (const wchar_t* name : {L"Mine shots!", L"Zombie shots!", L"Shockwave shots!"}) {
             state.applyModifierByName(name);
         }
-        state.firePrimary({640, 400}, {0, 1}, kRed, L"Player2");
-        Bullet& bullet = *state.bullets[0];
+        state.world().firePrimary({640, 400}, {0, 1}, kRed, L"Player2");
+        Bullet& bullet = *state.world().bullets[0];
         bullet.killedByZombie = byZombie;
-        const size_t creaturesBefore = state.creatures.size();
-        bullet.die(state);
-        EXPECT_EQ(state.mines.size(), byZombie ? 0u : 1u);
-        EXPECT_EQ(state.creatures.size(), creaturesBefore + (byZombie ? 0u : 1u));
-        EXPECT_EQ(state.shockwaves.size(), 1u) << "shockwaves do not care";
+        const size_t creaturesBefore = state.world().creatures.size();
+        bullet.die(state.world());
+        EXPECT_EQ(state.world().mines.size(), byZombie ? 0u : 1u);
+        EXPECT_EQ(state.world().creatures.size(), creaturesBefore + (byZombie ? 0u : 1u));
+        EXPECT_EQ(state.world().shockwaves.size(), 1u) << "shockwaves do not care";
         if (!byZombie) {
-            EXPECT_EQ(state.mines[0]->ownerName, L"Player2") << "the mine belongs to the shooter";
-            EXPECT_EQ(state.creatures.back()->kind, EntityKind::Zombie);
-            EXPECT_FLOAT_EQ(state.creatures.back()->x, 640.0f);
+            EXPECT_EQ(state.world().mines[0]->ownerName, L"Player2") << "the mine belongs to the shooter";
+            EXPECT_EQ(state.world().creatures.back()->kind, EntityKind::Zombie);
+            EXPECT_FLOAT_EQ(state.world().creatures.back()->x, 640.0f);
         }
     }
 }
@@ -279,10 +281,10 @@ TEST(BulletModifiers, BulletSpentSilentlyByAFieldRunsNoDeathEffect) {
     MatchFixture match;
     auto& state = *match.state;
     state.applyModifierByName(L"Shockwave shots!");
-    state.firePrimary({640, 400}, {0, 1}, kRed, L"Player2");
-    state.bullets[0]->spendSilently();
-    state.bullets[0]->die(state);
-    EXPECT_TRUE(state.shockwaves.empty());
+    state.world().firePrimary({640, 400}, {0, 1}, kRed, L"Player2");
+    state.world().bullets[0]->spendSilently();
+    state.world().bullets[0]->die(state.world());
+    EXPECT_TRUE(state.world().shockwaves.empty());
 }
 
 TEST(BulletModifiers, HomingChoosesTheNearestLivingEnemy) {
@@ -299,7 +301,7 @@ TEST(BulletModifiers, HomingChoosesTheNearestLivingEnemy) {
         HomingBullet homing;
         homing.strength = 0.5f;
         TwoFloats heading = bullet->direction;
-        homing.steer(heading, *bullet, state);
+        homing.steer(heading, *bullet, state.world());
         return heading;
     };
     auto halfwayTo = [](TwoFloats target) { return vec::unit({target.x, target.y + 1.0f}); };
@@ -312,7 +314,7 @@ TEST(BulletModifiers, HomingChoosesTheNearestLivingEnemy) {
     HomingBullet homing;
     for (int i = 0; i < 100; ++i) {
         TwoFloats heading = bullet->direction;
-        homing.steer(heading, *bullet, state);
+        homing.steer(heading, *bullet, state.world());
         expectDirection(heading, {0, 1}, "with every enemy dead the bullet flies straight");
     }
 }
@@ -323,12 +325,12 @@ TEST(BulletModifiers, HomingStrengthGrowsQuadraticallyToThreeQuarters) {
     auto bullet = bulletAt({640, 400}, {1, 0});
     HomingBullet homing;
     TwoFloats heading{1, 0};
-    for (int n = 1; n <= 87; ++n) homing.steer(heading, *bullet, state);
+    for (int n = 1; n <= 87; ++n) homing.steer(heading, *bullet, state.world());
     EXPECT_NEAR(homing.strength, 0.0001f * 87 * 86, 1e-4f);
     EXPECT_LT(homing.strength, 0.75f);
-    homing.steer(heading, *bullet, state);
+    homing.steer(heading, *bullet, state.world());
     EXPECT_EQ(homing.strength, 0.75f);
-    for (int n = 0; n < 300; ++n) homing.steer(heading, *bullet, state);
+    for (int n = 0; n < 300; ++n) homing.steer(heading, *bullet, state.world());
     EXPECT_EQ(homing.strength, 0.75f);
     EXPECT_NEAR(homing.strengthRamp, 0.04f, 0.0003f);
 }
@@ -352,15 +354,19 @@ TEST(BulletModifiers, TadpoleWigglesAtMostAThirdOfAQuarterTurnFromItsCourse) {
         SineBullet sine;
         sine.phase = c.phase;
         TwoFloats heading{0, 1};
-        sine.steer(heading, *bullet, state);
+        sine.steer(heading, *bullet, state.world());
         EXPECT_NEAR(angleOf(heading), c.turn, 2e-3f) << c.phase;
         EXPECT_NEAR(vec::length(heading), 1.0f, 1e-5f);
         EXPECT_NEAR(sine.phase, c.nextPhase, 1e-5f) << c.phase;
     }
+    // The phase is drawn from the world's stream on a bullet's first step.
     SineBullet first;
     SineBullet second;
+    TwoFloats heading{0, 1};
+    first.steer(heading, *bullet, state.world());
+    second.steer(heading, *bullet, state.world());
     EXPECT_GT(first.phase, 0.0f);
-    EXPECT_LE(first.phase, 1.0f);
+    EXPECT_LE(first.phase, 1.0f + 0.066f);
     EXPECT_NE(first.phase, second.phase) << "each bullet starts at its own phase";
 }
 
@@ -372,7 +378,7 @@ TEST(BulletModifiers, SpiralTurnsByAnEverGrowingAngle) {
     std::vector<float> turns;
     for (int n = 0; n < 120; ++n) {
         TwoFloats heading = bullet->direction;
-        spiral.steer(heading, *bullet, state);
+        spiral.steer(heading, *bullet, state.world());
         turns.push_back(angleOf(heading));
     }
     EXPECT_FLOAT_EQ(turns[0], 0.0f);
@@ -410,11 +416,11 @@ TEST(BulletModifiers, DispenserEffectsArmLivingTanksWithTheirFans) {
 
         Tank& tank = match.tank(0);
         tank.angle = 0.5f;
-        EXPECT_EQ(tank.dispensers.back()->fire(tank, state), c.recoil) << c.name;
-        ASSERT_EQ(state.bullets.size(), c.offsets.size()) << c.name;
+        EXPECT_EQ(tank.dispensers.back()->fire(tank, state.world()), c.recoil) << c.name;
+        ASSERT_EQ(state.world().bullets.size(), c.offsets.size()) << c.name;
         for (size_t k = 0; k < c.offsets.size(); ++k) {
             const float phi = 0.5f + c.offsets[k];
-            const Bullet& shot = *state.bullets[k];
+            const Bullet& shot = *state.world().bullets[k];
             EXPECT_NEAR(shot.direction.x, -std::sin(phi), 1e-5f) << c.name << k;
             EXPECT_NEAR(shot.direction.y, std::cos(phi), 1e-5f) << c.name << k;
             EXPECT_NEAR(shot.x, tank.x - std::sin(phi) * (tank.radius + 6.0f), 1e-3f) << c.name << k;
@@ -429,10 +435,10 @@ TEST(BulletModifiers, BulletsHealTanksThatThenDrainAwayUnhit) {
     Tank& tank = match.tank(0);
     tank.armour = 0.5f;
     std::shared_ptr<Collidable> shot = bulletAt(tank.getPosition(), {0, 1}, L"Player2");
-    tank.collide(shot, state);
+    tank.collide(shot, state.world());
     EXPECT_NEAR(tank.armour, 0.51f, 1e-6f);
     tank.armour = 0.995f;
-    tank.collide(shot, state);
+    tank.collide(shot, state.world());
     EXPECT_EQ(tank.armour, 1.0f) << "capped at full armour";
 
     // Full armour drains at 0.0005 per update: about 2000 updates to die, with no "Killed by" line.
@@ -447,18 +453,18 @@ TEST(BulletModifiers, BulletsHealTanksThatThenDrainAwayUnhit) {
 TEST(BulletModifiers, BulletsCollectPickupsAndTriggerMinesNowAndLater) {
     MatchFixture match;
     auto& state = *match.state;
-    state.spawnPickup(L"Giant tanks!");
-    state.addMine({300, 300}, L"Player1", kRed);
-    ASSERT_EQ(state.pickups.size(), 1u);
-    EXPECT_FALSE(state.pickups[0]->canCollideWith(EntityKind::Bullet));
-    EXPECT_FALSE(state.mines[0]->canCollideWith(EntityKind::Bullet));
+    state.world().spawnPickup(L"Giant tanks!");
+    state.world().addMine({300, 300}, L"Player1", kRed);
+    ASSERT_EQ(state.world().pickups.size(), 1u);
+    EXPECT_FALSE(state.world().pickups[0]->canCollideWith(EntityKind::Bullet));
+    EXPECT_FALSE(state.world().mines[0]->canCollideWith(EntityKind::Bullet));
 
     state.applyModifierByName(L"Shots collect pickups!");
     state.applyModifierByName(L"Bullets trigger mines!");
-    EXPECT_TRUE(state.shotsCollectPickups);
-    EXPECT_TRUE(state.bulletsTriggerMines);
-    state.spawnPickup(L"No recoil!");
-    state.addMine({500, 300}, L"Player1", kRed);
-    for (const auto& pickup : state.pickups) EXPECT_TRUE(pickup->canCollideWith(EntityKind::Bullet));
-    for (const auto& mine : state.mines) EXPECT_TRUE(mine->canCollideWith(EntityKind::Bullet));
+    EXPECT_TRUE(state.world().shotsCollectPickups);
+    EXPECT_TRUE(state.world().bulletsTriggerMines);
+    state.world().spawnPickup(L"No recoil!");
+    state.world().addMine({500, 300}, L"Player1", kRed);
+    for (const auto& pickup : state.world().pickups) EXPECT_TRUE(pickup->canCollideWith(EntityKind::Bullet));
+    for (const auto& mine : state.world().mines) EXPECT_TRUE(mine->canCollideWith(EntityKind::Bullet));
 }

@@ -104,3 +104,17 @@ TEST_F(Parsing, HelpTextListsEveryParameterAndTheEightFlagLines) {
     EXPECT_NE(printed.find("--help | -help:\t\t\t\tDisplay this help.\n"), std::string::npos);
     EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 15);
 }
+
+TEST_F(Parsing, UnlistedOneOffParametersReachTheGameButNotTheHelpOrTheFile) {
+    Recorder recorder;
+    CmdLineParams params({L"--host", L"4000", L"--help"}, configPath);
+    registerAll(params, recorder);
+    params.addParam(L"host", L"--host", L"-host", true, L"", &recorder, false, false);
+    testing::internal::CaptureStdout();
+    params.parse();
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(recorder.given[L"host"], L"4000");
+    EXPECT_NE(printed.find("-debug -help -oo [val]\n\nFlags:"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("-host"), std::string::npos) << printed;
+    EXPECT_EQ(TempFolder::read(config).find("-host"), std::string::npos);
+}

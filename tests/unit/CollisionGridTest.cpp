@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "src/game/GamePlayState.h"
+#include "src/game/MatchWorld.h"
 #include "tests/support/MatchFixture.h"
 #include "tests/support/TestCreature.h"
 
@@ -27,7 +28,7 @@ public:
     bool canCollideWith(EntityKind other) const override {
         return other == Collidable::kind || other == EntityKind::Wall;
     }
-    bool collide(std::shared_ptr<Collidable>& other, GamePlayState& state) override {
+    bool collide(std::shared_ptr<Collidable>& other, MatchWorld& world) override {
         const auto* mover = dynamic_cast<const Mover*>(other.get());
         log.emplace_back(id, mover ? mover->id : -1);
         if (!mover) return false;
@@ -41,7 +42,7 @@ public:
         case Spawner:
             if (spawned < 2) {
                 ++spawned;
-                state.addNPC(
+                world.addNPC(
                     std::make_shared<Mover>(TwoFloats{x + 3.0f, y}, 6.0f, Jumper, 10000 + id * 2 + spawned, log));
             }
             break;
@@ -61,8 +62,8 @@ ContactLog contactsOfOneUpdate(int count, bool fullPass, unsigned long* misses =
     ContactLog log;
     MatchFixture match(2, 3);
     GamePlayState& state = *match.state;
-    state.fullCollisionPass = fullPass;
-    state.checkCollisionGrid = !fullPass;
+    state.world().fullCollisionPass = fullPass;
+    state.world().checkCollisionGrid = !fullPass;
     uint32_t seed = 12345;
     auto next = [&seed](float range) {
         seed = seed * 1664525u + 1013904223u;
@@ -72,10 +73,10 @@ ContactLog contactsOfOneUpdate(int count, bool fullPass, unsigned long* misses =
         const bool cloud = i % 3 == 0;
         const TwoFloats at = cloud ? TwoFloats{20.0f + next(160.0f), 50.0f + next(120.0f)}
                                    : TwoFloats{next(1300.0f) - 10.0f, next(740.0f) - 10.0f};
-        state.addNPC(std::make_shared<Mover>(at, 2.0f + next(20.0f), static_cast<Mover::Kind>(i % 5), i, log));
+        state.world().addNPC(std::make_shared<Mover>(at, 2.0f + next(20.0f), static_cast<Mover::Kind>(i % 5), i, log));
     }
     state.update();
-    if (misses) *misses = state.collisionGridMisses;
+    if (misses) *misses = state.world().collisionGridMisses;
     return log;
 }
 

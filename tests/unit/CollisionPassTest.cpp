@@ -21,7 +21,7 @@ class Probe : public TestCreature {
 public:
     Probe(TwoFloats position, float r, bool social = true) : TestCreature(L"Probe", position, r), meets(social) {}
     bool canCollideWith(EntityKind other) const override { return meets && other == kind; }
-    bool collide(std::shared_ptr<Collidable>&, GamePlayState&) override {
+    bool collide(std::shared_ptr<Collidable>&, MatchWorld&) override {
         ++contacts;
         return false;
     }
@@ -36,10 +36,10 @@ int contactsAt(float distance, int total) {
     auto& state = *match.state;
     auto a = std::make_shared<Probe>(TwoFloats{640, 300}, 5.0f);
     auto b = std::make_shared<Probe>(TwoFloats{640 + distance, 300}, 5.0f);
-    state.addNPC(a);
-    state.addNPC(b);
-    while (static_cast<int>(state.collidables.size()) < total) {
-        state.addNPC(std::make_shared<Probe>(TwoFloats{640, 500}, 1.0f, false));
+    state.world().addNPC(a);
+    state.world().addNPC(b);
+    while (static_cast<int>(state.world().collidables.size()) < total) {
+        state.world().addNPC(std::make_shared<Probe>(TwoFloats{640, 500}, 1.0f, false));
     }
     state.update();
     return a->contacts + b->contacts;
@@ -49,7 +49,7 @@ int contactsAt(float distance, int total) {
 /// placing a few entities in a chosen creation order around one bullet.
 struct ContactMatch : MatchFixture {
     ContactMatch() : MatchFixture(2) {
-        state->walls.clear();
+        state->world().walls.clear();
         tank(0).setPosition({80, 100}, true);
         tank(1).setPosition({1200, 100}, true);
     }
@@ -58,17 +58,17 @@ struct ContactMatch : MatchFixture {
         auto bullet = std::make_shared<Bullet>(TwoFloats{at.x - 6 * direction.x, at.y - 6 * direction.y}, direction,
                                                ThreeFloats{1, 0.2f, 0.2f}, L"Player2");
         if (bouncing) bullet->addCollisionModifier(std::make_shared<BouncingBullet>());
-        state->bullets.push_back(bullet);
-        state->collidables.push_back(bullet);
+        state->world().bullets.push_back(bullet);
+        state->world().collidables.push_back(bullet);
         return bullet;
     }
     void fieldAt(TwoFloats at, std::shared_ptr<PuddleCollisionModifier> behaviour) {
         auto field = std::make_shared<Puddle>(at);
         field->addModifier(std::move(behaviour));
-        state->puddles.push_back(field);
-        state->collidables.push_back(field);
+        state->world().puddles.push_back(field);
+        state->world().collidables.push_back(field);
     }
-    float armourLost() const { return 2.0f - state->tanks[0]->armour - state->tanks[1]->armour; }
+    float armourLost() const { return 2.0f - state->world().tanks[0]->armour - state->world().tanks[1]->armour; }
 };
 } // namespace
 
@@ -92,7 +92,7 @@ TEST(CollisionPass, BorderWallMeetsACornerEntityJustOutsideBothEdges) {
     auto& state = *match.state;
     struct WallSpy : public Probe {
         using Probe::Probe;
-        bool collide(std::shared_ptr<Collidable>& other, GamePlayState& s) override {
+        bool collide(std::shared_ptr<Collidable>& other, MatchWorld& s) override {
             seenAt = other->getPosition();
             seenKind = other->kind;
             return Probe::collide(other, s);
@@ -101,7 +101,7 @@ TEST(CollisionPass, BorderWallMeetsACornerEntityJustOutsideBothEdges) {
         EntityKind seenKind = EntityKind::Tank;
     };
     auto spy = std::make_shared<WallSpy>(TwoFloats{35, 66}, 5.0f);
-    state.addNPC(spy);
+    state.world().addNPC(spy);
     state.update();
     EXPECT_EQ(spy->seenKind, EntityKind::Wall);
     EXPECT_FLOAT_EQ(spy->seenAt.x, 14.0f);
@@ -111,21 +111,21 @@ TEST(CollisionPass, BorderWallMeetsACornerEntityJustOutsideBothEdges) {
 TEST(CollisionPass, OverlappingBulletsNeverMeet) {
     MatchFixture match;
     auto& state = *match.state;
-    state.firePrimary({640, 300}, {1, 0}, {1, 1, 1}, L"Player1");
-    state.firePrimary({640, 300}, {1, 0}, {1, 1, 1}, L"Player2");
+    state.world().firePrimary({640, 300}, {1, 0}, {1, 1, 1}, L"Player1");
+    state.world().firePrimary({640, 300}, {1, 0}, {1, 1, 1}, L"Player2");
     state.update();
-    ASSERT_EQ(state.bullets.size(), 2u);
-    EXPECT_FALSE(state.bullets[0]->spent);
-    EXPECT_FALSE(state.bullets[1]->spent);
+    ASSERT_EQ(state.world().bullets.size(), 2u);
+    EXPECT_FALSE(state.world().bullets[0]->spent);
+    EXPECT_FALSE(state.world().bullets[1]->spent);
 }
 
 TEST(CollisionPass, BulletHittingAWallIsRemovedWithAFlash) {
     MatchFixture match;
     auto& state = *match.state;
-    const Wall& wall = *state.walls.front();
-    state.firePrimary({wall.x, wall.y + 40}, {0, -1}, {1, 1, 1}, L"Player1");
+    const Wall& wall = *state.world().walls.front();
+    state.world().firePrimary({wall.x, wall.y + 40}, {0, -1}, {1, 1, 1}, L"Player1");
     match.updates(4);
-    EXPECT_TRUE(state.bullets.empty());
+    EXPECT_TRUE(state.world().bullets.empty());
     EXPECT_GT(state.arena.shakeAmount, 0.0f);
     EXPECT_FALSE(state.sparks.sparks.empty());
 }
@@ -137,16 +137,16 @@ TEST(CollisionPass, MineArmsForTwoSecondsUnderItsOwnTank) {
     state.keyPressed(L"P1Secondary", L"v", 0);
     state.update();
     state.keyReleased(L"P1Secondary", L"v", 0);
-    ASSERT_EQ(state.mines.size(), 1u);
+    ASSERT_EQ(state.world().mines.size(), 1u);
     match.updates(119);
     EXPECT_EQ(tank.armour, 1.0f);
-    EXPECT_FALSE(state.mines.front()->exploded);
+    EXPECT_FALSE(state.world().mines.front()->exploded);
     state.update();
-    EXPECT_TRUE(state.mines.front()->exploded);
+    EXPECT_TRUE(state.world().mines.front()->exploded);
     EXPECT_LT(tank.armour, 1.0f);
-    EXPECT_EQ(state.shockwaves.size(), 1u);
+    EXPECT_EQ(state.world().shockwaves.size(), 1u);
     state.update();
-    EXPECT_TRUE(state.mines.empty());
+    EXPECT_TRUE(state.world().mines.empty());
 }
 
 TEST(CollisionPass, ABulletDealsItsEffectOnceAndASpentBulletTakesNoFurtherPart) {
@@ -184,13 +184,13 @@ TEST(CollisionPass, ABulletDealsItsEffectOnceAndASpentBulletTakesNoFurtherPart) 
             switch (thing) {
             case TankBehind: match.tank(0).setPosition({p.x - 19, p.y}, true); break;
             case TankAhead: match.tank(1).setPosition({p.x + 19, p.y}, true); break;
-            case WallBelow: state.addWall({p.x, p.y + 20}); break;
+            case WallBelow: state.world().addWall({p.x, p.y + 20}); break;
             case SlowFieldHere: match.fieldAt(p, std::make_shared<SlowField>()); break;
             case NullFieldHere: match.fieldAt(p, std::make_shared<NullField>()); break;
             case ShockwaveAhead:
                 // Small enough to touch the bullet and not the tank behind it.
-                state.addShockwave({p.x + 8, p.y}, {1, 1, 1});
-                state.shockwaves.back()->growth = 0.1f;
+                state.world().addShockwave({p.x + 8, p.y}, {1, 1, 1});
+                state.world().shockwaves.back()->growth = 0.1f;
                 break;
             }
         }
@@ -200,7 +200,8 @@ TEST(CollisionPass, ABulletDealsItsEffectOnceAndASpentBulletTakesNoFurtherPart) 
         EXPECT_EQ(bullet->spent, row.spent) << row.what;
         EXPECT_EQ(bullet->silent, row.silent) << row.what;
         EXPECT_NEAR(match.armourLost(), row.armourLost, 1e-6f) << row.what;
-        const bool removed = std::find(state.bullets.begin(), state.bullets.end(), bullet) == state.bullets.end();
+        const bool removed = std::find(state.world().bullets.begin(), state.world().bullets.end(), bullet) ==
+                             state.world().bullets.end();
         EXPECT_EQ(removed, row.spent) << row.what;
     }
 }
@@ -213,9 +214,9 @@ TEST(CollisionPass, BulletsFlyOverArmedMinesUnlessBulletsTriggerThemWhicheverIsO
             if (triggering) state.applyModifierByName(L"Bullets trigger mines!");
             std::shared_ptr<Bullet> bullet;
             if (!mineFirst) bullet = match.bulletTo({640, 400}, {1, 0});
-            state.addMine({648, 400}, L"Player1", match.tank(0).colour);
+            state.world().addMine({648, 400}, L"Player1", match.tank(0).colour);
             if (mineFirst) bullet = match.bulletTo({640, 400}, {1, 0});
-            const auto mine = state.mines.back();
+            const auto mine = state.world().mines.back();
             mine->armingTimer = 0;
             state.update();
             const std::string what =
@@ -229,8 +230,8 @@ TEST(CollisionPass, BulletsFlyOverArmedMinesUnlessBulletsTriggerThemWhicheverIsO
 TEST(CollisionPass, EveryBulletThatCracksTheMADButtonIsStoppedTheFourthIncluded) {
     ContactMatch match;
     auto& state = *match.state;
-    state.addMADButton({640, 400});
-    const MADButton& button = *state.madButton;
+    state.world().addMADButton({640, 400});
+    const MADButton& button = *state.world().madButton;
     for (int shot = 1; shot <= 5; ++shot) {
         auto bullet = match.bulletTo({630, 400}, {1, 0});
         state.update();

@@ -7,8 +7,10 @@
 #include "src/ai/Aiming.h"
 #include "src/ai/ComputerPlayer.h"
 #include "src/game/GamePlayState.h"
+#include "src/game/MatchWorld.h"
 #include "src/game/Mine.h"
 #include "src/game/Tank.h"
+#include "src/game/Vector2.h"
 #include "src/game/Wall.h"
 #include "src/game/pickups/Pickup.h"
 #include "tests/support/AiMatch.h"
@@ -103,7 +105,7 @@ TEST(ComputerPlayer, LeadsATankCrossingItsView) {
     for (ComputerLevel level : {ComputerLevel::Normal, ComputerLevel::Hard}) {
         SCOPED_TRACE(computerLevelName(level));
         MatchFixture match(2);
-        match.state->walls.clear();
+        match.state->world().walls.clear();
         match.tank(0).setPosition({640.0f, 600.0f}, true);
         match.tank(1).setPosition({200.0f, 250.0f}, true);
         match.tank(1).angle = facingAlong(1.0f, 0.0f);
@@ -119,7 +121,8 @@ TEST(ComputerPlayer, SetsOffNoMineAndStillHitsItsTarget) {
     // An armed mine on the way to the target is driven round; its own mine, laid under it as the enemy
     // came on, it leaves before it arms rather than stand and fight on it (each shot's recoil holding it
     // there); between two armed mines, one ahead and one behind, it gets out sideways before its recoil
-    // carries it back onto the one behind.
+    // carries it back onto the one behind. The easy player lays no mines, so it never has its own under
+    // it. Each case is played from several seeds: the aim's wobble decides when shots, and their recoil, come.
     const struct {
         const wchar_t* name;
         TwoFloats me;
@@ -134,22 +137,26 @@ TEST(ComputerPlayer, SetsOffNoMineAndStillHitsItsTarget) {
     };
     for (ComputerLevel level : kLevels) {
         for (const auto& c : cases) {
-            SCOPED_TRACE(std::wstring(c.name) + L" " + computerLevelName(level));
-            MatchFixture match(2);
-            match.state->walls.clear();
-            match.tank(0).setPosition(c.me, true);
-            match.tank(1).setPosition({640.0f, 120.0f}, true);
-            match.tank(0).angle = facingAlong(0.0f, -1.0f);
-            const size_t owner = c.ownMines ? 0 : 1;
-            for (const TwoFloats at : c.mines) {
-                match.state->addMine(at, match.tank(owner).playerName, game::kPlayerColours[owner]);
-                match.state->mines.back()->armingTimer = c.armingTimer;
+            if (c.ownMines && level == ComputerLevel::Easy) continue;
+            for (const int32_t seed : {1, 2, 3, 4}) {
+                SCOPED_TRACE(std::wstring(c.name) + L" " + computerLevelName(level) + L" seed " +
+                             std::to_wstring(seed));
+                MatchFixture match(2, seed);
+                match.state->world().walls.clear();
+                match.tank(0).setPosition(c.me, true);
+                match.tank(1).setPosition({640.0f, 120.0f}, true);
+                match.tank(0).angle = facingAlong(0.0f, -1.0f);
+                const size_t owner = c.ownMines ? 0 : 1;
+                for (const TwoFloats at : c.mines) {
+                    match.state->world().addMine(at, match.tank(owner).playerName, game::kPlayerColours[owner]);
+                    match.state->world().mines.back()->armingTimer = c.armingTimer;
+                }
+                match.state->setComputerPlayer(0, level);
+                match.updates(c.updates);
+                EXPECT_EQ(match.state->world().mines.size(), c.mines.size());
+                EXPECT_FLOAT_EQ(match.tank(0).armour, 1.0f);
+                EXPECT_LT(match.tank(1).armour, 1.0f);
             }
-            match.state->setComputerPlayer(0, level);
-            match.updates(c.updates);
-            EXPECT_EQ(match.state->mines.size(), c.mines.size());
-            EXPECT_FLOAT_EQ(match.tank(0).armour, 1.0f);
-            EXPECT_LT(match.tank(1).armour, 1.0f);
         }
     }
 }
@@ -158,12 +165,12 @@ TEST(ComputerPlayer, StartsItsTurnInTurnBasedPlay) {
     MatchFixture match(2);
     match.state->setComputerPlayer(0, ComputerLevel::Normal);
     match.state->setComputerPlayer(1, ComputerLevel::Easy);
-    match.state->startTurnBasedMode();
+    match.state->world().startTurnBasedMode();
     int turns = 0;
-    int last = match.state->currentTurn;
+    int last = match.state->world().currentTurn;
     for (int i = 0; i < 1200; ++i) {
         match.state->update();
-        if (match.state->currentTurn != last) ++turns, last = match.state->currentTurn;
+        if (match.state->world().currentTurn != last) ++turns, last = match.state->world().currentTurn;
     }
     // A turn takes 15 + 45 updates when the player starts at once.
     EXPECT_GE(turns, 15);
@@ -172,14 +179,14 @@ TEST(ComputerPlayer, StartsItsTurnInTurnBasedPlay) {
 TEST(ComputerPlayer, LetsGoAndPressesAgainWhileWaitingForItsTurn) {
     // The hand-over forgets held controls, so a control held through it would never start the turn.
     MatchFixture match(2);
-    match.state->startTurnBasedMode();
-    match.state->currentTurn = 0;
-    match.state->turnTime = 0;
+    match.state->world().startTurnBasedMode();
+    match.state->world().currentTurn = 0;
+    match.state->world().turnTime = 0;
     ComputerPlayer player(0, ComputerLevel::Hard);
     bool released = false;
     bool pressed = false;
     for (int i = 0; i < 4; ++i) {
-        const HeldControls held = player.decide(*match.state);
+        const HeldControls held = player.decide(match.state->world());
         bool any = false;
         for (bool down : held.down) any = any || down;
         released = released || !any;
@@ -201,16 +208,16 @@ TEST(ComputerPlayer, KeepsOffAPickupWhenAheadAndTakesItWhenBehind) {
             SCOPED_TRACE(std::wstring(computerLevelName(level)) + L" " + std::to_wstring(c.mine) + L" vs " +
                          std::to_wstring(c.theirs));
             MatchFixture match(2);
-            match.state->walls.clear();
-            match.state->pickups.clear();
+            match.state->world().walls.clear();
+            match.state->world().pickups.clear();
             match.tank(0).setPosition({640.0f, 640.0f}, true);
             match.tank(1).setPosition({640.0f, 120.0f}, true);
             match.tank(0).armour = c.mine;
             match.tank(1).armour = c.theirs;
             // Straight on the way to the target, and an effect that changes nothing.
             auto pickup = std::make_shared<Pickup>(TwoFloats{640.0f, 560.0f}, L"");
-            match.state->pickups.push_back(pickup);
-            match.state->collidables.push_back(pickup);
+            match.state->world().pickups.push_back(pickup);
+            match.state->world().collidables.push_back(pickup);
             match.state->setComputerPlayer(0, level);
             match.updates(600);
             EXPECT_EQ(pickup->collected, c.collects);
@@ -218,39 +225,30 @@ TEST(ComputerPlayer, KeepsOffAPickupWhenAheadAndTakesItWhenBehind) {
     }
 }
 
-TEST(ComputerPlayer, ChoosesBetweenEquallyGoodTargetsByATossNotBySeat) {
-    // Seat order must not decide between two enemies at the same distance: at the four-player start the
-    // tanks between two others would all go for the lower seat and nobody would hunt the last one. The
-    // one that has this tank as its nearest comes first, an enemy another tank has its gun on is left to
-    // that tank, and a clearly nearer one is always taken.
+TEST(ComputerPlayer, ChoosesItsTargetByThreatOpportunityAndWhoIsGettingAhead) {
+    // Seat order must not decide between two equally good enemies (the tanks between two others would all go
+    // for the lower seat); an enemy with its gun on this tank, a hurt one, a clearly nearer one and one that is
+    // getting ahead of everybody are each preferred; a nearly dead one is finished before the leader is chased.
     constexpr int kEither = -1;
     constexpr int kNobody = -1;
     const TwoFloats spare{100.0f, 660.0f};
     const struct {
         const char* name;
-        int me;
         std::array<TwoFloats, 4> at;
+        std::array<float, 4> armour;
         int aimer;
-        int aimedAt;
         int expected;
     } cases[] = {
-        {"between the seats below and above", 1, {{{440, 380}, {640, 380}, {840, 380}, spare}}, kNobody, 0, kEither},
-        {"between the seats above and below", 2, {{spare, {840, 380}, {640, 380}, {440, 380}}}, kNobody, 0, kEither},
-        {"the lower seat under fire from another", 1, {{{440, 380}, {640, 380}, {840, 380}, {440, 660}}}, 3, 0, 2},
-        {"the higher seat under fire from another", 1, {{{440, 380}, {640, 380}, {840, 380}, {840, 660}}}, 3, 2, 0},
-        {"the higher seat clearly nearer", 2, {{spare, {340, 380}, {640, 380}, {840, 380}}}, kNobody, 0, 3},
-        {"the higher seat has another tank nearer",
-         1,
-         {{{440, 380}, {640, 380}, {840, 380}, {1000, 380}}},
+        {"two equal neighbours", {{{440, 380}, {640, 380}, {840, 380}, spare}}, {{1, 1, 1, 1}}, kNobody, kEither},
+        {"the one whose gun is on it", {{{440, 380}, {640, 380}, {840, 380}, spare}}, {{1, 1, 1, 1}}, 2, 2},
+        {"the hurt one", {{{440, 380}, {640, 380}, {840, 380}, spare}}, {{0.6f, 1, 1, 1}}, kNobody, 0},
+        {"the clearly nearer one", {{{440, 380}, {640, 380}, {840, 380}, {640, 250}}}, {{1, 1, 1, 1}}, kNobody, 3},
+        {"the one getting ahead", {{{440, 380}, {640, 380}, {840, 380}, spare}}, {{0.7f, 0.7f, 1, 0.7f}}, kNobody, 2},
+        {"the nearly dead one before the leader",
+         {{{440, 380}, {640, 380}, {840, 380}, spare}},
+         {{0.1f, 1, 1, 1}},
          kNobody,
-         0,
          0},
-        {"the lower seat has another tank nearer",
-         1,
-         {{{440, 380}, {640, 380}, {840, 380}, {280, 380}}},
-         kNobody,
-         0,
-         2},
     };
     const float down = facingAlong(0.0f, 1.0f);
     for (const auto& c : cases) {
@@ -259,18 +257,19 @@ TEST(ComputerPlayer, ChoosesBetweenEquallyGoodTargetsByATossNotBySeat) {
         constexpr int kSeeds = 40;
         for (int seed = 1; seed <= kSeeds; ++seed) {
             MatchFixture match(4, seed);
+            match.state->world().walls.clear();
             for (size_t i = 0; i < 4; ++i) {
                 match.tank(i).setPosition(c.at[i], true);
                 match.tank(i).angle = down;
+                match.tank(i).armour = c.armour[i];
             }
             if (c.aimer != kNobody) {
                 const TwoFloats from = c.at[static_cast<size_t>(c.aimer)];
-                const TwoFloats to = c.at[static_cast<size_t>(c.aimedAt)];
-                match.tank(static_cast<size_t>(c.aimer)).angle = facingAlong(to.x - from.x, to.y - from.y);
+                match.tank(static_cast<size_t>(c.aimer)).angle = facingAlong(640.0f - from.x, 380.0f - from.y);
             }
-            match.state->setComputerPlayer(c.me, ComputerLevel::Normal);
+            match.state->setComputerPlayer(1, ComputerLevel::Normal);
             match.updates(1);
-            const int target = match.state->getComputerPlayer(c.me)->getTarget();
+            const int target = match.state->getComputerPlayer(1)->getTarget();
             ASSERT_GE(target, 0);
             ++chosen[static_cast<size_t>(target)];
         }
@@ -279,12 +278,47 @@ TEST(ComputerPlayer, ChoosesBetweenEquallyGoodTargetsByATossNotBySeat) {
             continue;
         }
         // The two neighbours at equal distance, each taken about half the time.
-        const size_t below = static_cast<size_t>(c.me) - 1;
-        const size_t above = static_cast<size_t>(c.me) + 1;
-        EXPECT_EQ(chosen[below] + chosen[above], kSeeds);
-        EXPECT_GE(chosen[below], kSeeds / 4);
-        EXPECT_GE(chosen[above], kSeeds / 4);
+        EXPECT_EQ(chosen[0] + chosen[2], kSeeds);
+        EXPECT_GE(chosen[0], kSeeds / 4);
+        EXPECT_GE(chosen[2], kSeeds / 4);
     }
+}
+
+TEST(ComputerPlayer, DodgesASingleStraightShotByLevel) {
+    // A person fires once from 300 px at a computer player standing in the open, from eight directions at
+    // several moments. The hard player sees every such shot coming and gets out of its way; the normal one
+    // now and then; the easy one never tries.
+    constexpr int kMoments = 4;
+    int hitsByLevel[3] = {0, 0, 0};
+    for (ComputerLevel level : kLevels) {
+        for (int direction = 0; direction < 8; ++direction) {
+            for (int moment = 0; moment < kMoments; ++moment) {
+                MatchFixture match(2, 100 + direction * kMoments + moment);
+                match.state->world().walls.clear();
+                const TwoFloats me{640.0f, 400.0f};
+                const float a = static_cast<float>(direction) * 0.7853982f + 0.3f;
+                const TwoFloats from{me.x + 300.0f * std::cos(a), me.y + 300.0f * std::sin(a)};
+                match.tank(0).setPosition(me, true);
+                match.tank(1).setPosition(from, true);
+                match.state->setComputerPlayer(0, level);
+                // It settles to fighting the shooter first, for a while that differs from shot to shot.
+                match.updates(30 + 11 * moment);
+                const TwoFloats now = match.tank(0).getPosition();
+                match.tank(1).setPosition(vec::add(now, vec::scale(vec::unit(vec::sub(from, now)), 300.0f)), true);
+                match.tank(1).angle = facingAlong(now.x - match.tank(1).x, now.y - match.tank(1).y);
+                match.state->keyPressed(L"P2Primary", L"", 0);
+                match.updates(1);
+                match.state->keyReleased(L"P2Primary", L"", 0);
+                match.updates(80);
+                if (match.tank(0).armour < 1.0f) ++hitsByLevel[static_cast<int>(level)];
+            }
+        }
+    }
+    const int shots = 8 * kMoments;
+    EXPECT_GE(hitsByLevel[0], shots * 8 / 10) << "easy";
+    EXPECT_LT(hitsByLevel[1], hitsByLevel[0]) << "normal";
+    EXPECT_GT(hitsByLevel[1], hitsByLevel[2]) << "normal";
+    EXPECT_LE(hitsByLevel[2], shots * 2 / 10) << "hard";
 }
 
 TEST(ComputerPlayer, FourNormalPlayersLayMinesEarlyInAMatch) {
@@ -294,7 +328,7 @@ TEST(ComputerPlayer, FourNormalPlayersLayMinesEarlyInAMatch) {
     size_t most = 0;
     for (int i = 0; i < 12 * 60; ++i) {
         match.state->update();
-        most = std::max(most, match.state->mines.size());
+        most = std::max(most, match.state->world().mines.size());
     }
     EXPECT_GT(most, 0u);
 }
@@ -310,14 +344,14 @@ TEST(ComputerPlayer, EveryLevelBeatsAnIdleTank) {
 
 TEST(ComputerPlayer, AnUnplayedTankIsTheFirstToGo) {
     // A seat nobody plays (a person who stepped away) must not hold up the first match: left alive into
-    // turn-based play, its turn would never start.
+    // turn-based play, every one of its turns would keep the others waiting.
     for (int seed = 1; seed <= 4; ++seed) {
         SCOPED_TRACE(seed);
         int firstDead = -1;
         playAiLineup(seed, {AiSeat::Normal, AiSeat::Normal, AiSeat::Idle, AiSeat::Normal}, L"OriginalGenerator",
                      90 * 60, 0, nullptr, [&](const GamePlayState& state, int) {
-                         for (size_t i = 0; i < state.tanks.size() && firstDead < 0; ++i) {
-                             if (state.tanks[i]->isDead()) firstDead = static_cast<int>(i);
+                         for (size_t i = 0; i < state.world().tanks.size() && firstDead < 0; ++i) {
+                             if (state.world().tanks[i]->isDead()) firstDead = static_cast<int>(i);
                          }
                      });
         EXPECT_EQ(firstDead, 2);

@@ -4,6 +4,7 @@
 #include "src/RumblorGlobalData.h"
 #include "src/effects/Snowfall.h"
 #include "src/game/GamePlayState.h"
+#include "src/game/MatchWorld.h"
 #include "src/game/Tank.h"
 #include "tests/support/FakeApplication.h"
 
@@ -23,12 +24,14 @@ TEST(ComputerSession, FirstToThreeRunsToItsEndUnattended) {
     int rounds = 0;
     for (; rounds < 9 && !data->session.isOver(); ++rounds) {
         application.requestedStates.clear();
+        // Each round its own match, as the world's fresh seeds make them in the game.
+        data->matchSeed = 11 + rounds;
         auto state = std::make_shared<GamePlayState>(&application, nullptr);
         EXPECT_EQ(state->getPhases().getPhase(), MatchPhases::Phase::Countdown);
         // Nobody moves while the countdown runs.
-        const float x = state->tanks[0]->x;
+        const float x = state->world().tanks[0]->x;
         for (int i = 0; i < MatchPhases::kCountdownUpdates - 1; ++i) state->update();
-        EXPECT_EQ(state->tanks[0]->x, x);
+        EXPECT_EQ(state->world().tanks[0]->x, x);
         for (int i = 0; i < 36000 && application.requestedStates.empty(); ++i) {
             state->update();
             if (state->getPhases().getPhase() == MatchPhases::Phase::SessionEnd) break;

@@ -29,7 +29,7 @@ struct CreatureMatch : MatchFixture {
     void place(size_t index, TwoFloats position) { tank(index).setPosition(position, true); }
     const ThreeFloats& colourOf(size_t index) { return tank(index).colour; }
     void run(NPC& creature, int updates) {
-        for (int i = 0; i < updates; ++i) creature.update(*state);
+        for (int i = 0; i < updates; ++i) creature.update(state->world());
     }
 };
 
@@ -40,64 +40,86 @@ std::shared_ptr<Collidable> bulletAt(TwoFloats position, const ThreeFloats& colo
 } // namespace
 
 TEST(Creatures, BeeDriftsNearHomeAndSparesItsOwnColour) {
-    CreatureMatch match;
+    // Its drift overshoots the leash before it turns, by how squarely it flies out: over a thousand streams
+    // the farthest point in 600 updates was 119 pixels from home; with the leash cut, half of these eight
+    // streams pass 200.
     const TwoFloats home{640, 420};
-    match.place(0, home); // the bee's own tank, right on the mine
-    Bee bee(home, match.colourOf(0));
-    EXPECT_LE(distance(bee.getPosition(), home), 38.0f);
-
-    float farthest = 0.0f;
-    for (int i = 0; i < 600; ++i) {
-        const TwoFloats before = bee.getPosition();
-        bee.update(*match.state);
-        EXPECT_TRUE(bee.target.expired());
-        EXPECT_NEAR(distance(before, bee.getPosition()), 1.0f, 1e-4f);
-        farthest = std::max(farthest, distance(bee.getPosition(), home));
+    for (const int32_t stream : {1, 2, 3, 5, 8, 13, 21, 34}) {
+        SCOPED_TRACE(stream);
+        CreatureMatch match;
+        match.random().counter = stream * 7919;
+        match.place(0, home); // the bee's own tank, right on the mine
+        Bee bee(home, match.colourOf(0), match.random());
+        EXPECT_LE(distance(bee.getPosition(), home), creatures::kBeeSpawnSpread);
+        float farthest = 0.0f;
+        for (int i = 0; i < 600; ++i) {
+            const TwoFloats before = bee.getPosition();
+            bee.update(match.state->world());
+            EXPECT_TRUE(bee.target.expired());
+            EXPECT_NEAR(distance(before, bee.getPosition()), 1.0f, 1e-4f);
+            farthest = std::max(farthest, distance(bee.getPosition(), home));
+        }
+        EXPECT_LT(farthest, 3.0f * creatures::kBeeLeash);
     }
-    EXPECT_LT(farthest, 70.0f);
+}
 
-    // Carried far from home without a target, it turns back and closes in again.
-    bee.setPosition({home.x + 100.0f, home.y});
-    match.run(bee, 120);
-    EXPECT_LT(distance(bee.getPosition(), home), 60.0f);
+TEST(Creatures, BeeCarriedFromHomeTurnsBackWhicheverWayItFlew) {
+    // 100 pixels from home, flying towards it, across, or away from it at 135 and 170 degrees: beyond the
+    // leash no random draw steers it, and it is back inside within 120 updates (98 for the widest turn).
+    const TwoFloats home{640, 420};
+    for (const float degrees : {0.0f, 90.0f, 135.0f, 170.0f}) {
+        SCOPED_TRACE(degrees);
+        CreatureMatch match;
+        Bee bee(home, match.colourOf(0), match.random());
+        bee.setPosition({home.x + 100.0f, home.y});
+        const float turn = degrees * game::kTwoPi / 360.0f;
+        bee.velocity = {-std::cos(turn), std::sin(turn)};
+        bee.wander = bee.velocity;
+        int back = -1;
+        for (int i = 0; i < 120 && back < 0; ++i) {
+            bee.update(match.state->world());
+            if (distance(bee.getPosition(), home) < creatures::kBeeLeash) back = i;
+        }
+        EXPECT_GE(back, 0) << "still " << distance(bee.getPosition(), home) << " pixels from home";
+    }
 }
 
 TEST(Creatures, BeeChasesAnEnemyTankWithinReachAndLetsItGoBeyond) {
     CreatureMatch match;
-    Bee bee({640, 420}, match.colourOf(0));
+    Bee bee({640, 420}, match.colourOf(0), match.random());
     const TwoFloats start = bee.getPosition();
     match.place(1, {start.x + 80.0f, start.y});
 
-    bee.update(*match.state);
+    bee.update(match.state->world());
     ASSERT_FALSE(bee.target.expired());
-    EXPECT_EQ(bee.target.lock().get(), match.state->tanks[1].get());
+    EXPECT_EQ(bee.target.lock().get(), match.state->world().tanks[1].get());
     EXPECT_NEAR(distance(start, bee.getPosition()), 1.75f, 1e-4f);
     match.run(bee, 30);
     EXPECT_LT(distance(bee.getPosition(), match.tank(1).getPosition()), 40.0f);
 
     match.place(1, {bee.x + 200.0f, bee.y});
     const TwoFloats before = bee.getPosition();
-    bee.update(*match.state);
+    bee.update(match.state->world());
     EXPECT_TRUE(bee.target.expired());
     EXPECT_NEAR(distance(before, bee.getPosition()), 1.0f, 1e-4f);
 }
 
 TEST(Creatures, BeeDiesOnEnemyTanksAndBulletsOnly) {
     CreatureMatch match;
-    auto zombie = std::make_shared<Zombie>(TwoFloats{0, 0}, ThreeFloats{1, 1, 1});
+    auto zombie = std::make_shared<Zombie>(TwoFloats{0, 0}, ThreeFloats{1, 1, 1}, match.random());
     struct Case {
         const char* what;
         std::shared_ptr<Collidable> other;
         bool dies;
     } cases[] = {
-        {"own tank", match.state->tanks[0], false},
-        {"enemy tank", match.state->tanks[1], true},
+        {"own tank", match.state->world().tanks[0], false},
+        {"enemy tank", match.state->world().tanks[1], true},
         {"bullet of its own colour", bulletAt({0, 0}, match.colourOf(0)), true},
         {"zombie", zombie, false},
     };
     for (auto& c : cases) {
-        Bee bee({640, 420}, match.colourOf(0));
-        EXPECT_FALSE(bee.collide(c.other, *match.state)) << c.what;
+        Bee bee({640, 420}, match.colourOf(0), match.random());
+        EXPECT_FALSE(bee.collide(c.other, match.state->world())) << c.what;
         EXPECT_EQ(bee.isDead(), c.dies) << c.what;
     }
 }
@@ -105,11 +127,11 @@ TEST(Creatures, BeeDiesOnEnemyTanksAndBulletsOnly) {
 TEST(Creatures, BeeOnAnEnemyTankStingsOnceAndIsRemoved) {
     CreatureMatch match;
     match.place(1, {640, 420});
-    auto bee = match.state->addBee({640, 420}, match.colourOf(0));
+    auto bee = match.state->world().addBee({640, 420}, match.colourOf(0));
     bee->setPosition({640, 420});
     bee.reset(); // the play state's list is its only owner
     match.state->update();
-    EXPECT_TRUE(match.state->creatures.empty());
+    EXPECT_TRUE(match.state->world().creatures.empty());
     EXPECT_NEAR(match.tank(1).armour, 0.99f, 1e-6f);
     match.state->update();
     EXPECT_NEAR(match.tank(1).armour, 0.99f, 1e-6f);
@@ -119,10 +141,10 @@ TEST(Creatures, TurretWithoutEnemiesInRangeNeverFires) {
     CreatureMatch match;
     match.place(0, {640, 420});       // its own colour, point blank
     match.place(1, {640 + 390, 420}); // an enemy just out of range
-    Turret turret({640, 420}, match.colourOf(0), false);
-    match.state->addBee({660, 420}, match.colourOf(0)); // a creature of its own colour
+    Turret turret({640, 420}, match.colourOf(0), false, match.random());
+    match.state->world().addBee({660, 420}, match.colourOf(0)); // a creature of its own colour
     match.run(turret, 400);
-    EXPECT_TRUE(match.state->bullets.empty());
+    EXPECT_TRUE(match.state->world().bullets.empty());
     EXPECT_TRUE(turret.targetTank.expired());
     EXPECT_TRUE(turret.targetCreature.expired());
 }
@@ -131,20 +153,20 @@ TEST(Creatures, TurretAimsAtAnEnemyTankAndFiresEveryNinetyUpdates) {
     CreatureMatch match;
     const TwoFloats centre{640, 420};
     match.place(1, {centre.x + 200.0f, centre.y});
-    Turret turret(centre, match.colourOf(0), false);
+    Turret turret(centre, match.colourOf(0), false, match.random());
 
     std::vector<int> shots;
     for (int update = 1; update <= 300; ++update) {
-        const size_t before = match.state->bullets.size();
-        turret.update(*match.state);
-        if (match.state->bullets.size() > before) shots.push_back(update);
-        match.state->bulletBudget = 32;
+        const size_t before = match.state->world().bullets.size();
+        turret.update(match.state->world());
+        if (match.state->world().bullets.size() > before) shots.push_back(update);
+        match.state->world().bulletBudget = 32;
     }
     EXPECT_EQ(shots, (std::vector<int>{91, 181, 271}));
-    EXPECT_EQ(turret.targetTank.lock().get(), match.state->tanks[1].get());
+    EXPECT_EQ(turret.targetTank.lock().get(), match.state->world().tanks[1].get());
     // The barrel has settled on the tank (straight along +x), and bullets leave 30 pixels out along it.
     EXPECT_NEAR(std::fmod(turret.aim + 4.0f * game::kPi, game::kTwoPi), game::kPi / 2.0f, 1e-4f);
-    const Bullet& last = *match.state->bullets.back();
+    const Bullet& last = *match.state->world().bullets.back();
     EXPECT_NEAR(last.x, centre.x + 30.0f, 0.01f);
     EXPECT_NEAR(last.y, centre.y, 0.01f);
     EXPECT_EQ(last.ownerName, L"Turret");
@@ -160,9 +182,9 @@ TEST(Creatures, TurretPrefersTheNearerOfTankAndCreatureAndTheCreatureOnATie) {
         CreatureMatch match;
         const TwoFloats centre{640, 420};
         match.place(1, {centre.x + c.tankDistance, centre.y});
-        auto zombie = match.state->addZombie({centre.x, centre.y + c.creatureDistance}, match.colourOf(2));
-        Turret turret(centre, match.colourOf(0), false);
-        turret.update(*match.state);
+        auto zombie = match.state->world().addZombie({centre.x, centre.y + c.creatureDistance}, match.colourOf(2));
+        Turret turret(centre, match.colourOf(0), false, match.random());
+        turret.update(match.state->world());
         EXPECT_EQ(!turret.targetTank.expired(), c.targetsTank) << c.tankDistance << " / " << c.creatureDistance;
         EXPECT_EQ(!turret.targetCreature.expired(), !c.targetsTank) << c.tankDistance << " / " << c.creatureDistance;
         EXPECT_EQ(turret.retargetTimer, 30);
@@ -171,12 +193,12 @@ TEST(Creatures, TurretPrefersTheNearerOfTankAndCreatureAndTheCreatureOnATie) {
 
 TEST(Creatures, TurretDropsATargetCreatureOnceItDies) {
     CreatureMatch match;
-    auto zombie = match.state->addZombie({640, 520}, match.colourOf(2));
-    Turret turret({640, 420}, match.colourOf(0), false);
-    turret.update(*match.state);
+    auto zombie = match.state->world().addZombie({640, 520}, match.colourOf(2));
+    Turret turret({640, 420}, match.colourOf(0), false, match.random());
+    turret.update(match.state->world());
     ASSERT_EQ(turret.targetCreature.lock(), zombie);
     zombie->dead = true;
-    turret.update(*match.state);
+    turret.update(match.state->world());
     EXPECT_TRUE(turret.targetCreature.expired());
 }
 
@@ -185,8 +207,8 @@ TEST(Creatures, TurretsAimingAtEachOtherAreFreedWithTheMatch) {
     std::weak_ptr<Turret> right;
     {
         CreatureMatch match;
-        left = match.state->addTurret({600, 420}, match.colourOf(0));
-        right = match.state->addTurret({700, 420}, match.colourOf(1));
+        left = match.state->world().addTurret({600, 420}, match.colourOf(0));
+        right = match.state->world().addTurret({700, 420}, match.colourOf(1));
         match.state->update();
         ASSERT_EQ(left.lock()->targetCreature.lock(), right.lock());
         ASSERT_EQ(right.lock()->targetCreature.lock(), left.lock());
@@ -198,26 +220,26 @@ TEST(Creatures, TurretsAimingAtEachOtherAreFreedWithTheMatch) {
 TEST(Creatures, TurretsAndSpawnersSurviveFiveHitsAndTwentyUpdatesOfShockwaveDestroyThem) {
     CreatureMatch match;
     const std::function<std::shared_ptr<NPC>()> makers[] = {
-        [] {
-            return std::make_shared<Turret>(TwoFloats{640, 420}, ThreeFloats{1, 1, 1}, false);
+        [&match] {
+            return std::make_shared<Turret>(TwoFloats{640, 420}, ThreeFloats{1, 1, 1}, false, match.random());
         },
-        [] {
-            return std::make_shared<ZombieSpawner>(TwoFloats{640, 420}, ThreeFloats{1, 1, 1});
+        [&match] {
+            return std::make_shared<ZombieSpawner>(TwoFloats{640, 420}, ThreeFloats{1, 1, 1}, match.random());
         },
     };
     for (const auto& make : makers) {
         auto creature = make();
         std::shared_ptr<Collidable> bullet = bulletAt({640, 420});
-        for (int hit = 1; hit <= 5; ++hit) EXPECT_TRUE(creature->collide(bullet, *match.state));
+        for (int hit = 1; hit <= 5; ++hit) EXPECT_TRUE(creature->collide(bullet, match.state->world()));
         EXPECT_FALSE(creature->isDead()) << creature->kind;
-        creature->collide(bullet, *match.state);
+        creature->collide(bullet, match.state->world());
         EXPECT_TRUE(creature->isDead()) << creature->kind;
 
         creature = make();
         std::shared_ptr<Collidable> wave = std::make_shared<ShockwaveEntity>(TwoFloats{640, 420}, ThreeFloats{1, 1, 1});
         int updates = 0;
         while (!creature->isDead() && updates < 100) {
-            creature->collide(wave, *match.state);
+            creature->collide(wave, match.state->world());
             ++updates;
         }
         EXPECT_EQ(updates, 20) << creature->kind;
@@ -228,16 +250,16 @@ TEST(Creatures, TurretsAndSpawnersSurviveFiveHitsAndTwentyUpdatesOfShockwaveDest
 
 TEST(Creatures, ZombieCannotBeKilledWhileRising) {
     CreatureMatch match;
-    Zombie zombie({640, 420}, {1, 1, 1});
+    Zombie zombie({640, 420}, {1, 1, 1}, match.random());
     std::shared_ptr<Collidable> wave = std::make_shared<ShockwaveEntity>(TwoFloats{640, 420}, ThreeFloats{0, 0, 1});
     for (int update = 0; update < 60; ++update) {
         EXPECT_FALSE(zombie.canCollideWith(EntityKind::Shockwave));
-        zombie.collide(wave, *match.state);
-        zombie.update(*match.state);
+        zombie.collide(wave, match.state->world());
+        zombie.update(match.state->world());
     }
     EXPECT_FALSE(zombie.isDead());
     EXPECT_TRUE(zombie.canCollideWith(EntityKind::Shockwave));
-    zombie.collide(wave, *match.state);
+    zombie.collide(wave, match.state->world());
     EXPECT_TRUE(zombie.isDead());
 }
 
@@ -245,11 +267,11 @@ TEST(Creatures, ZombieWalksOnePixelAnUpdateTowardsTheNearestTankAndFieldsScaleIt
     CreatureMatch match;
     for (size_t i : {0, 1, 3}) match.place(i, {5000, 5000});
     match.place(2, {640, 700}); // nearest: straight below
-    Zombie zombie({640, 300}, {1, 1, 1});
+    Zombie zombie({640, 300}, {1, 1, 1}, match.random());
     zombie.direction = {1, 0}; // walking sideways, to show the slow turn
     for (int i = 0; i < 400; ++i) {
         const TwoFloats before = zombie.getPosition();
-        zombie.update(*match.state);
+        zombie.update(match.state->world());
         EXPECT_NEAR(distance(before, zombie.getPosition()), 1.0f, 1e-4f);
     }
     EXPECT_GT(zombie.direction.y, 0.9f);
@@ -258,18 +280,18 @@ TEST(Creatures, ZombieWalksOnePixelAnUpdateTowardsTheNearestTankAndFieldsScaleIt
     zombie.multiplySpeed(0.5f);
     zombie.multiplySpeed(0.5f);
     TwoFloats before = zombie.getPosition();
-    zombie.update(*match.state);
+    zombie.update(match.state->world());
     EXPECT_NEAR(distance(before, zombie.getPosition()), 0.25f, 1e-4f);
     before = zombie.getPosition();
-    zombie.update(*match.state);
+    zombie.update(match.state->world());
     EXPECT_NEAR(distance(before, zombie.getPosition()), 1.0f, 1e-4f);
 }
 
 TEST(Creatures, ZombieIsPushedOutOfWalls) {
     CreatureMatch match;
-    Zombie zombie({640 + 20.0f, 420}, {1, 1, 1});
+    Zombie zombie({640 + 20.0f, 420}, {1, 1, 1}, match.random());
     std::shared_ptr<Collidable> wall = std::make_shared<Wall>(TwoFloats{640, 420});
-    EXPECT_FALSE(zombie.collide(wall, *match.state));
+    EXPECT_FALSE(zombie.collide(wall, match.state->world()));
     EXPECT_NEAR(zombie.x, 640 + 31.0f, 1e-4f);
     EXPECT_NEAR(zombie.y, 420.0f, 1e-4f);
 }
@@ -279,20 +301,20 @@ TEST(Creatures, ZombieInAFieldSurvivesABulletMetEarlierInTheSamePass) {
         CreatureMatch match;
         GamePlayState& state = *match.state;
         const TwoFloats spot{640, 520};
-        auto zombie = state.addZombie(spot, match.colourOf(0));
+        auto zombie = state.world().addZombie(spot, match.colourOf(0));
         zombie->risingTimer = 0;
         zombie->direction = {1, 0};
-        state.addBullet(spot, {0, 1}, match.colourOf(1), L"Player2");
+        state.world().addBullet(spot, {0, 1}, match.colourOf(1), L"Player2");
         if (withField) {
             // Added last, the field is met after the bullet in the collision pass. It reaches the
             // zombie but not the bullet, which a field would let fly on.
             auto field = std::make_shared<Puddle>(TwoFloats{spot.x + 47.0f, spot.y});
-            state.puddles.push_back(field);
-            state.collidables.push_back(field);
+            state.world().puddles.push_back(field);
+            state.world().collidables.push_back(field);
         }
         state.update();
-        EXPECT_TRUE(state.bullets.empty()) << withField;
-        EXPECT_EQ(state.creatures.size(), withField ? 1u : 0u) << withField;
+        EXPECT_TRUE(state.world().bullets.empty()) << withField;
+        EXPECT_EQ(state.world().creatures.size(), withField ? 1u : 0u) << withField;
     }
 }
 
@@ -301,14 +323,14 @@ TEST(Creatures, SpawnerReleasesAZombieEveryNinetyToHundredFortyNineUpdatesOnOneS
     int shortest = 1000;
     int longest = 0;
     for (int32_t seed = 1; seed <= 20; ++seed) {
-        setRandomCounter(seed * 7919);
-        match.state->creatures.clear();
-        ZombieSpawner spawner({640, 420}, match.colourOf(3));
+        match.state->world().randomStream().counter = seed * 7919;
+        match.state->world().creatures.clear();
+        ZombieSpawner spawner({640, 420}, match.colourOf(3), match.state->world().randomStream());
         int last = 0;
         size_t seen = 0;
         for (int update = 1; update <= 700; ++update) {
-            spawner.update(*match.state);
-            const size_t count = match.state->creatures.size();
+            spawner.update(match.state->world());
+            const size_t count = match.state->world().creatures.size();
             if (count > seen) {
                 ASSERT_EQ(count, seen + 1);
                 seen = count;
@@ -316,7 +338,7 @@ TEST(Creatures, SpawnerReleasesAZombieEveryNinetyToHundredFortyNineUpdatesOnOneS
                 shortest = std::min(shortest, gap);
                 longest = std::max(longest, gap);
                 last = update;
-                const NPC& zombie = *match.state->creatures.back();
+                const NPC& zombie = *match.state->world().creatures.back();
                 EXPECT_EQ(zombie.kind, EntityKind::Zombie);
                 EXPECT_EQ(zombie.getColour().z, match.colourOf(3).z);
                 EXPECT_NEAR(distance(zombie.getPosition(), spawner.getPosition()), 28.0f, 1e-3f);
@@ -336,8 +358,9 @@ TEST(Creatures, EachCreatureDrawsItsPicturesInItsColour) {
     const ThreeFloats colour{0.53f, 0.45f, 1.0f};
     const ThreeFloats grey{0.1875f, 0.1875f, 0.1875f};
     RecordingDrawer drawer;
+    RandomStream random;
 
-    Turret turret({100, 200}, colour, false);
+    Turret turret({100, 200}, colour, false, random);
     turret.aim = 0.0f; // barrel pointing down the screen
     turret.draw(drawer, 0.0f);
     ASSERT_EQ(drawer.calls.size(), 4u);
@@ -352,7 +375,7 @@ TEST(Creatures, EachCreatureDrawsItsPicturesInItsColour) {
     EXPECT_NEAR(drawer.calls[3].angle, game::kPi, 1e-5f);
 
     drawer.clear();
-    Turret snowman({100, 200}, colour, true);
+    Turret snowman({100, 200}, colour, true, random);
     snowman.draw(drawer, 0.0f);
     ASSERT_EQ(drawer.calls.size(), 3u);
     EXPECT_EQ(drawer.calls[1].name, L"SnowmanHat");
@@ -361,13 +384,13 @@ TEST(Creatures, EachCreatureDrawsItsPicturesInItsColour) {
     EXPECT_FLOAT_EQ(drawer.calls[0].position.y, 200 - 22.5f);
 
     drawer.clear();
-    ZombieSpawner spawner({100, 200}, colour);
+    ZombieSpawner spawner({100, 200}, colour, random);
     spawner.draw(drawer, 0.0f);
     ASSERT_EQ(drawer.calls.size(), 2u);
     EXPECT_EQ(drawer.calls[1].name, L"TurretBaseTop");
 
     drawer.clear();
-    Zombie zombie({100, 200}, colour);
+    Zombie zombie({100, 200}, colour, random);
     zombie.direction = {0, -1}; // walking up the screen: the picture is turned half round
     zombie.draw(drawer, 0.0f);
     ASSERT_EQ(drawer.count("drawRotatedImage"), 2);
@@ -376,7 +399,7 @@ TEST(Creatures, EachCreatureDrawsItsPicturesInItsColour) {
     EXPECT_FLOAT_EQ(drawer.calls[1].position.x, 100 - 16.5f);
     EXPECT_NEAR(drawer.calls[1].angle, game::kPi, 1e-5f);
 
-    Bee bee({100, 200}, colour);
+    Bee bee({100, 200}, colour, random);
     for (int wing = 1; wing <= 5; ++wing) {
         drawer.clear();
         bee.wingTimer = wing;

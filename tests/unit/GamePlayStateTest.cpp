@@ -17,9 +17,9 @@
 TEST(GamePlayState, BuildsThirtySixWallsAndOneTankPerPlayer) {
     for (int players = 2; players <= 4; ++players) {
         MatchFixture match(players);
-        EXPECT_EQ(match.state->walls.size(), 36u);
-        EXPECT_EQ(match.state->tanks.size(), static_cast<size_t>(players));
-        EXPECT_EQ(match.state->collidables.size(), 36u + static_cast<size_t>(players));
+        EXPECT_EQ(match.state->world().walls.size(), 36u);
+        EXPECT_EQ(match.state->world().tanks.size(), static_cast<size_t>(players));
+        EXPECT_EQ(match.state->world().collidables.size(), 36u + static_cast<size_t>(players));
         EXPECT_EQ(match.state->screen->hudEntries.size(), static_cast<size_t>(players));
     }
     MatchFixture three(3);
@@ -38,8 +38,8 @@ TEST(GamePlayState, TwoTanksDyingTogetherIsAHumiliatingDraw) {
     EXPECT_FLOAT_EQ(match.state->getResultColour().x, 0.66f);
     // Dead tanks leave the arena and the collision list, and each leaves a shockwave.
     EXPECT_FLOAT_EQ(match.tank(0).x, -512.0f);
-    EXPECT_EQ(match.state->shockwaves.size(), 2u);
-    EXPECT_EQ(match.state->collidables.size(), 36u + 2u);
+    EXPECT_EQ(match.state->world().shockwaves.size(), 2u);
+    EXPECT_EQ(match.state->world().collidables.size(), 36u + 2u);
 }
 
 TEST(GamePlayState, WinnerIsNamedByListPosition) {
@@ -126,77 +126,107 @@ TEST(GamePlayState, OneColourFlashPerUpdateButSparksAndShakeForEveryCollision) {
 TEST(GamePlayState, ShockwaveAndBulletBudgetsCapChainReactions) {
     MatchFixture match;
     auto& state = *match.state;
-    for (int i = 0; i < 40; ++i) state.addShockwave({640, 400}, {1, 1, 1});
-    EXPECT_EQ(state.shockwaves.size(), 16u);
-    for (int i = 0; i < 40; ++i) state.addBullet({640, 400}, {1, 0}, {1, 1, 1}, L"Player1");
-    EXPECT_EQ(state.bullets.size(), 32u);
-    for (int i = 0; i < 300; ++i) state.addMine({640, 400}, L"Player1", {1, 1, 1});
-    EXPECT_EQ(state.mines.size(), 256u);
+    for (int i = 0; i < 40; ++i) state.world().addShockwave({640, 400}, {1, 1, 1});
+    EXPECT_EQ(state.world().shockwaves.size(), 16u);
+    for (int i = 0; i < 40; ++i) state.world().addBullet({640, 400}, {1, 0}, {1, 1, 1}, L"Player1");
+    EXPECT_EQ(state.world().bullets.size(), 32u);
+    for (int i = 0; i < 300; ++i) state.world().addMine({640, 400}, L"Player1", {1, 1, 1});
+    EXPECT_EQ(state.world().mines.size(), 256u);
 }
 
 TEST(GamePlayState, TurnBasedModeWaitsRunsPausesAndHandsOver) {
     MatchFixture match(3);
     auto& state = *match.state;
-    state.startTurnBasedMode();
-    EXPECT_EQ(state.turnPause, 15);
+    state.world().startTurnBasedMode();
+    EXPECT_EQ(state.world().turnPause, 15);
     // Skip the opening pause and give player 1 the turn.
-    state.turnPause = 0;
-    state.currentTurn = 0;
-    state.firePrimary({640, 300}, {1, 0}, {1, 1, 1}, L"Player2");
-    const float bulletX = state.bullets[0]->x;
+    state.world().turnPause = 0;
+    state.world().currentTurn = 0;
+    state.world().firePrimary({640, 300}, {1, 0}, {1, 1, 1}, L"Player2");
+    const float bulletX = state.world().bullets[0]->x;
     match.updates(40);
-    EXPECT_EQ(state.bullets[0]->x, bulletX) << "the world waits for the player";
-    EXPECT_EQ(state.turnTime, 0);
+    EXPECT_EQ(state.world().bullets[0]->x, bulletX) << "the world waits for the player";
+    EXPECT_EQ(state.world().turnTime, 0);
 
     state.keyPressed(L"P2Forward", L"Up", 0);
     match.updates(5);
     EXPECT_EQ(match.tank(1).speed, 0.0f) << "only the player whose turn it is drives";
-    EXPECT_EQ(state.turnTime, 0);
+    EXPECT_EQ(state.world().turnTime, 0);
     state.keyReleased(L"P2Forward", L"Up", 0);
 
     state.keyPressed(L"P1Left", L"a", 0);
     state.update();
-    EXPECT_EQ(state.turnTime, 45);
+    EXPECT_EQ(state.world().turnTime, 45);
     state.keyReleased(L"P1Left", L"a", 0);
     match.updates(45);
-    EXPECT_EQ(state.turnTime, 0);
-    EXPECT_EQ(state.turnPause, 15);
+    EXPECT_EQ(state.world().turnTime, 0);
+    EXPECT_EQ(state.world().turnPause, 15);
     // Player 2 already holds a control when the turn passes: it counts from the next update.
     state.keyPressed(L"P2Left", L"CursorLeft", 0);
     match.updates(15);
-    EXPECT_EQ(state.currentTurn, 1);
-    EXPECT_EQ(state.turnTime, 0);
+    EXPECT_EQ(state.world().currentTurn, 1);
+    EXPECT_EQ(state.world().turnTime, 0);
     state.update();
-    EXPECT_EQ(state.turnTime, 45);
+    EXPECT_EQ(state.world().turnTime, 45);
     state.keyReleased(L"P2Left", L"CursorLeft", 0);
     match.updates(45);
     match.updates(15);
-    EXPECT_EQ(state.currentTurn, 2);
+    EXPECT_EQ(state.world().currentTurn, 2);
 
     // A dead player's turn is skipped.
-    state.currentTurn = 0;
+    state.world().currentTurn = 0;
     match.tank(1).die();
-    state.turnPause = 1;
-    state.turnTime = 0;
+    state.world().turnPause = 1;
+    state.world().turnTime = 0;
     state.update();
-    EXPECT_EQ(state.currentTurn, 2);
+    EXPECT_EQ(state.world().currentTurn, 2);
+}
+
+TEST(GamePlayState, ATurnNobodyTakesStartsAfterTenSecondsCountedDownOverItsTank) {
+    // A seat whose player walked away: the world stands still at most 600 updates (the hand-over pause
+    // included), then the turn runs as if taken without moving, and the next player's turn comes.
+    MatchFixture match(3);
+    auto& state = *match.state;
+    MatchWorld& world = state.world();
+    world.startTurnBasedMode();
+    const int first = world.currentTurn;
+    const TwoFloats tankAt = match.tank(static_cast<size_t>(first)).getPosition();
+    world.firePrimary({640, 300}, {1, 0}, {1, 1, 1}, L"Player2");
+    const float bulletX = world.bullets[0]->x;
+    std::vector<int> shown;
+    for (int still = 1; still <= 600; ++still) {
+        state.update();
+        ASSERT_EQ(world.bullets[0]->x, bulletX) << "update " << still;
+        const int seconds = world.turnSecondsLeft();
+        if (shown.empty() ? seconds != 0 : seconds != shown.back()) shown.push_back(seconds);
+    }
+    const std::vector<int> countdown{10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0};
+    EXPECT_EQ(shown, countdown);
+    EXPECT_EQ(world.turnTime, 45);
+    state.update();
+    EXPECT_GT(world.bullets[0]->x, bulletX) << "the turn runs";
+    match.updates(44 + 15);
+    EXPECT_EQ(match.tank(static_cast<size_t>(first)).getPosition().x, tankAt.x);
+    EXPECT_EQ(match.tank(static_cast<size_t>(first)).getPosition().y, tankAt.y);
+    EXPECT_NE(world.currentTurn, first);
+    EXPECT_EQ(world.turnSecondsLeft(), 10);
 }
 
 TEST(GamePlayState, SearchesForAnotherLivingTankStopWhenThereIsNone) {
     MatchFixture match(3);
     auto& state = *match.state;
     match.tank(1).die();
-    EXPECT_EQ(state.livingTankFrom(1, nullptr), 2);
-    EXPECT_EQ(state.livingTankFrom(2, &match.tank(2)), 0);
+    EXPECT_EQ(state.world().livingTankFrom(1, nullptr), 2);
+    EXPECT_EQ(state.world().livingTankFrom(2, &match.tank(2)), 0);
     match.tank(0).die();
     // A swap by the last tank standing finds no partner.
-    EXPECT_EQ(state.livingTankFrom(0, &match.tank(2)), -1);
+    EXPECT_EQ(state.world().livingTankFrom(0, &match.tank(2)), -1);
     // Turn-based mode started with everybody dead (the console works after the end) stops too.
     match.tank(2).die();
-    state.startTurnBasedMode();
-    EXPECT_TRUE(state.turnBased);
-    EXPECT_GE(state.currentTurn, 0);
-    EXPECT_LT(state.currentTurn, 3);
+    state.world().startTurnBasedMode();
+    EXPECT_TRUE(state.world().turnBased);
+    EXPECT_GE(state.world().currentTurn, 0);
+    EXPECT_LT(state.world().currentTurn, 3);
 }
 
 TEST(GamePlayState, ConsoleTakesOneKeyPerUpdate) {
@@ -306,9 +336,9 @@ TEST(GamePlayState, FreePlaceSearchGivesUpInAFullArena) {
     MatchFixture match;
     auto& state = *match.state;
     TwoFloats place;
-    ASSERT_TRUE(state.findFreePlace(place));
+    ASSERT_TRUE(state.world().findFreePlace(place));
     for (float x = 40; x < 1280; x += 60) {
-        for (float y = 70; y < 720; y += 60) state.addWall({x, y});
+        for (float y = 70; y < 720; y += 60) state.world().addWall({x, y});
     }
-    EXPECT_FALSE(state.findFreePlace(place));
+    EXPECT_FALSE(state.world().findFreePlace(place));
 }

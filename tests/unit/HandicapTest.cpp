@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "src/game/Bullet.h"
+#include "src/game/MatchWorld.h"
 #include "src/game/Mine.h"
 #include "src/game/creatures/Zombie.h"
 #include "helper/Random.h"
@@ -10,6 +11,7 @@
 
 TEST(Handicap, EveryHitIsScaledByTheShareThePlayerTakesAndHealingIsNot) {
     const ThreeFloats green{0.4f, 0.9f, 0.4f};
+    RandomStream random;
     struct Source {
         const char* name;
         std::shared_ptr<Collidable> hitter; // null: an effect taking armour through changeArmour
@@ -18,7 +20,7 @@ TEST(Handicap, EveryHitIsScaledByTheShareThePlayerTakesAndHealingIsNot) {
     const Source sources[] = {
         {"bullet", std::make_shared<Bullet>(TwoFloats{0, 0}, TwoFloats{1, 0}, green, L"Player2"), 0.02f},
         {"mine", std::make_shared<Mine>(TwoFloats{0, 0}, L"Player3", green), 0.15f},
-        {"zombie", std::make_shared<Zombie>(TwoFloats{0, 0}, green), 0.1f},
+        {"zombie", std::make_shared<Zombie>(TwoFloats{0, 0}, green, random), 0.1f},
         {"effect", nullptr, 0.2f},
     };
     for (const float share : {0.5f, 0.75f, 1.0f, 1.25f, 1.5f}) {
@@ -30,7 +32,7 @@ TEST(Handicap, EveryHitIsScaledByTheShareThePlayerTakesAndHealingIsNot) {
             tank.armour = 0.8f;
             if (source.hitter) {
                 std::shared_ptr<Collidable> hitter = source.hitter;
-                tank.collide(hitter, *match.state);
+                tank.collide(hitter, match.state->world());
             } else {
                 tank.changeArmour(-source.normalDamage);
             }
@@ -48,9 +50,10 @@ TEST(Handicap, EachTankTakesItsSeatsShareAndAReplayKeepsIt) {
     data->handicaps = {50, 75, 125, 150};
     FakeApplication application(data);
     setRandomCounter(3);
+    data->matchSeed = 3;
     auto recorded = std::make_shared<GamePlayState>(&application, nullptr);
     const float shares[] = {0.5f, 0.75f, 1.25f, 1.5f};
-    for (size_t i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(recorded->tanks[i]->damageTaken, shares[i]);
+    for (size_t i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(recorded->world().tanks[i]->damageTaken, shares[i]);
     const Replay replay = recorded->getRecording();
     EXPECT_EQ(replay.seats[3].handicap, 150);
     Replay parsed;
@@ -64,6 +67,6 @@ TEST(Handicap, EachTankTakesItsSeatsShareAndAReplayKeepsIt) {
     data->handicaps = {100, 100, 100, 100};
     data->pendingReplay = std::make_shared<Replay>(parsed);
     auto replayed = std::make_shared<GamePlayState>(&application, nullptr);
-    for (size_t i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(replayed->tanks[i]->damageTaken, shares[i]);
+    for (size_t i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(replayed->world().tanks[i]->damageTaken, shares[i]);
     EXPECT_EQ(replayed->getPhases().getPhase(), MatchPhases::Phase::Countdown);
 }

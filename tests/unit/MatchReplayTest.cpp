@@ -10,12 +10,12 @@ TEST(MatchReplay, ScriptedMatchEndsWithTheRecordedWorld) {
     MatchRunner runner(1, 4);
     runner.setScript(MatchRunner::generateScript(1, 4, 3600));
     runner.run(3600);
-    EXPECT_EQ(runner.state().getResultText(), L"Player3 Wins!");
-    EXPECT_EQ(runner.worldHash(), 0x7c343f19ef07f235ull);
+    EXPECT_EQ(runner.state().getResultText(), L"Player4 Wins!");
+    EXPECT_EQ(runner.worldHash(), 0xee5b8f7d924f6952ull);
 }
 
 TEST(MatchReplay, DrawingDoesNotChangeTheMatch) {
-    // The random counter is shared by the process, so the two matches run one after the other.
+    // Drawing draws from the shared counter only: the world's own stream, and so the match, stay as they were.
     uint64_t hashes[2];
     for (int drawing = 0; drawing < 2; ++drawing) {
         MatchRunner runner(5, 3);

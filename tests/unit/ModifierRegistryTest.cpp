@@ -35,7 +35,7 @@ std::map<std::wstring, int> countOf(const std::vector<std::wstring>& names) {
 class CountingEffect : public ModifierCreator {
 public:
     using ModifierCreator::ModifierCreator;
-    void apply(GamePlayState&) override { applied += 1; }
+    void apply(MatchWorld&) override { applied += 1; }
     int applied = 0;
 };
 } // namespace
@@ -53,7 +53,8 @@ TEST(ModifierRegistry, TheGameKnowsThirtyNineEffectsOfWhichTwoWaitForExplodingSh
         const bool fourUses =
             name == L"Increase speed!" || name == L"Increase primary rate!" || name == L"Increase secondary rate!";
         EXPECT_EQ(creator->uses, fourUses ? 4 : 1) << name;
-        EXPECT_EQ(creator->getPrerequisite(), kNeedExploding.count(name) ? kExploding : L"") << name;
+        EXPECT_EQ(creator->getPrerequisite(), kNeedExploding.count(name) ? EffectId::ExplodingShots : EffectId::None)
+            << name;
     }
 }
 
@@ -61,8 +62,8 @@ TEST(ModifierRegistry, UngradedDrawsRespectPrerequisitesAndUsesUntilEverythingIs
     RumblorGlobalData data;
     ModifierRegistry& registry = data.modifierRegistry;
     for (int32_t seed : {1, 2, 99}) {
-        setRandomCounter(seed);
-        const auto names = drawAll([&] { return registry.pickRandom(); });
+        RandomStream random{seed};
+        const auto names = drawAll([&] { return registry.pickRandom(random); });
         // 39 effects, three of which can be drawn four times.
         ASSERT_EQ(names.size(), 48u) << seed;
         const auto counts = countOf(names);
@@ -86,8 +87,8 @@ TEST(ModifierRegistry, UngradedDrawsRespectPrerequisitesAndUsesUntilEverythingIs
 TEST(ModifierRegistry, GradedDrawsStayWithinTheGradeAndIgnorePrerequisites) {
     RumblorGlobalData data;
     ModifierRegistry& registry = data.modifierRegistry;
-    setRandomCounter(5);
-    const auto easy = countOf(drawAll([&] { return registry.pickGraded(0); }));
+    RandomStream random{5};
+    const auto easy = countOf(drawAll([&] { return registry.pickGraded(0, random); }));
     EXPECT_EQ(easy.size(), 7u);
     for (const auto& [name, count] : easy) EXPECT_EQ(registry.creators.at(name)->getGrade(), 0) << name;
     EXPECT_EQ(easy.at(L"Increase speed!"), 4);
@@ -95,19 +96,19 @@ TEST(ModifierRegistry, GradedDrawsStayWithinTheGradeAndIgnorePrerequisites) {
     EXPECT_EQ(registry.available.size(), 37u);
 
     registry.reset();
-    const auto all = countOf(drawAll([&] { return registry.pickGraded(3); }));
+    const auto all = countOf(drawAll([&] { return registry.pickGraded(3, random); }));
     EXPECT_EQ(all.size(), 39u);
     EXPECT_EQ(all.count(L"Bullets heal!"), 1u);
     EXPECT_TRUE(registry.graded.empty());
     EXPECT_EQ(registry.gradedExhausted.size(), 39u);
-    EXPECT_EQ(registry.pickGraded(3), L"");
+    EXPECT_EQ(registry.pickGraded(3, random), L"");
 }
 
 TEST(ModifierRegistry, CopiesKeepTheirOwnListsButShareUses) {
     RumblorGlobalData data;
     ModifierRegistry copy = data.modifierRegistry;
-    setRandomCounter(3);
-    drawAll([&] { return copy.pickRandom(); });
+    RandomStream random{3};
+    drawAll([&] { return copy.pickRandom(random); });
     EXPECT_EQ(data.modifierRegistry.available.size(), 37u);
     EXPECT_EQ(data.modifierRegistry.creators.at(L"Giant tanks!")->getRemaining(), 0);
     data.modifierRegistry.reset();
@@ -117,20 +118,21 @@ TEST(ModifierRegistry, CopiesKeepTheirOwnListsButShareUses) {
 TEST(ModifierRegistry, ApplyByNameAppliesKnownEffectsOnlyAndCountsNoUse) {
     MatchFixture match(2);
     ModifierRegistry registry;
-    auto effect = std::make_shared<CountingEffect>(ModifierInfo{L"Counting!", 1, 2, L""});
+    auto effect = std::make_shared<CountingEffect>(ModifierInfo{EffectId::None, L"Counting!", 1, 2});
     registry.registerCreator(effect);
     // A second effect under the same name is refused, so every listed name has one creator.
-    registry.registerCreator(std::make_shared<CountingEffect>(ModifierInfo{L"Counting!", 3, 1, L"Other"}));
+    registry.registerCreator(
+        std::make_shared<CountingEffect>(ModifierInfo{EffectId::None, L"Counting!", 3, 1, EffectId::GiantTanks}));
     EXPECT_EQ(registry.available.size(), 1u);
     EXPECT_TRUE(registry.locked.empty());
     EXPECT_EQ(registry.graded.size(), 1u);
 
     for (const wchar_t* unknown : {L"", L"counting!", L"Counting! ", L"Giant tanks!"}) {
-        EXPECT_EQ(registry.applyByName(*match.state, unknown), L"") << unknown;
+        EXPECT_EQ(registry.applyByName(match.state->world(), unknown), L"") << unknown;
     }
     EXPECT_EQ(effect->applied, 0);
-    EXPECT_EQ(registry.applyByName(*match.state, L"Counting!"), L"Counting!");
-    EXPECT_EQ(registry.applyByName(*match.state, L"Counting!"), L"Counting!");
+    EXPECT_EQ(registry.applyByName(match.state->world(), L"Counting!"), L"Counting!");
+    EXPECT_EQ(registry.applyByName(match.state->world(), L"Counting!"), L"Counting!");
     EXPECT_EQ(effect->applied, 2);
     EXPECT_EQ(effect->getRemaining(), 2);
 
@@ -138,4 +140,8 @@ TEST(ModifierRegistry, ApplyByNameAppliesKnownEffectsOnlyAndCountsNoUse) {
     EXPECT_EQ(match.state->applyModifierByName(L"Giant tanks!"), L"Giant tanks!");
     EXPECT_FLOAT_EQ(match.tank(0).radius, 32.0f);
     EXPECT_EQ(match.state->applyModifierByName(L"Giant tanks"), L"");
+    // The world knows which effects are on by what they are, not by their text (the computer players ask it).
+    EXPECT_TRUE(match.state->world().isEffectOn(EffectId::GiantTanks));
+    EXPECT_FALSE(match.state->world().isEffectOn(EffectId::NoRecoil));
+    EXPECT_FALSE(match.state->world().isEffectOn(EffectId::None));
 }

@@ -34,7 +34,17 @@ std::vector<Message> oneOfEach() {
     start.machines = 3;
     start.seatOwner = {0, 1, 2, kComputerOwner};
     start.inputDelay = 2;
+    start.generator = 3;
+    start.sessionLength = 7;
+    start.handicaps = {50, 75, 125, 150};
+    start.screenShake = kStrengthSteps;
+    start.backgroundFlash = 1;
+    Lobby lobby;
+    lobby.players = 3;
+    lobby.machines = 2;
+    lobby.seatOwner = {1, 0, kComputerOwner, kComputerOwner};
     return {hello,
+            lobby,
             Welcome{3},
             Refuse{RefuseReason::Full},
             start,
@@ -92,6 +102,19 @@ TEST(NetMessageTest, FieldsOutOfRangeAreRefused) {
     Start ownerNotInMatch;
     ownerNotInMatch.machines = 2;
     ownerNotInMatch.seatOwner = {0, 2, kComputerOwner, kComputerOwner};
+    Start oddHandicap;
+    oddHandicap.handicaps[2] = 110;
+    Start fifthGenerator;
+    fifthGenerator.generator = 4;
+    Start noRounds;
+    noRounds.sessionLength = 0;
+    Start flashBeyondFull;
+    flashBeyondFull.borderFlash = kStrengthSteps + 1;
+    Lobby lobbyOwnerNotIn;
+    lobbyOwnerNotIn.machines = 1;
+    lobbyOwnerNotIn.seatOwner = {0, 1, kComputerOwner, kComputerOwner};
+    Lobby lobbyOnePlayer;
+    lobbyOnePlayer.players = 1;
     Inputs unknownBit = fullInputs();
     unknownBit.blocks[1].inputs[0] = 0x40u << 8;
     Inputs machineFive = fullInputs();
@@ -106,6 +129,12 @@ TEST(NetMessageTest, FieldsOutOfRangeAreRefused) {
         {"refusal for no reason", Refuse{static_cast<RefuseReason>(0)}},
         {"five players", fivePlayers},
         {"seat of a machine not in the match", ownerNotInMatch},
+        {"handicap between the steps", oddHandicap},
+        {"a fifth pickup generator", fifthGenerator},
+        {"a session of no rounds", noRounds},
+        {"border flash beyond full", flashBeyondFull},
+        {"lobby seat of a machine not in it", lobbyOwnerNotIn},
+        {"lobby of one player", lobbyOnePlayer},
         {"input bit no control uses", unknownBit},
         {"block of a fifth machine", machineFive},
         {"clock beyond any match", lateUpdate},

@@ -223,6 +223,50 @@ TEST(NetSessionTest, OnlyTheRightCodeGetsPastTheHandshake) {
     }
 }
 
+TEST(NetSessionTest, JoinersSeeTheHostsSeatPlanChangeAndTheStartFollowsIt) {
+    Machine host;
+    host.match = hostMatch();
+    NetSession& h = host.match->getSession();
+    std::vector<Machine> joiners(2);
+    for (Machine& j : joiners) j.match = joinMatch(h.port());
+    std::vector<Machine*> all{&host, &joiners[0], &joiners[1]};
+    // Each joiner hears the plan for three players: the host's seat, one seat each, nobody else's.
+    h.setLobbyPlayers(3);
+    auto heard = [&](const Lobby& want) {
+        for (const Machine& j : joiners) {
+            const auto& lobby = j.match->getSession().getLobby();
+            if (!lobby || encode(*lobby) != encode(want)) return false;
+        }
+        return true;
+    };
+    Lobby three;
+    three.players = 3;
+    three.machines = 3;
+    three.seatOwner = {0, 1, 2, kComputerOwner};
+    ASSERT_TRUE(runUntil(
+        all, nullptr, [&] { return heard(three); }, 10000));
+    // Two players: the second joiner has no seat any more, and hears so.
+    h.setLobbyPlayers(2);
+    Lobby two = three;
+    two.players = 2;
+    two.seatOwner = {0, 1, kComputerOwner, kComputerOwner};
+    ASSERT_TRUE(runUntil(
+        all, nullptr, [&] { return heard(two); }, 10000));
+    // The first joiner leaves: the second takes its seat in the plan.
+    joiners[0].match.reset();
+    std::vector<Machine*> left{&host, &joiners[1]};
+    ASSERT_TRUE(runUntil(
+        left, nullptr,
+        [&] {
+            const auto& lobby = joiners[1].match->getSession().getLobby();
+            return lobby && lobby->seatOwner[1] == 2 && h.machineCount() == 2;
+        },
+        10000));
+    ASSERT_TRUE(h.start(settings(2)));
+    EXPECT_EQ(h.getStart()->seatOwner, joiners[1].match->getSession().getLobby()->seatOwner);
+    EXPECT_EQ(h.getStart()->machines, 3) << "machine numbers stay as they were given";
+}
+
 TEST(NetSessionTest, SilentStrangersAreFewAndGoAway) {
     Machine host;
     host.match = hostMatch();

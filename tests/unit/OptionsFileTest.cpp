@@ -43,6 +43,8 @@ void chooseEverything(RumblorGlobalData& data) {
     data.seats.dropIn(2, false); // a person on the letters' layout
     data.sessionLength = 7;
     data.handicaps = {50, 150, 100, 75};
+    data.recentAddresses.remember({"arena.example.org", 4000});
+    data.recentAddresses.remember({"127.0.0.1", 29170});
 }
 
 void expectDefaults(const RumblorGlobalData& data) {
@@ -82,6 +84,8 @@ TEST(OptionsFile, KeepsEveryOptionExactlyWithAByteOrderMarkAndOneLineEach) {
     EXPECT_EQ(restored.seats.seat(3).level, SeatTable::kNormal);
     EXPECT_EQ(restored.sessionLength, 7);
     EXPECT_EQ(restored.handicaps, (std::array<int, 4>{50, 150, 100, 75}));
+    EXPECT_EQ(restored.recentAddresses.list(),
+              (std::vector<std::wstring>{L"127.0.0.1:29170", L"arena.example.org:4000"}));
     EXPECT_EQ(OptionsFile::format(restored), OptionsFile::format(chosen));
 }
 
@@ -162,6 +166,21 @@ TEST(OptionsFile, AFileThatCannotBeUnderstoodGivesTheDefaultsAndALogEntry) {
         EXPECT_EQ(ours, 1);
     }
     DebugLog::instance().setListener(nullptr);
+}
+
+TEST(OptionsFile, AnAddressThatDoesNotReadIsLeftOutAndTheOtherOptionsStay) {
+    TempFolder folder;
+    TempFolder::write(optionsFile(folder), "\xEF\xBB\xBFnumPlayers 3\njoined host:0 :5 a:1 \xC3\xA4:2 a:1 b:70000 c:9\n"
+                                           "joined\nmaxPickups 4\n");
+    RumblorGlobalData data;
+    ASSERT_TRUE(OptionsFile::load(OptionsFile::defaultPath(), data));
+    EXPECT_EQ(data.numPlayers, 3);
+    EXPECT_EQ(data.maxPickups, 4);
+    // A later line replaces the list: here an empty one, its blank stripped as an editor might.
+    EXPECT_TRUE(data.recentAddresses.list().empty());
+    TempFolder::write(optionsFile(folder), "joined host:0 :5 a:1 \xC3\xA4:2 a:1 b:70000 c:9\n");
+    ASSERT_TRUE(OptionsFile::load(OptionsFile::defaultPath(), data));
+    EXPECT_EQ(data.recentAddresses.list(), (std::vector<std::wstring>{L"a:1", L"c:9"}));
 }
 
 TEST(OptionsFile, AnOlderFileKeepsTheDefaultsOfOptionsItDoesNotName) {

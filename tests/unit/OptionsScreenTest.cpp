@@ -287,3 +287,56 @@ TEST_F(OptionsScreenTest, TheSeatsShowWhoPlaysAndHowAndTakeKeysClicksAndTheContr
     EXPECT_FALSE(screen.getControls().isOpen());
     EXPECT_FALSE(app.quitRequested) << "Escape closes the controls screen first";
 }
+
+TEST_F(OptionsScreenTest, TheOnlinePanelTakesTypingJoinsAndThenLocksTheHostsSettings) {
+    OptionsScreen screen(&app, nullptr);
+    screen.draw(drawer, 0.0f);
+    click(screen, {150, 590}); // the address field
+    // A key with two actions ("w" is P3Up and P3Forward) types once; ";" types the colon; Escape only ends typing.
+    const struct {
+        const wchar_t* action;
+        const wchar_t* key;
+    } keys[] = {{L"", L"l"}, {L"", L"o"}, {L"", L"c"}, {L"P3Up", L"a"},     {L"P3Left", L"a"},
+                {L"", L"l"}, {L"", L";"}, {L"", L"9"}, {L"", L"Backspace"}, {L"", L"NumPad1"}};
+    for (const auto& k : keys) {
+        screen.keyPressed(k.action, k.key, 0);
+        if (std::wstring(k.action) != L"P3Up") screen.keyReleased(k.action, k.key, 0);
+    }
+    EXPECT_EQ(screen.getAddressText(), L"local:1");
+    EXPECT_TRUE(data->seats.isComputer(2)) << "typing takes no seat";
+    screen.keyPressed(L"Escape", L"Escape", 0);
+    EXPECT_FALSE(app.quitRequested);
+    click(screen, {150, 628}); // the code field
+    for (const wchar_t* key : {L"k", L"7", L"q", L"w", L"r", L"t", L"x"}) {
+        screen.keyPressed(L"", key, 0);
+        screen.keyReleased(L"", key, 0);
+    }
+    EXPECT_EQ(screen.getCodeText(), L"K7QWRT");
+    // Nobody answers at 127.0.0.1 port 1: the joiner waits, and the host's settings are not its to change.
+    click(screen, {150, 590});
+    for (int i = 0; i < 7; ++i) {
+        screen.keyPressed(L"", L"Backspace", 0);
+        screen.keyReleased(L"", L"Backspace", 0);
+    }
+    for (const wchar_t* key : {L"1", L"2", L"7", L".", L"0", L".", L"0", L".", L"1", L";", L"1"}) {
+        screen.keyPressed(L"", key, 0);
+        screen.keyReleased(L"", key, 0);
+    }
+    click(screen, {255, 549}); // JOIN
+    ASSERT_TRUE(data->online) << std::string(screen.onlineStatus().begin(), screen.onlineStatus().end());
+    EXPECT_EQ(data->recentAddresses.list().front(), L"127.0.0.1:1");
+    const int players = data->numPlayers;
+    click(screen, {830, 140}); // two players
+    EXPECT_EQ(data->numPlayers, players);
+    click(screen, {830, 330}); // the music stays this machine's choice
+    EXPECT_FALSE(data->musicOn);
+    click(screen, {640, 720 - 145 + 40}); // the start button is the host's
+    screen.update();
+    screen.update();
+    EXPECT_TRUE(app.requestedStates.empty());
+    EXPECT_EQ(screen.seatLines(0)[0], L"ONLINE");
+    click(screen, {190, 655}); // LEAVE
+    EXPECT_FALSE(data->online);
+    click(screen, {830, 140});
+    EXPECT_EQ(data->numPlayers, 2);
+}

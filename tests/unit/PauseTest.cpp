@@ -8,6 +8,7 @@
 #include "sound/GenericFileSounder.h"
 #include "src/RumblorGlobalData.h"
 #include "src/game/GamePlayState.h"
+#include "src/game/MatchWorld.h"
 #include "src/game/Tank.h"
 #include "tests/support/FakeApplication.h"
 #include "tests/support/MatchRunner.h"
@@ -90,7 +91,7 @@ TEST(Pause, AFinishedMatchIsNotPausedByTheStartButtonItRestartsWith) {
     MatchRunner runner(1, 2);
     GamePlayState& state = runner.state();
     runner.run(MatchPhases::kCountdownUpdates);
-    state.tanks[0]->armour = 0.0f;
+    state.world().tanks[0]->armour = 0.0f;
     state.update();
     ASSERT_TRUE(state.isGameOver());
     state.keyPressed(L"Restart", L"Joy0Button7", 0);

@@ -19,8 +19,8 @@ namespace {
 /// Names of the pickups in the arena; clears the arena so the next placement has room.
 std::vector<std::wstring> takePickups(GamePlayState& state) {
     std::vector<std::wstring> names;
-    for (const auto& pickup : state.pickups) names.push_back(pickup->name);
-    state.pickups.clear();
+    for (const auto& pickup : state.world().pickups) names.push_back(pickup->name);
+    state.world().pickups.clear();
     return names;
 }
 } // namespace
@@ -42,14 +42,14 @@ TEST(PickupGenerators, EachGeneratorStartsTheMatchWithItsPickups) {
         data->setMaxPickups(c.maxPickups);
         data->setMusicOn(false);
         FakeApplication application(data);
-        setRandomCounter(11);
+        data->matchSeed = 11;
         GamePlayState state(&application, nullptr);
-        EXPECT_EQ(state.pickups.size(), c.pickups) << c.generator;
-        EXPECT_EQ(state.madButton != nullptr, c.madButton) << c.generator;
+        EXPECT_EQ(state.world().pickups.size(), c.pickups) << c.generator;
+        EXPECT_EQ(state.world().madButton != nullptr, c.madButton) << c.generator;
         if (c.madButton) {
-            EXPECT_FLOAT_EQ(state.madButton->x, 640.0f);
+            EXPECT_FLOAT_EQ(state.world().madButton->x, 640.0f);
         }
-        for (const auto& pickup : state.pickups) {
+        for (const auto& pickup : state.world().pickups) {
             EXPECT_FALSE(pickup->name.empty()) << c.generator;
             // Never within 64 units of the edge of a wall or tank that was there first.
             auto expectClear = [&](const Collidable& other) {
@@ -58,8 +58,8 @@ TEST(PickupGenerators, EachGeneratorStartsTheMatchWithItsPickups) {
                 const float clearance = other.getRadius() + 64.0f;
                 EXPECT_GE(dx * dx + dy * dy, clearance * clearance) << c.generator;
             };
-            for (const auto& tank : state.tanks) expectClear(*tank);
-            for (const auto& wall : state.walls) expectClear(*wall);
+            for (const auto& tank : state.world().tanks) expectClear(*tank);
+            for (const auto& wall : state.world().walls) expectClear(*wall);
         }
     }
 }
@@ -68,11 +68,11 @@ TEST(PickupGenerators, OriginalGeneratorPlacesFortyEightEffectsThenStops) {
     MatchFixture match(2);
     GamePlayState& state = *match.state;
     OriginalGenerator generator(match.data->modifierRegistry);
-    generator.spawnInitial(state, 2);
+    generator.spawnInitial(state.world(), 2);
     std::multiset<std::wstring> placed;
     for (int collected = 0; collected < 60; ++collected) {
         for (const auto& name : takePickups(state)) placed.insert(name);
-        generator.spawnReplacement(state);
+        generator.spawnReplacement(state.world());
     }
     EXPECT_EQ(placed.size(), 48u);
     EXPECT_EQ(placed.count(L"Increase primary rate!"), 4u);
@@ -88,10 +88,10 @@ TEST(PickupGenerators, GradedGeneratorClimbsOneGradeAtATime) {
     GradedGenerator generator(registry);
     EXPECT_EQ(generator.leftAtGrade[0] + generator.leftAtGrade[1] + generator.leftAtGrade[2] + generator.leftAtGrade[3],
               39);
-    generator.spawnInitial(state, 2);
+    generator.spawnInitial(state.world(), 2);
     std::vector<std::wstring> placed = takePickups(state);
     for (int i = 0; i < 60; ++i) {
-        generator.spawnReplacement(state);
+        generator.spawnReplacement(state.world());
         for (const auto& name : takePickups(state)) placed.push_back(name);
     }
     // A level lasts as many draws as its grade has effects; draws that find nothing place nothing.
@@ -106,37 +106,37 @@ TEST(PickupGenerators, MADButtonLetsEveryGradeThroughAndTopsUpToTwo) {
     MatchFixture match(2);
     GamePlayState& state = *match.state;
     MADGenerator generator(match.data->modifierRegistry);
-    generator.spawnInitial(state, 1);
-    ASSERT_TRUE(state.madButton);
+    generator.spawnInitial(state.world(), 1);
+    ASSERT_TRUE(state.world().madButton);
     EXPECT_EQ(generator.maxGrade, 2);
     for (int i = 0; i < 40; ++i) {
         for (const auto& name : takePickups(state))
             EXPECT_LE(match.data->modifierRegistry.creators.at(name)->getGrade(), 2);
-        generator.spawnReplacement(state);
+        generator.spawnReplacement(state.world());
     }
     takePickups(state);
-    generator.madButtonPressed(state);
+    generator.madButtonPressed(state.world());
     EXPECT_EQ(generator.maxGrade, 3);
     // Only grade-3 effects are left, and two of them arrive at once.
-    ASSERT_EQ(state.pickups.size(), 2u);
-    for (const auto& pickup : state.pickups)
+    ASSERT_EQ(state.world().pickups.size(), 2u);
+    for (const auto& pickup : state.world().pickups)
         EXPECT_EQ(match.data->modifierRegistry.creators.at(pickup->name)->getGrade(), 3);
-    generator.madButtonPressed(state);
-    EXPECT_EQ(state.pickups.size(), 2u);
+    generator.madButtonPressed(state.world());
+    EXPECT_EQ(state.world().pickups.size(), 2u);
 }
 
 TEST(Pickups, ATankCollectsThePickupTheEffectIsAppliedReplacedAndAnnounced) {
     MatchFixture match(2, 7, L"OriginalGenerator");
     GamePlayState& state = *match.state;
-    ASSERT_EQ(state.pickups.size(), 2u);
+    ASSERT_EQ(state.world().pickups.size(), 2u);
     Tank& tank = match.tank(0);
     tank.armour = 0.5f;
-    std::shared_ptr<Pickup> pickup = state.pickups[0];
+    std::shared_ptr<Pickup> pickup = state.world().pickups[0];
     pickup->name = L"No recoil!";
     pickup->setPosition(tank.getPosition());
     state.update();
-    EXPECT_EQ(state.pickups.size(), 2u);
-    EXPECT_EQ(std::count(state.pickups.begin(), state.pickups.end(), pickup), 0);
+    EXPECT_EQ(state.world().pickups.size(), 2u);
+    EXPECT_EQ(std::count(state.world().pickups.begin(), state.world().pickups.end(), pickup), 0);
     EXPECT_TRUE(tank.noRecoil);
     EXPECT_NEAR(tank.armour, 0.7f, 1e-5f);
     ASSERT_EQ(state.screen->pickupBanner.lines.size(), 1u);
@@ -148,37 +148,37 @@ TEST(Pickups, ATankCollectsThePickupTheEffectIsAppliedReplacedAndAnnounced) {
 TEST(Pickups, BulletsPassThroughUntilShotsCollectPickups) {
     MatchFixture match(2);
     GamePlayState& state = *match.state;
-    state.spawnPickup(L"");
-    std::shared_ptr<Pickup> pickup = state.pickups[0];
+    state.world().spawnPickup(L"");
+    std::shared_ptr<Pickup> pickup = state.world().pickups[0];
     const ThreeFloats shotColour{0.25f, 0.5f, 0.75f};
-    state.addBullet(pickup->getPosition(), {0.0f, 1.0f}, shotColour, L"Tester");
+    state.world().addBullet(pickup->getPosition(), {0.0f, 1.0f}, shotColour, L"Tester");
     state.update();
     EXPECT_FALSE(pickup->collected);
-    EXPECT_EQ(state.pickups.size(), 1u);
+    EXPECT_EQ(state.world().pickups.size(), 1u);
 
-    state.enableShotsCollectPickups();
-    state.addBullet(pickup->getPosition(), {0.0f, 1.0f}, shotColour, L"Tester");
+    state.world().enableShotsCollectPickups();
+    state.world().addBullet(pickup->getPosition(), {0.0f, 1.0f}, shotColour, L"Tester");
     state.update();
     // Collected with an empty name: nothing applied, an empty line announced in the shot's colour.
-    EXPECT_TRUE(state.pickups.empty());
+    EXPECT_TRUE(state.world().pickups.empty());
     ASSERT_EQ(state.screen->pickupBanner.lines.size(), 1u);
     EXPECT_EQ(state.screen->pickupBanner.lines[0].text, L"");
     EXPECT_EQ(state.screen->pickupBanner.lines[0].colour.y, 0.5f);
     // Pickups placed later take the flag at once.
-    state.spawnPickup(L"");
-    EXPECT_TRUE(state.pickups[0]->bulletsCollect);
+    state.world().spawnPickup(L"");
+    EXPECT_TRUE(state.world().pickups[0]->bulletsCollect);
 }
 
 TEST(Pickups, PlacementInAFullArenaGivesUpAndStillPlacesThePickup) {
     MatchFixture match(2);
     GamePlayState& state = *match.state;
     for (float x = 40; x < 1280; x += 60) {
-        for (float y = 70; y < 720; y += 60) state.addWall({x, y});
+        for (float y = 70; y < 720; y += 60) state.world().addWall({x, y});
     }
-    state.spawnPickup(L"Giant tanks!");
-    ASSERT_EQ(state.pickups.size(), 1u);
-    EXPECT_GE(state.pickups[0]->x, 56.0f);
-    EXPECT_LE(state.pickups[0]->y, 720.0f - 56.0f);
+    state.world().spawnPickup(L"Giant tanks!");
+    ASSERT_EQ(state.world().pickups.size(), 1u);
+    EXPECT_GE(state.world().pickups[0]->x, 56.0f);
+    EXPECT_LE(state.world().pickups[0]->y, 720.0f - 56.0f);
 }
 
 TEST(PickupTextBanner, EachLineCrossesTheScreenIn134UpdatesThenTheNextStarts) {

@@ -4,6 +4,7 @@
 
 #include "src/ai/ComputerLevel.h"
 #include "src/game/GamePlayState.h"
+#include "src/game/MatchWorld.h"
 #include "tests/support/MatchFixture.h"
 #include "tests/support/MatchRunner.h"
 #include "tests/support/ReplayCheck.h"
@@ -118,8 +119,8 @@ TEST(Replay, DamagedOrTruncatedFilesAreRefusedWithAMessage) {
         {"cut inside the end line", good.substr(0, good.size() - 5)},
         {"no final newline", good.substr(0, good.size() - 1)},
         {"one byte changed", replaceFirst(good, "players 4", "players 3")},
-        {"another game's file", withChecksum(replaceFirst(good, "Rumblor! replay 2", "Rumblor! replay 9"))},
-        {"an older version's file", withChecksum(replaceFirst(good, "Rumblor! replay 2", "Rumblor! replay 1"))},
+        {"another game's file", withChecksum(replaceFirst(good, "Rumblor! replay 3", "Rumblor? replay 3"))},
+        {"a later version", withChecksum(replaceFirst(good, "Rumblor! replay 3", "Rumblor! replay 9"))},
         {"too many players", withChecksum(replaceFirst(good, "players 4", "players 9"))},
         {"huge seed", withChecksum(replaceFirst(good, "seed ", "seed 99999999999"))},
         {"unknown generator", withChecksum(replaceFirst(good, "OriginalGenerator", "EvilGenerator"))},
@@ -147,11 +148,26 @@ TEST(Replay, DamagedOrTruncatedFilesAreRefusedWithAMessage) {
     }
     // The message names the line where the fault is, counting the first line as 1.
     EXPECT_FALSE(Replay::parse(withChecksum(replaceFirst(good, "osc 0\n", "")), out, error));
-    EXPECT_EQ(error, L"line 11: expected \"osc\"");
+    EXPECT_EQ(error, L"line 10: expected \"osc\"");
     Replay whole;
     ASSERT_TRUE(Replay::parse(good, whole, error)) << error;
     EXPECT_FALSE(Replay::parse(withChecksum(replaceFirst(good, "h 60 ", "z 60 ")), out, error));
-    EXPECT_EQ(error, L"line " + std::to_wstring(17 + whole.events.size() + 1) + L": unknown line");
+    EXPECT_EQ(error, L"line " + std::to_wstring(16 + whole.events.size() + 1) + L": unknown line");
+    // Files of the earlier versions (they recorded the snow, which no longer changes a match; the first had
+    // neither handicaps nor the countdown line) are refused with a message naming both versions.
+    std::string second = replaceFirst(good, "Rumblor! replay 3", "Rumblor! replay 2");
+    second = replaceFirst(second, "osc 0\n", "snow 0\nosc 0\n");
+    std::string first = replaceFirst(second, "Rumblor! replay 2", "Rumblor! replay 1");
+    for (int seat = 0; seat < 4; ++seat) first = replaceFirst(first, " 100\n", "\n");
+    first.erase(first.find("countdown "), std::string("countdown 0\n").size());
+    const std::pair<std::string, std::wstring> older[] = {
+        {withChecksum(second), L"a replay of version 2; this program plays version 3 only"},
+        {withChecksum(first), L"a replay of version 1; this program plays version 3 only"},
+    };
+    for (const auto& [bytes, message] : older) {
+        EXPECT_FALSE(Replay::parse(bytes, out, error));
+        EXPECT_EQ(error, message);
+    }
 
     // Every cut of the file is refused, wherever it falls.
     for (size_t length = 0; length < good.size(); length += 7)
@@ -179,7 +195,7 @@ TEST(Replay, AMatchOfFourComputerPlayersWithPickupsAndCreaturesReplaysExactly) {
         match.state = std::make_shared<GamePlayState>(match.application.get(), nullptr);
         for (int n = 0; n < 3600 && !match.state->isGameOver(); ++n) {
             match.state->update();
-            creatures |= !match.state->creatures.empty();
+            creatures |= !match.state->world().creatures.empty();
         }
     }
     MatchFixture& match = *found;

@@ -109,8 +109,8 @@ TEST(Seats, WithTwoPlayersTheTwoKeyboardLayoutsPlayTheTwoTanks) {
     const TwoFloats start = match.tank(0).getPosition();
     match.updates(30);
     EXPECT_NE(match.tank(0).getPosition().y, start.y) << "the letters drive tank 1";
-    EXPECT_FALSE(match.state->bullets.empty()) << "NumPad7 fires tank 2";
-    for (const auto& bullet : match.state->bullets) EXPECT_EQ(bullet->colour.y, match.tank(1).colour.y);
+    EXPECT_FALSE(match.state->world().bullets.empty()) << "NumPad7 fires tank 2";
+    for (const auto& bullet : match.state->world().bullets) EXPECT_EQ(bullet->colour.y, match.tank(1).colour.y);
 }
 
 TEST(Seats, PressingAComputerPlayersKeysGivesThatPlayerAlone) {

@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
+#include <sys/stat.h>
 
-#include <csignal>
 #include <filesystem>
 
 #include "helper/CmdLineParams.h"
 #include "helper/DebugLog.h"
 #include "helper/KeyManager.h"
 #include "platform/FileSystem.h"
+#include "src/RumblorGlobalData.h"
+#include "src/options/OptionsFile.h"
+#include "tests/support/DiskFull.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -22,23 +24,6 @@ bool sawInLog(const std::wstring& text) {
         if (e.find(text) != std::wstring::npos) return true;
     return false;
 }
-
-/// Makes every write beyond `bytes` fail as on a full disk (EFBIG instead of ENOSPC), for this process only.
-struct DiskFull {
-    explicit DiskFull(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved);
-        oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~DiskFull() {
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, oldHandler);
-    }
-    rlimit saved{};
-    void (*oldHandler)(int) = nullptr;
-};
 
 struct Recorder : CmdLineCallback {
     void handleParam(const CmdLineParam&, const std::wstring&) override {}
@@ -127,22 +112,40 @@ TEST(SettingsFiles, AKeyFileMadeWhileTheGameRunsIsNotOverwrittenAtExit) {
     EXPECT_EQ(TempFolder::read(keys), "Escape q\n");
 }
 
-TEST(SettingsFiles, AFolderInPlaceOfASettingsFileIsLogged) {
-    TempFolder folder;
-    std::filesystem::create_directories(folder.file("config/Rumblor!/config.txt"));
-    std::filesystem::create_directories(folder.file("config/Rumblor!/keyconfig.txt"));
-    logged.clear();
-    DebugLog::instance().setListener(&collect);
-    parseWidthOnly(FilePath(folder.wfile("config/Rumblor!/config.txt")), {L"-w", L"800"});
-    {
-        KeyManager manager{FilePath(folder.wfile("config/Rumblor!/keyconfig.txt"))};
-        manager.bind(L"Escape", L"Escape", true);
-        std::vector<std::wstring> actions;
-        manager.getActions(L"Escape", actions);
-        EXPECT_EQ(actions, std::vector<std::wstring>{L"Escape"});
+TEST(SettingsFiles, AFolderOrAPipeInPlaceOfASettingsFileIsNeitherReadNorWrittenOver) {
+    // A pipe would never end a read: the game must not even open it.
+    for (const bool pipe : {false, true}) {
+        SCOPED_TRACE(pipe ? "pipes" : "folders");
+        TempFolder folder;
+        std::filesystem::create_directories(folder.file("config/Rumblor!"));
+        for (const char* name : {"config.txt", "keyconfig.txt", "options.txt"}) {
+            const std::string path = folder.file(std::string("config/Rumblor!/") + name);
+            if (pipe)
+                ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+            else
+                std::filesystem::create_directories(path);
+        }
+        logged.clear();
+        DebugLog::instance().setListener(&collect);
+        parseWidthOnly(FilePath(folder.wfile("config/Rumblor!/config.txt")), {L"-w", L"800"});
+        {
+            KeyManager manager{FilePath(folder.wfile("config/Rumblor!/keyconfig.txt"))};
+            manager.bind(L"Escape", L"Escape", true);
+            std::vector<std::wstring> actions;
+            manager.getActions(L"Escape", actions);
+            EXPECT_EQ(actions, std::vector<std::wstring>{L"Escape"}) << "the default bindings";
+        }
+        RumblorGlobalData data;
+        EXPECT_FALSE(OptionsFile::load(FilePath(folder.wfile("config/Rumblor!/options.txt")), data));
+        DebugLog::instance().setListener(nullptr);
+        for (const char* name : {"config.txt", "keyconfig.txt", "options.txt"}) {
+            const std::string path = folder.file(std::string("config/Rumblor!/") + name);
+            EXPECT_TRUE(sawInLog(L"Could not read " + std::wstring(path.begin(), path.end()) +
+                                 L" (not a file); using the default options."))
+                << name;
+            const auto type = std::filesystem::status(path).type();
+            EXPECT_EQ(type, pipe ? std::filesystem::file_type::fifo : std::filesystem::file_type::directory) << name;
+        }
+        EXPECT_FALSE(sawInLog(L"Options read from"));
     }
-    DebugLog::instance().setListener(nullptr);
-    EXPECT_TRUE(sawInLog(L"config.txt is a folder, not a file"));
-    EXPECT_TRUE(sawInLog(L"keyconfig.txt is a folder, not a file"));
-    EXPECT_TRUE(std::filesystem::is_directory(folder.file("config/Rumblor!/config.txt")));
 }

@@ -183,19 +183,19 @@ TEST(GameEvents, AMatchPlaysItsEventsAndTheirSoundsNeverChangeTheMatch) {
         data->countdown = false; // the events of the play itself
         FakeApplication application(data);
         Snowfall::setMonthSource(+[] { return 1; });
-        setRandomCounter(5);
+        data->matchSeed = 5;
         auto mixer = run.mixer ? effectMixer() : nullptr;
         GamePlayState state(&application, mixer);
         state.keyPressed(L"P1Primary", L"", 0);
         state.keyPressed(L"P1Secondary", L"", 0);
         for (int i = 0; i < 240; ++i) state.update();
         std::uint64_t hash = 1469598103934665603ull;
-        for (const auto& tank : state.tanks) {
+        for (const auto& tank : state.world().tanks) {
             hash = (hash ^ static_cast<std::uint64_t>(std::lround(tank->x * 1000.0f))) * 1099511628211ull;
             hash = (hash ^ static_cast<std::uint64_t>(std::lround(tank->armour * 1000.0f))) * 1099511628211ull;
         }
-        hash = (hash ^ static_cast<std::uint64_t>(state.bullets.size())) * 1099511628211ull;
-        hash = (hash ^ static_cast<std::uint64_t>(getRandomCounter())) * 1099511628211ull;
+        hash = (hash ^ static_cast<std::uint64_t>(state.world().bullets.size())) * 1099511628211ull;
+        hash = (hash ^ static_cast<std::uint64_t>(state.world().getRandomCounter())) * 1099511628211ull;
         hashes.push_back(hash);
         started.push_back(state.getSoundEffects().voicesStarted());
     }

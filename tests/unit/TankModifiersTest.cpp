@@ -16,14 +16,16 @@ namespace {
 /// A match without the arena's walls, its tanks standing still in three corners.
 struct OpenMatch : MatchFixture {
     explicit OpenMatch(int players = 3) : MatchFixture(players) {
-        state->walls.clear();
+        state->world().walls.clear();
         const TwoFloats parking[4] = {{200, 600}, {1000, 200}, {1000, 600}, {200, 200}};
-        for (size_t i = 0; i < state->tanks.size(); ++i) tank(i).setPosition(parking[i], true);
+        for (size_t i = 0; i < state->world().tanks.size(); ++i) tank(i).setPosition(parking[i], true);
     }
     void apply(const std::wstring& name, int times = 1) {
         for (int i = 0; i < times; ++i) ASSERT_EQ(state->applyModifierByName(name), name);
     }
-    void weaponsStep(Tank& t) { t.updateWeapons(*state, state->getTopLeft(), state->getBottomRight()); }
+    void weaponsStep(Tank& t) {
+        t.updateWeapons(state->world(), state->world().getTopLeft(), state->world().getBottomRight());
+    }
 };
 
 bool trailAt(const Tank& tank, TwoFloats p) {
@@ -51,7 +53,7 @@ TEST(TankModifiers, RatesAndSpeedRiseInStepsUpToTheirLimitsOnEveryTankAliveOrDea
         match.tank(2).die();
         for (float expected : c.steps) {
             match.apply(c.name);
-            for (const auto& tank : match.state->tanks) EXPECT_EQ(c.value(*tank), expected) << c.name;
+            for (const auto& tank : match.state->world().tanks) EXPECT_EQ(c.value(*tank), expected) << c.name;
         }
     }
 }
@@ -86,7 +88,7 @@ TEST(TankModifiers, GiantTanksTurnHalfAsFastAndAreBlockedAtTwiceTheRadius) {
     EXPECT_FLOAT_EQ(tank.turnSpeed, 0.01f * 2.0f);
 
     std::shared_ptr<Collidable> wall = std::make_shared<Wall>(TwoFloats{tank.x + 30.0f, tank.y});
-    tank.collide(wall, *match.state);
+    tank.collide(wall, match.state->world());
     EXPECT_FLOAT_EQ(wall->x - tank.x, 32.0f + 18.0f);
 }
 
@@ -94,7 +96,7 @@ TEST(TankModifiers, FlagsReachEveryTankAndRegenerationStopsAtOne) {
     OpenMatch match;
     match.tank(1).die();
     for (const wchar_t* name : {L"Regenerating armour!", L"No recoil!", L"Kamikaze tanks!"}) match.apply(name);
-    for (const auto& tank : match.state->tanks) {
+    for (const auto& tank : match.state->world().tanks) {
         EXPECT_EQ(tank->armourRegeneration, 0.001f);
         EXPECT_TRUE(tank->noRecoil);
         EXPECT_TRUE(tank->kamikaze);
@@ -112,17 +114,17 @@ TEST(TankModifiers, AKamikazeTankLosesAQuarterAtMostOnceASecond) {
     OpenMatch match;
     match.apply(L"Kamikaze tanks!");
     Tank& tank = match.tank(0);
-    std::shared_ptr<Collidable> other = match.state->tanks[1];
+    std::shared_ptr<Collidable> other = match.state->world().tanks[1];
     for (int update = 0; update < 120; ++update) {
-        tank.collide(other, *match.state);
+        tank.collide(other, match.state->world());
         match.weaponsStep(tank);
         if (update == 0) {
             EXPECT_FLOAT_EQ(tank.armour, 0.75f);
         }
     }
     EXPECT_FLOAT_EQ(tank.armour, 0.5f);
-    ASSERT_EQ(match.state->shockwaves.size(), 2u);
-    EXPECT_EQ(match.state->shockwaves[0]->getColour().x, tank.colour.x);
+    ASSERT_EQ(match.state->world().shockwaves.size(), 2u);
+    EXPECT_EQ(match.state->world().shockwaves[0]->getColour().x, tank.colour.x);
 }
 
 TEST(TankModifiers, PinballKicksOffWallsByTheContactAndOnlyOffWallsWithoutRecoil) {
@@ -144,7 +146,7 @@ TEST(TankModifiers, PinballKicksOffWallsByTheContactAndOnlyOffWallsWithoutRecoil
         tank.angle = 0.0f;
         std::shared_ptr<Collidable> wall =
             std::make_shared<Wall>(TwoFloats{tank.x + c.wallOffset.x, tank.y + c.wallOffset.y});
-        tank.collide(wall, *match.state);
+        tank.collide(wall, match.state->world());
         EXPECT_NEAR(tank.knockback.x, c.kick.x, 1e-4f) << c.what;
         EXPECT_NEAR(tank.knockback.y, c.kick.y, 1e-4f) << c.what;
     }
@@ -153,19 +155,19 @@ TEST(TankModifiers, PinballKicksOffWallsByTheContactAndOnlyOffWallsWithoutRecoil
     match.apply(L"Pinball mode!");
     Tank& tank = match.tank(0);
     std::shared_ptr<Collidable> field = std::make_shared<Puddle>(tank.getPosition());
-    std::shared_ptr<Collidable> bee = std::make_shared<Bee>(tank.getPosition(), tank.colour);
-    tank.collide(field, *match.state);
-    tank.collide(bee, *match.state);
+    std::shared_ptr<Collidable> bee = std::make_shared<Bee>(tank.getPosition(), tank.colour, match.random());
+    tank.collide(field, match.state->world());
+    tank.collide(bee, match.state->world());
     EXPECT_EQ(tank.knockback.x, 0.0f);
     EXPECT_EQ(tank.knockback.y, 0.0f);
 
     match.apply(L"No recoil!");
-    std::shared_ptr<Collidable> other = match.state->tanks[1];
+    std::shared_ptr<Collidable> other = match.state->world().tanks[1];
     match.tank(1).setPosition({tank.x + 20.0f, tank.y}, true);
-    tank.collide(other, *match.state);
+    tank.collide(other, match.state->world());
     EXPECT_EQ(tank.knockback.x, 0.0f) << "without recoil another tank is only an obstacle";
     std::shared_ptr<Collidable> wall = std::make_shared<Wall>(TwoFloats{tank.x, tank.y + 30.0f});
-    tank.collide(wall, *match.state);
+    tank.collide(wall, match.state->world());
     EXPECT_NE(tank.knockback.y, 0.0f);
 }
 
@@ -176,8 +178,8 @@ TEST(TankModifiers, SwapTradesPlacesWithALivingTankAndStopsWhenNoneIsLeft) {
     const TwoFloats start = match.tank(0).getPosition();
     state.keyPressed(L"P1Secondary", L"q", 0);
     state.update();
-    ASSERT_EQ(state.mines.size(), 1u);
-    EXPECT_EQ(state.mines[0]->x, start.x) << "the mine stays where it was laid";
+    ASSERT_EQ(state.world().mines.size(), 1u);
+    EXPECT_EQ(state.world().mines[0]->x, start.x) << "the mine stays where it was laid";
     const size_t partner = match.tank(1).getPosition().x == start.x ? 1 : 2;
     EXPECT_EQ(match.tank(partner).getPosition().y, start.y);
     EXPECT_TRUE(trailAt(match.tank(partner), start));
@@ -188,10 +190,10 @@ TEST(TankModifiers, SwapTradesPlacesWithALivingTankAndStopsWhenNoneIsLeft) {
     match.tank(1).die();
     SwapTankPositionsTrigger swap;
     for (int32_t seed = 0; seed < 12; ++seed) {
-        setRandomCounter(seed);
+        match.state->world().randomStream().counter = seed;
         const TwoFloats mine = match.tank(0).getPosition();
         const TwoFloats theirs = match.tank(2).getPosition();
-        swap.onSecondary(match.tank(0), state);
+        swap.onSecondary(match.tank(0), state.world());
         EXPECT_EQ(match.tank(0).x, theirs.x) << seed;
         EXPECT_EQ(match.tank(2).x, mine.x) << seed;
     }
@@ -199,7 +201,7 @@ TEST(TankModifiers, SwapTradesPlacesWithALivingTankAndStopsWhenNoneIsLeft) {
     // The last tank alive has nobody to swap with.
     match.tank(2).die();
     const TwoFloats alone = match.tank(0).getPosition();
-    swap.onSecondary(match.tank(0), state);
+    swap.onSecondary(match.tank(0), state.world());
     EXPECT_EQ(match.tank(0).x, alone.x);
     EXPECT_EQ(match.tank(0).y, alone.y);
 }
@@ -217,16 +219,16 @@ TEST(TankModifiers, TurboDashesFourteenPixelsFallingLinearlyAfterEachMine) {
     EXPECT_EQ(tank.x, 400.0f);
     state.update();
     EXPECT_NEAR(tank.y, 214.0f + 29.0f / 30.0f * 13.0f + 1.0f, 1e-3f);
-    EXPECT_EQ(state.mines.size(), 1u);
+    EXPECT_EQ(state.world().mines.size(), 1u);
 }
 
 TEST(TankModifiers, TurnBasedModeStartsWithALivingTank) {
     for (int32_t seed = 0; seed < 8; ++seed) {
         OpenMatch match(4);
-        setRandomCounter(seed);
+        match.state->world().randomStream().counter = seed;
         for (size_t i : {0u, 1u, 3u}) match.tank(i).die();
         match.apply(L"Turn-based mode!");
-        EXPECT_TRUE(match.state->turnBased);
-        EXPECT_EQ(match.state->currentTurn, 2) << seed;
+        EXPECT_TRUE(match.state->world().turnBased);
+        EXPECT_EQ(match.state->world().currentTurn, 2) << seed;
     }
 }

@@ -10,10 +10,20 @@
 #include "src/game/MatchScreen.h"
 
 namespace {
+/// The last "Killed by" line the world sent for that player since the test began; none gives an empty line.
+MatchEvent hudLine(MatchFixture& match, int player) {
+    MatchEvent last;
+    last.colour = {1.0f, 1.0f, 1.0f};
+    for (const MatchEvent& event : match.state->world().getEvents()) {
+        if (event.kind == MatchEvent::Kind::HudText && event.player == player) last = event;
+    }
+    return last;
+}
+
 /// One update of a single tank without the rest of the world.
 void step(MatchFixture& match, Tank& tank) {
-    tank.updateMovement(*match.state, match.state->getTopLeft(), match.state->getBottomRight());
-    tank.updateWeapons(*match.state, match.state->getTopLeft(), match.state->getBottomRight());
+    tank.updateMovement(match.state->world(), match.state->world().getTopLeft(), match.state->world().getBottomRight());
+    tank.updateWeapons(match.state->world(), match.state->world().getTopLeft(), match.state->world().getBottomRight());
 }
 } // namespace
 
@@ -38,12 +48,12 @@ TEST(Tank, HeldPrimaryFiresOnceEveryTwentyOneUpdates) {
     tank.keyDown(L"Primary");
     std::vector<int> shots;
     for (int update = 0; update < 64; ++update) {
-        const size_t before = match.state->bullets.size();
+        const size_t before = match.state->world().bullets.size();
         step(match, tank);
-        if (match.state->bullets.size() > before) shots.push_back(update);
+        if (match.state->world().bullets.size() > before) shots.push_back(update);
     }
     EXPECT_EQ(shots, (std::vector<int>{0, 21, 42, 63}));
-    const Bullet& bullet = *match.state->bullets.front();
+    const Bullet& bullet = *match.state->world().bullets.front();
     EXPECT_EQ(bullet.ownerName, L"Player1");
     EXPECT_FLOAT_EQ(bullet.y, 624.0f - 22.0f) << "the shot leaves the tank's rim";
 }
@@ -54,7 +64,7 @@ TEST(Tank, DispensersAddUpAndCardinalOrEightWayStopTheRecoil) {
     tank.addDispenser(std::make_shared<ThreeWayDispenser>());
     tank.keyDown(L"Primary");
     step(match, tank);
-    EXPECT_EQ(match.state->bullets.size(), 3u);
+    EXPECT_EQ(match.state->world().bullets.size(), 3u);
     EXPECT_NE(tank.push.y, 0.0f);
 
     MatchFixture other;
@@ -63,7 +73,7 @@ TEST(Tank, DispensersAddUpAndCardinalOrEightWayStopTheRecoil) {
     many.addDispenser(std::make_shared<EightWayDispenser>());
     many.keyDown(L"Primary");
     step(other, many);
-    EXPECT_EQ(other.state->bullets.size(), 11u);
+    EXPECT_EQ(other.state->world().bullets.size(), 11u);
     EXPECT_EQ(many.push.x, 0.0f);
     EXPECT_EQ(many.push.y, 0.0f);
 }
@@ -74,15 +84,15 @@ TEST(Tank, TouchingTanksArePushedApartWithAFlash) {
     Tank& b = match.tank(1);
     a.setPosition({400, 400}, true);
     b.setPosition({420, 400}, true);
-    std::shared_ptr<Collidable> other = match.state->tanks[1];
-    EXPECT_TRUE(a.collide(other, *match.state));
+    std::shared_ptr<Collidable> other = match.state->world().tanks[1];
+    EXPECT_TRUE(a.collide(other, match.state->world()));
     EXPECT_FLOAT_EQ(a.x, 420.0f - 33.5f);
     EXPECT_FLOAT_EQ(a.knockback.x, -6.0f);
 
     a.setPosition({400, 400}, true);
     a.knockback = {0, 0};
     a.setNoRecoil(true);
-    EXPECT_FALSE(a.collide(other, *match.state));
+    EXPECT_FALSE(a.collide(other, match.state->world()));
     EXPECT_FLOAT_EQ(a.x, 420.0f - 32.0f);
     EXPECT_FLOAT_EQ(a.knockback.x, 0.0f);
 }
@@ -93,16 +103,17 @@ TEST(Tank, ArmourReachingExactlyZeroWritesNoKilledByLine) {
     std::shared_ptr<Collidable> bullet =
         std::make_shared<Bullet>(TwoFloats{0, 0}, TwoFloats{1, 0}, ThreeFloats{1, 0.45f, 0.45f}, L"Player2");
     tank.armour = 0.02f;
-    tank.collide(bullet, *match.state);
+    tank.collide(bullet, match.state->world());
     EXPECT_EQ(tank.armour, 0.0f);
-    EXPECT_TRUE(match.state->screen->hudEntries[0].text.empty());
-    tank.collide(bullet, *match.state);
-    EXPECT_EQ(match.state->screen->hudEntries[0].text, L"Killed by Player2");
-    EXPECT_FLOAT_EQ(match.state->screen->hudEntries[0].colour.y, 0.45f);
+    EXPECT_TRUE(hudLine(match, 0).text.empty());
+    tank.collide(bullet, match.state->world());
+    EXPECT_EQ(hudLine(match, 0).text, L"Killed by Player2");
+    EXPECT_FLOAT_EQ(hudLine(match, 0).colour.y, 0.45f);
 }
 
 TEST(Tank, TheKillingHitNamesItsMakerAndEarlierHitsWriteNothing) {
     const ThreeFloats green{0.4f, 0.9f, 0.4f};
+    RandomStream random;
     const struct {
         std::shared_ptr<Collidable> killer;
         const wchar_t* line;
@@ -110,8 +121,8 @@ TEST(Tank, TheKillingHitNamesItsMakerAndEarlierHitsWriteNothing) {
         {std::make_shared<Bullet>(TwoFloats{0, 0}, TwoFloats{1, 0}, green, L"Player2"), L"Killed by Player2"},
         {std::make_shared<Mine>(TwoFloats{0, 0}, L"Player3", green), L"Killed by Player3"},
         {std::make_shared<ShockwaveEntity>(TwoFloats{0, 0}, green), L"Killed by Shockwave"},
-        {std::make_shared<Bee>(TwoFloats{0, 0}, green), L"Killed by bee"},
-        {std::make_shared<Zombie>(TwoFloats{0, 0}, green), L"Killed by zombie"},
+        {std::make_shared<Bee>(TwoFloats{0, 0}, green, random), L"Killed by bee"},
+        {std::make_shared<Zombie>(TwoFloats{0, 0}, green, random), L"Killed by zombie"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(std::wstring(c.line)));
@@ -119,13 +130,13 @@ TEST(Tank, TheKillingHitNamesItsMakerAndEarlierHitsWriteNothing) {
         Tank& tank = match.tank(0);
         std::shared_ptr<Collidable> killer = c.killer;
         tank.armour = 1.0f;
-        tank.collide(killer, *match.state);
+        tank.collide(killer, match.state->world());
         EXPECT_LT(tank.armour, 1.0f);
-        EXPECT_TRUE(match.state->screen->hudEntries[0].text.empty());
+        EXPECT_TRUE(hudLine(match, 0).text.empty());
         tank.armour = 0.001f;
-        tank.collide(killer, *match.state);
-        EXPECT_EQ(match.state->screen->hudEntries[0].text, c.line);
-        EXPECT_FLOAT_EQ(match.state->screen->hudEntries[0].colour.y, 0.9f);
+        tank.collide(killer, match.state->world());
+        EXPECT_EQ(hudLine(match, 0).text, c.line);
+        EXPECT_FLOAT_EQ(hudLine(match, 0).colour.y, 0.9f);
     }
 }
 

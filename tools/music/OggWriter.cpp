@@ -19,13 +19,14 @@ void writePage(std::ofstream& out, const ogg_page& page) {
 
 } // namespace
 
-bool writeOggVorbis(const StereoLoop& audio, const std::string& path, float quality, const char* title) {
+bool writeOggVorbis(const StereoLoop& audio, const std::string& path, float quality, const char* title, int rate,
+                    int channels) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out) return false;
 
     vorbis_info info;
     vorbis_info_init(&info);
-    if (vorbis_encode_init_vbr(&info, 2, kSampleRate, quality) != 0) {
+    if (vorbis_encode_init_vbr(&info, channels, rate, quality) != 0) {
         vorbis_info_clear(&info);
         return false;
     }
@@ -63,7 +64,7 @@ bool writeOggVorbis(const StereoLoop& audio, const std::string& path, float qual
         int frames = int(std::min<std::int64_t>(kChunkFrames, audio.frames() - at));
         float** buffer = vorbis_analysis_buffer(&dsp, frames);
         std::copy_n(audio.left.begin() + at, frames, buffer[0]);
-        std::copy_n(audio.right.begin() + at, frames, buffer[1]);
+        if (channels > 1) std::copy_n(audio.right.begin() + at, frames, buffer[1]);
         vorbis_analysis_wrote(&dsp, frames);
         drain();
     }

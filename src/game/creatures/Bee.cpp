@@ -4,34 +4,39 @@
 
 #include "drawing/Drawer.h"
 #include "src/game/EntityKind.h"
+#include "src/game/EntityRemap.h"
 #include "src/game/GameConstants.h"
-#include "src/game/GamePlayState.h"
+#include "src/game/MatchWorld.h"
 #include "src/game/Tank.h"
 #include "src/game/creatures/CreatureMath.h"
 
 using namespace creatures;
 
 namespace {
-TwoFloats startNear(TwoFloats home) {
-    const float theta = randomUnit() * game::kTwoPi;
-    const float rho = randomUnit() * kBeeSpawnSpread;
+TwoFloats startNear(TwoFloats home, RandomStream& random) {
+    const float theta = random.unit() * game::kTwoPi;
+    const float rho = random.unit() * kBeeSpawnSpread;
     return {home.x + std::sin(theta) * rho, home.y + std::cos(theta) * rho};
 }
 
-int firstWingFrame() {
-    return 1 - static_cast<int>(-randomUnit() * 4.9999f);
+int firstWingFrame(RandomStream& random) {
+    return 1 - static_cast<int>(-random.unit() * 4.9999f);
 }
 } // namespace
 
-Bee::Bee(TwoFloats homePoint, const ThreeFloats& beeColour)
-    : NPC(EntityKind::Bee, startNear(homePoint)), home(homePoint), velocity(randomUnitVector()),
-      wander(randomUnitVector()), colour(beeColour), wingTimer(firstWingFrame()) {}
+Bee::Bee(TwoFloats homePoint, const ThreeFloats& beeColour, RandomStream& random)
+    : NPC(EntityKind::Bee, startNear(homePoint, random)), home(homePoint), velocity(randomUnitVector(random)),
+      wander(randomUnitVector(random)), colour(beeColour), wingTimer(firstWingFrame(random)) {}
+
+void Bee::relink(const EntityRemap& copies) {
+    target = copies.follow(target);
+}
 
 bool Bee::canCollideWith(EntityKind otherKind) const {
     return otherKind == EntityKind::Tank || otherKind == EntityKind::Bullet || otherKind == EntityKind::Zombie;
 }
 
-bool Bee::collide(std::shared_ptr<Collidable>& other, GamePlayState&) {
+bool Bee::collide(std::shared_ptr<Collidable>& other, MatchWorld&) {
     const EntityKind otherKind = other->kind;
     if ((otherKind == EntityKind::Tank && !sameColour(other->getColour(), colour)) || otherKind == EntityKind::Bullet) {
         dead = true;
@@ -50,8 +55,8 @@ bool Bee::chaseTarget() {
     return true;
 }
 
-void Bee::lookForTarget(GamePlayState& state) {
-    for (const auto& tank : state.tanks) {
+void Bee::lookForTarget(MatchWorld& world) {
+    for (const auto& tank : world.tanks) {
         if (sameColour(tank->colour, colour)) continue;
         if (distanceSquared(getPosition(), tank->getPosition()) > kBeeSenseRange * kBeeSenseRange) continue;
         target = tank;
@@ -61,16 +66,16 @@ void Bee::lookForTarget(GamePlayState& state) {
     }
 }
 
-void Bee::drift() {
+void Bee::drift(RandomStream& random) {
     if (distanceSquared(getPosition(), home) > kBeeLeash * kBeeLeash) wander = vec::unit(vec::sub(home, getPosition()));
     velocity = vec::unit(vec::add(velocity, vec::scale(vec::sub(wander, velocity), kBeeSteering)));
-    if (vec::length(vec::sub(wander, velocity)) < kBeeSettled) wander = randomUnitVector();
+    if (vec::length(vec::sub(wander, velocity)) < kBeeSettled) wander = randomUnitVector(random);
 }
 
-void Bee::update(GamePlayState& state) {
+void Bee::update(MatchWorld& world) {
     if (!chaseTarget()) {
-        lookForTarget(state);
-        drift();
+        lookForTarget(world);
+        drift(world.randomStream());
     }
     const float speed = target.expired() ? 1.0f : kBeeChaseSpeed;
     x += velocity.x * speed;

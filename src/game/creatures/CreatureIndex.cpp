@@ -122,7 +122,8 @@ int CreatureIndex::nearest(const std::vector<std::shared_ptr<NPC>>& creatures, T
     float best = limit;
     auto visit = [&](int c, int r) {
         if (c < 0 || c >= columns || r < 0 || r >= rows) return;
-        for (int i = heads[static_cast<size_t>(r * columns + c)]; i >= 0; i = next[static_cast<size_t>(i)]) {
+        for (int i = heads[static_cast<size_t>(r) * static_cast<size_t>(columns) + static_cast<size_t>(c)]; i >= 0;
+             i = next[static_cast<size_t>(i)]) {
             const NPC& creature = *(*list)[static_cast<size_t>(i)];
             if (!accept(creature)) continue;
             const float d = distanceSquared(here, {creature.x, creature.y});

@@ -10,9 +10,9 @@
 namespace creatures {
 
 /// A random direction of length 1 (zero in the unlikely case both draws land on the centre).
-inline TwoFloats randomUnitVector() {
-    const float rx = 2.0f * randomUnit() - 1.0f;
-    const float ry = 2.0f * randomUnit() - 1.0f;
+inline TwoFloats randomUnitVector(RandomStream& random) {
+    const float rx = 2.0f * random.unit() - 1.0f;
+    const float ry = 2.0f * random.unit() - 1.0f;
     return vec::unit({rx, ry});
 }
 

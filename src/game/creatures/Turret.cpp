@@ -5,21 +5,27 @@
 
 #include "drawing/Drawer.h"
 #include "src/game/EntityKind.h"
+#include "src/game/EntityRemap.h"
 #include "src/game/GameConstants.h"
-#include "src/game/GamePlayState.h"
+#include "src/game/MatchWorld.h"
 #include "src/game/Tank.h"
 #include "src/game/creatures/CreatureMath.h"
 
 using namespace creatures;
 
-Turret::Turret(TwoFloats position, const ThreeFloats& turretColour, bool asSnowman)
-    : NPC(EntityKind::Turret, position), colour(turretColour), snowman(asSnowman), aim(randomUnit() * game::kTwoPi) {}
+Turret::Turret(TwoFloats position, const ThreeFloats& turretColour, bool asSnowman, RandomStream& random)
+    : NPC(EntityKind::Turret, position), colour(turretColour), snowman(asSnowman), aim(random.unit() * game::kTwoPi) {}
+
+void Turret::relink(const EntityRemap& copies) {
+    targetTank = copies.follow(targetTank);
+    targetCreature = copies.follow(targetCreature);
+}
 
 bool Turret::canCollideWith(EntityKind otherKind) const {
     return otherKind == EntityKind::Bullet || otherKind == EntityKind::Shockwave;
 }
 
-bool Turret::collide(std::shared_ptr<Collidable>& other, GamePlayState&) {
+bool Turret::collide(std::shared_ptr<Collidable>& other, MatchWorld&) {
     if (other->kind == EntityKind::Bullet) {
         health -= kBulletHitDamage;
     } else if (other->kind == EntityKind::Shockwave) {
@@ -35,7 +41,7 @@ void Turret::dropDeadTargets() {
     if (creature && creature->isDead()) targetCreature.reset();
 }
 
-void Turret::retarget(GamePlayState& state) {
+void Turret::retarget(MatchWorld& world) {
     targetTank.reset();
     targetCreature.reset();
     const TwoFloats here = getPosition();
@@ -43,7 +49,7 @@ void Turret::retarget(GamePlayState& state) {
 
     std::shared_ptr<Tank> nearestTank;
     float tankDistance = limit;
-    for (const auto& tank : state.tanks) {
+    for (const auto& tank : world.tanks) {
         if (tank->isDead() || sameColour(tank->colour, colour)) continue;
         const float d = distanceSquared(here, tank->getPosition());
         if (d < tankDistance) {
@@ -53,11 +59,11 @@ void Turret::retarget(GamePlayState& state) {
     }
     std::shared_ptr<NPC> nearestCreature;
     float creatureDistance = limit;
-    const int found = state.creatureIndex.nearest(state.creatures, here, limit, [this](const NPC& creature) {
+    const int found = world.creatureIndex.nearest(world.creatures, here, limit, [this](const NPC& creature) {
         return !creature.isDead() && !sameColour(creature.getColour(), colour);
     });
     if (found >= 0) {
-        nearestCreature = state.creatures[static_cast<size_t>(found)];
+        nearestCreature = world.creatures[static_cast<size_t>(found)];
         creatureDistance = distanceSquared(here, nearestCreature->getPosition());
     }
 
@@ -89,20 +95,20 @@ bool Turret::aimAtTarget() {
     return true;
 }
 
-void Turret::update(GamePlayState& state) {
+void Turret::update(MatchWorld& world) {
     dropDeadTargets();
     if (retargetTimer > 0) {
         retargetTimer -= 1;
     } else {
-        retarget(state);
+        retarget(world);
     }
     const bool hasTarget = aimAtTarget();
 
     fireTimer -= 1;
     if (hasTarget && fireTimer == 0) {
         const TwoFloats d{std::sin(aim), std::cos(aim)};
-        state.addBullet({x + kTurretMuzzle * d.x, y + kTurretMuzzle * d.y}, d, colour, kTurretOwnerName);
-        state.announce(GameEvent::TurretFired, getPosition());
+        world.addBullet({x + kTurretMuzzle * d.x, y + kTurretMuzzle * d.y}, d, colour, kTurretOwnerName);
+        world.announce(GameEvent::TurretFired, getPosition());
     }
     if (fireTimer <= 0) fireTimer = kTurretFireUpdates;
 }

@@ -5,21 +5,26 @@
 #include "src/game/Collidable.h"
 #include "src/game/creatures/CreatureConstants.h"
 
+struct RandomStream;
+
 class Tank;
 
 /// A turret from a turret mine: turns its barrel towards the nearest tank or creature of
 /// another colour within 384 pixels and fires one bullet every 90 updates while it has one.
 class Turret : public NPC {
 public:
-    /// In December the play state asks for a snowman in its place.
-    Turret(TwoFloats position, const ThreeFloats& colour, bool snowman);
+    /// In December the world asks for a snowman in its place.
+    Turret(TwoFloats position, const ThreeFloats& colour, bool snowman, RandomStream& random);
 
     bool canCollideWith(EntityKind otherKind) const override;
     /// Bullets and shockwaves wear it down.
-    bool collide(std::shared_ptr<Collidable>& other, GamePlayState& state) override;
+    bool collide(std::shared_ptr<Collidable>& other, MatchWorld& world) override;
     float getRadius() const override { return creatures::kTurretRadius; }
+    std::shared_ptr<Collidable> clone() const override { return std::make_shared<Turret>(*this); }
+    bool assignFrom(const Collidable& other) override { return assignSameClass(*this, other); }
+    void relink(const EntityRemap& copies) override;
     const ThreeFloats& getColour() const override { return colour; }
-    void update(GamePlayState& state) override;
+    void update(MatchWorld& world) override;
     void draw(Drawer& drawer, float interpolation) override;
     bool isDead() const override { return health <= 0.0f; }
     /// The round base, shared with the zombie spawner.
@@ -38,7 +43,7 @@ public:
 
 private:
     void dropDeadTargets();
-    void retarget(GamePlayState& state);
+    void retarget(MatchWorld& world);
     /// Turns the barrel a tenth of the way to the target; false without one.
     bool aimAtTarget();
     void drawSnowman(Drawer& drawer) const;

@@ -5,7 +5,7 @@
 #include "drawing/Drawer.h"
 #include "src/game/EntityKind.h"
 #include "src/game/GameConstants.h"
-#include "src/game/GamePlayState.h"
+#include "src/game/MatchWorld.h"
 #include "src/game/Puddle.h"
 #include "src/game/Tank.h"
 #include "src/game/creatures/CreatureMath.h"
@@ -20,8 +20,8 @@ bool isDeadly(EntityKind kind) {
 }
 } // namespace
 
-Zombie::Zombie(TwoFloats position, const ThreeFloats& zombieColour)
-    : NPC(EntityKind::Zombie, position), direction(randomUnitVector()), colour(zombieColour) {}
+Zombie::Zombie(TwoFloats position, const ThreeFloats& zombieColour, RandomStream& random)
+    : NPC(EntityKind::Zombie, position), direction(randomUnitVector(random)), colour(zombieColour) {}
 
 bool Zombie::canCollideWith(EntityKind otherKind) const {
     if (otherKind == EntityKind::Wall || otherKind == EntityKind::MADButton || otherKind == EntityKind::Puddle) {
@@ -38,7 +38,7 @@ void Zombie::pushOutOf(const Collidable& solid) {
     y -= n.y * overlap;
 }
 
-bool Zombie::collide(std::shared_ptr<Collidable>& other, GamePlayState& state) {
+bool Zombie::collide(std::shared_ptr<Collidable>& other, MatchWorld& world) {
     const EntityKind otherKind = other->kind;
     if (otherKind == EntityKind::Wall || otherKind == EntityKind::MADButton) {
         pushOutOf(*other);
@@ -47,18 +47,18 @@ bool Zombie::collide(std::shared_ptr<Collidable>& other, GamePlayState& state) {
     } else if (otherKind == EntityKind::Puddle) {
         // A field keeps a zombie standing in it alive, even against a hit earlier in the same pass.
         dead = false;
-        static_cast<Puddle&>(*other).onZombie(*this, state);
+        static_cast<Puddle&>(*other).onZombie(*this, world);
     }
     return false;
 }
 
-void Zombie::lookForTank(GamePlayState& state) {
-    retargetTimer = randomInt(kZombieRetargetSpread) + kZombieRetargetBase;
-    if (state.tanks.empty()) return;
+void Zombie::lookForTank(MatchWorld& world) {
+    retargetTimer = world.randomInt(kZombieRetargetSpread) + kZombieRetargetBase;
+    if (world.tanks.empty()) return;
     // Every tank counts, even a dead one parked outside the arena.
-    const Tank* nearest = state.tanks.front().get();
+    const Tank* nearest = world.tanks.front().get();
     float nearestDistance = kZombieTankSearchLimit;
-    for (const auto& tank : state.tanks) {
+    for (const auto& tank : world.tanks) {
         const float d = std::sqrt(distanceSquared(getPosition(), tank->getPosition()));
         if (d < nearestDistance) {
             nearest = tank.get();
@@ -68,11 +68,11 @@ void Zombie::lookForTank(GamePlayState& state) {
     goal = vec::sub(nearest->getPosition(), getPosition());
 }
 
-void Zombie::update(GamePlayState& state) {
+void Zombie::update(MatchWorld& world) {
     if (retargetTimer > 0) {
         retargetTimer -= 1;
     } else {
-        lookForTank(state);
+        lookForTank(world);
     }
     direction = vec::unit(vec::add(direction, vec::scale(vec::sub(goal, direction), kZombieTurnShare)));
     if (vec::length(vec::sub(goal, direction)) < kZombieSettled) direction = goal;

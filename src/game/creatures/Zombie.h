@@ -5,18 +5,22 @@
 #include "src/game/Collidable.h"
 #include "src/game/creatures/CreatureConstants.h"
 
+struct RandomStream;
+
 /// A zombie from a zombie shot or a spawner: walks at one pixel per update, turning slowly
 /// towards where the nearest tank was when it last looked. For its first 60 updates it is
 /// rising and nothing but walls, the MAD button and fields touch it.
 class Zombie : public NPC {
 public:
-    Zombie(TwoFloats position, const ThreeFloats& colour);
+    Zombie(TwoFloats position, const ThreeFloats& colour, RandomStream& random);
 
     bool canCollideWith(EntityKind otherKind) const override;
-    bool collide(std::shared_ptr<Collidable>& other, GamePlayState& state) override;
+    bool collide(std::shared_ptr<Collidable>& other, MatchWorld& world) override;
     float getRadius() const override { return creatures::kZombieRadius; }
+    std::shared_ptr<Collidable> clone() const override { return std::make_shared<Zombie>(*this); }
+    bool assignFrom(const Collidable& other) override { return assignSameClass(*this, other); }
     const ThreeFloats& getColour() const override { return colour; }
-    void update(GamePlayState& state) override;
+    void update(MatchWorld& world) override;
     void draw(Drawer& drawer, float interpolation) override;
     bool isDead() const override { return dead; }
 
@@ -32,6 +36,6 @@ public:
     bool dead = false;
 
 private:
-    void lookForTank(GamePlayState& state);
+    void lookForTank(MatchWorld& world);
     void pushOutOf(const Collidable& solid);
 };

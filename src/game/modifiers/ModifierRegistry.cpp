@@ -14,7 +14,7 @@ void ModifierRegistry::registerCreator(const std::shared_ptr<ModifierCreator>& c
                   L"ModifierRegistry: Refused a second effect named " << name);
         return;
     }
-    if (creator->getPrerequisite().empty()) {
+    if (creator->getPrerequisite() == EffectId::None) {
         available.push_back(name);
     } else {
         locked.push_back(name);
@@ -24,7 +24,7 @@ void ModifierRegistry::registerCreator(const std::shared_ptr<ModifierCreator>& c
 
 bool ModifierRegistry::hasPrerequisite(const std::wstring& name) const {
     const auto found = creators.find(name);
-    return found != creators.end() && !found->second->getPrerequisite().empty();
+    return found != creators.end() && found->second->getPrerequisite() != EffectId::None;
 }
 
 bool ModifierRegistry::useUp(const std::wstring& name) {
@@ -35,15 +35,17 @@ bool ModifierRegistry::useUp(const std::wstring& name) {
     return creator.getRemaining() <= 0;
 }
 
-std::wstring ModifierRegistry::pickRandom() {
+std::wstring ModifierRegistry::pickRandom(RandomStream& random) {
     if (available.empty()) return L"";
-    const size_t index = static_cast<size_t>(randomInt(static_cast<int>(available.size())));
+    const size_t index = static_cast<size_t>(random.below(static_cast<int>(available.size())));
     std::wstring name = available[index];
+    const auto drawn = creators.find(name);
+    const EffectId drawnId = drawn == creators.end() ? EffectId::None : drawn->second->getId();
 
     // Drawing an effect unlocks the effects that wait for it; they join the end of the list.
-    for (size_t i = locked.size(); i-- > 0;) {
+    for (size_t i = locked.size(); i-- > 0 && drawnId != EffectId::None;) {
         const auto found = creators.find(locked[i]);
-        if (found == creators.end() || found->second->getPrerequisite() != name) continue;
+        if (found == creators.end() || found->second->getPrerequisite() != drawnId) continue;
         available.push_back(locked[i]);
         locked.erase(locked.begin() + static_cast<long>(i));
     }
@@ -55,18 +57,18 @@ std::wstring ModifierRegistry::pickRandom() {
     return name;
 }
 
-std::wstring ModifierRegistry::pickGraded(int maxGrade) {
+std::wstring ModifierRegistry::pickGraded(int maxGrade, RandomStream& random) {
     // One entry per effect, holding its grade, so that every effect is equally likely.
     std::vector<int> grades;
     for (const auto& [grade, name] : graded) {
         if (grade >= 0 && grade <= maxGrade) grades.push_back(grade);
     }
     if (grades.empty()) return L"";
-    const int grade = grades[static_cast<size_t>(randomInt(static_cast<int>(grades.size())))];
+    const int grade = grades[static_cast<size_t>(random.below(static_cast<int>(grades.size())))];
 
     const auto range = graded.equal_range(grade);
     const int count = static_cast<int>(std::distance(range.first, range.second));
-    auto chosen = std::next(range.first, randomInt(count));
+    auto chosen = std::next(range.first, random.below(count));
     std::wstring name = chosen->second;
     if (useUp(name)) {
         gradedExhausted.emplace(grade, name);
@@ -75,11 +77,11 @@ std::wstring ModifierRegistry::pickGraded(int maxGrade) {
     return name;
 }
 
-std::wstring ModifierRegistry::applyByName(GamePlayState& state, const std::wstring& name) {
+std::wstring ModifierRegistry::applyByName(MatchWorld& world, const std::wstring& name) {
     const auto found = creators.find(name);
     if (found == creators.end()) return L"";
     // Uses are counted by the draws, not here: the console may apply an effect any number of times.
-    found->second->apply(state);
+    found->second->apply(world);
     return found->second->getName();
 }
 

@@ -7,7 +7,8 @@
 
 #include "src/game/modifiers/ModifierCreator.h"
 
-class GamePlayState;
+class MatchWorld;
+struct RandomStream;
 
 /// Every pickup effect of the game and the two ways of drawing one: ungraded (respecting
 /// prerequisites) and graded (by grade, ignoring them). Copies share the creators, and so their
@@ -17,11 +18,11 @@ public:
     /// Adds an effect; a second effect with a name already known is refused.
     void registerCreator(const std::shared_ptr<ModifierCreator>& creator);
     /// An effect drawn among those available now; empty when none is left.
-    std::wstring pickRandom();
+    std::wstring pickRandom(RandomStream& random);
     /// An effect of grade 0..maxGrade with uses left, each equally likely; empty when none is left.
-    std::wstring pickGraded(int maxGrade);
+    std::wstring pickGraded(int maxGrade, RandomStream& random);
     /// Switches the named effect on and returns its name; empty, changing nothing, for an unknown name.
-    std::wstring applyByName(GamePlayState& state, const std::wstring& name);
+    std::wstring applyByName(MatchWorld& world, const std::wstring& name);
     /// Makes every effect drawable again for a new match.
     void reset();
 

@@ -51,45 +51,46 @@ void add(ModifierRegistry& registry, ModifierInfo info) {
 } // namespace
 
 void registerStandardModifiers(ModifierRegistry& registry) {
-    // Pickup text, grade (0..3), uses per match, prerequisite. The order only fixes the order of
+    // Effect, pickup text, grade (0..3), uses per match, prerequisite. The order only fixes the order of
     // equal grades inside the graded draw.
-    add<ThreeWayDispenserCreator>(registry, {L"Three-way shot!", 1, 1, L""});
-    add<CardinalDispenserCreator>(registry, {L"Cardinal shot!", 1, 1, L""});
-    add<EightWayDispenserCreator>(registry, {L"Eight-way shot!", 3, 1, L""});
-    add<RetaliatingWallsCreator>(registry, {L"Retaliating walls!", 3, 1, L""});
-    add<BouncingBulletCreator>(registry, {L"Bouncing bullets!", 2, 1, L""});
-    add<BulletShockwaveDeathCreator>(registry, {L"Shockwave shots!", 3, 1, L""});
-    add<BulletExplodeDeathCreator>(registry, {L"Exploding shots!", 3, 1, L""});
-    add<BulletZombieDeathCreator>(registry, {L"Zombie shots!", 2, 1, L""});
-    add<BulletMineDeathCreator>(registry, {L"Mine shots!", 3, 1, L""});
-    add<SpiralBulletCreator>(registry, {L"Spiral shots!", 1, 1, L""});
-    add<HomingBulletCreator>(registry, {L"Homing shots!", 3, 1, L""});
-    add<SineBulletCreator>(registry, {L"Tadpole shots!", 0, 1, L""});
-    add<RecursiveShotProperties>(registry, {L"Recursive shot properties!", 3, 1, L"Exploding shots!"});
-    add<BulletsCollectPickups>(registry, {L"Shots collect pickups!", 0, 1, L""});
-    add<BulletsTriggerMines>(registry, {L"Bullets trigger mines!", 1, 1, L""});
-    add<TurnBasedMode>(registry, {L"Turn-based mode!", 2, 1, L""});
-    add<IncreaseSecondaryFireRate>(registry, {L"Increase secondary rate!", 2, 4, L""});
-    add<IncreasePrimaryFireRate>(registry, {L"Increase primary rate!", 2, 4, L""});
-    add<RegeneratingHealth>(registry, {L"Regenerating armour!", 0, 1, L""});
-    add<IncreaseSpeed>(registry, {L"Increase speed!", 0, 4, L""});
-    add<KamikazeTanks>(registry, {L"Kamikaze tanks!", 1, 1, L""});
-    add<DiarrheaMines>(registry, {L"Mine diarrhea!", 3, 1, L""});
-    add<BulletsHeal>(registry, {L"Bullets heal!", 3, 1, L"Exploding shots!"});
-    add<GiantTanks>(registry, {L"Giant tanks!", 2, 1, L""});
-    add<NoRecoil>(registry, {L"No recoil!", 0, 1, L""});
-    add<PinballModeCreator>(registry, {L"Pinball mode!", 3, 1, L""});
-    add<ZombieSpawnerMines>(registry, {L"Zombie spawner mines!", 3, 1, L""});
-    add<CamouflageMines>(registry, {L"Camouflage mines!", 2, 1, L""});
-    add<TurretMines>(registry, {L"Turret mines!", 2, 1, L""});
-    add<WallMines>(registry, {L"Wall mines!", 0, 1, L""});
-    add<BeeMines>(registry, {L"Bee mines!", 2, 1, L""});
-    add<SwapTankPositions>(registry, {L"Secondary swap positions!", 1, 1, L""});
-    add<TurboSecondary>(registry, {L"Secondary turbo!", 0, 1, L""});
-    add<IncendiaryFieldCreator>(registry, {L"Incendiary field mines!", 3, 1, L""});
-    add<ColourBarrierCreator>(registry, {L"Colour barrier mines!", 2, 1, L""});
-    add<HealingFieldCreator>(registry, {L"Healing field mines!", 2, 1, L""});
-    add<SpeedFieldCreator>(registry, {L"Speed field mines!", 1, 1, L""});
-    add<NullFieldCreator>(registry, {L"Null field mines!", 2, 1, L""});
-    add<SlowFieldCreator>(registry, {L"Slow field mines!", 1, 1, L""});
+    add<ThreeWayDispenserCreator>(registry, {EffectId::ThreeWayShot, L"Three-way shot!", 1, 1});
+    add<CardinalDispenserCreator>(registry, {EffectId::CardinalShot, L"Cardinal shot!", 1, 1});
+    add<EightWayDispenserCreator>(registry, {EffectId::EightWayShot, L"Eight-way shot!", 3, 1});
+    add<RetaliatingWallsCreator>(registry, {EffectId::RetaliatingWalls, L"Retaliating walls!", 3, 1});
+    add<BouncingBulletCreator>(registry, {EffectId::BouncingBullets, L"Bouncing bullets!", 2, 1});
+    add<BulletShockwaveDeathCreator>(registry, {EffectId::ShockwaveShots, L"Shockwave shots!", 3, 1});
+    add<BulletExplodeDeathCreator>(registry, {EffectId::ExplodingShots, L"Exploding shots!", 3, 1});
+    add<BulletZombieDeathCreator>(registry, {EffectId::ZombieShots, L"Zombie shots!", 2, 1});
+    add<BulletMineDeathCreator>(registry, {EffectId::MineShots, L"Mine shots!", 3, 1});
+    add<SpiralBulletCreator>(registry, {EffectId::SpiralShots, L"Spiral shots!", 1, 1});
+    add<HomingBulletCreator>(registry, {EffectId::HomingShots, L"Homing shots!", 3, 1});
+    add<SineBulletCreator>(registry, {EffectId::TadpoleShots, L"Tadpole shots!", 0, 1});
+    add<RecursiveShotProperties>(
+        registry, {EffectId::RecursiveShotProperties, L"Recursive shot properties!", 3, 1, EffectId::ExplodingShots});
+    add<BulletsCollectPickups>(registry, {EffectId::ShotsCollectPickups, L"Shots collect pickups!", 0, 1});
+    add<BulletsTriggerMines>(registry, {EffectId::BulletsTriggerMines, L"Bullets trigger mines!", 1, 1});
+    add<TurnBasedMode>(registry, {EffectId::TurnBasedMode, L"Turn-based mode!", 2, 1});
+    add<IncreaseSecondaryFireRate>(registry, {EffectId::IncreaseSecondaryRate, L"Increase secondary rate!", 2, 4});
+    add<IncreasePrimaryFireRate>(registry, {EffectId::IncreasePrimaryRate, L"Increase primary rate!", 2, 4});
+    add<RegeneratingHealth>(registry, {EffectId::RegeneratingArmour, L"Regenerating armour!", 0, 1});
+    add<IncreaseSpeed>(registry, {EffectId::IncreaseSpeed, L"Increase speed!", 0, 4});
+    add<KamikazeTanks>(registry, {EffectId::KamikazeTanks, L"Kamikaze tanks!", 1, 1});
+    add<DiarrheaMines>(registry, {EffectId::MineDiarrhea, L"Mine diarrhea!", 3, 1});
+    add<BulletsHeal>(registry, {EffectId::BulletsHeal, L"Bullets heal!", 3, 1, EffectId::ExplodingShots});
+    add<GiantTanks>(registry, {EffectId::GiantTanks, L"Giant tanks!", 2, 1});
+    add<NoRecoil>(registry, {EffectId::NoRecoil, L"No recoil!", 0, 1});
+    add<PinballModeCreator>(registry, {EffectId::PinballMode, L"Pinball mode!", 3, 1});
+    add<ZombieSpawnerMines>(registry, {EffectId::ZombieSpawnerMines, L"Zombie spawner mines!", 3, 1});
+    add<CamouflageMines>(registry, {EffectId::CamouflageMines, L"Camouflage mines!", 2, 1});
+    add<TurretMines>(registry, {EffectId::TurretMines, L"Turret mines!", 2, 1});
+    add<WallMines>(registry, {EffectId::WallMines, L"Wall mines!", 0, 1});
+    add<BeeMines>(registry, {EffectId::BeeMines, L"Bee mines!", 2, 1});
+    add<SwapTankPositions>(registry, {EffectId::SecondarySwapPositions, L"Secondary swap positions!", 1, 1});
+    add<TurboSecondary>(registry, {EffectId::SecondaryTurbo, L"Secondary turbo!", 0, 1});
+    add<IncendiaryFieldCreator>(registry, {EffectId::IncendiaryFieldMines, L"Incendiary field mines!", 3, 1});
+    add<ColourBarrierCreator>(registry, {EffectId::ColourBarrierMines, L"Colour barrier mines!", 2, 1});
+    add<HealingFieldCreator>(registry, {EffectId::HealingFieldMines, L"Healing field mines!", 2, 1});
+    add<SpeedFieldCreator>(registry, {EffectId::SpeedFieldMines, L"Speed field mines!", 1, 1});
+    add<NullFieldCreator>(registry, {EffectId::NullFieldMines, L"Null field mines!", 2, 1});
+    add<SlowFieldCreator>(registry, {EffectId::SlowFieldMines, L"Slow field mines!", 1, 1});
 }

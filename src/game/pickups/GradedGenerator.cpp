@@ -1,6 +1,6 @@
 #include "src/game/pickups/GradedGenerator.h"
 
-#include "src/game/GamePlayState.h"
+#include "src/game/MatchWorld.h"
 
 GradedGenerator::GradedGenerator(const ModifierRegistry& source) : registry(source) {
     for (int grade = 0; grade < kLevels; ++grade) leftAtGrade[grade] = static_cast<int>(registry.graded.count(grade));
@@ -8,20 +8,20 @@ GradedGenerator::GradedGenerator(const ModifierRegistry& source) : registry(sour
     while (level < kLevels && leftAtGrade[level] <= 0) ++level;
 }
 
-std::wstring GradedGenerator::drawAtLevel() {
-    std::wstring name = registry.pickGraded(level);
+std::wstring GradedGenerator::drawAtLevel(RandomStream& random) {
+    std::wstring name = registry.pickGraded(level, random);
     // The level's count falls whatever grade the draw came from, so each level lasts a fixed number of draws.
     leftAtGrade[level] -= 1;
     while (level < kLevels && leftAtGrade[level] <= 0) ++level;
     return name;
 }
 
-void GradedGenerator::spawnInitial(GamePlayState& state, int count) {
-    for (int i = 0; i < count && level < kLevels; ++i) state.spawnPickup(drawAtLevel());
+void GradedGenerator::spawnInitial(MatchWorld& world, int count) {
+    for (int i = 0; i < count && level < kLevels; ++i) world.spawnPickup(drawAtLevel(world.randomStream()));
 }
 
-void GradedGenerator::spawnReplacement(GamePlayState& state) {
+void GradedGenerator::spawnReplacement(MatchWorld& world) {
     if (level >= kLevels) return;
-    const std::wstring name = drawAtLevel();
-    if (!name.empty()) state.spawnPickup(name);
+    const std::wstring name = drawAtLevel(world.randomStream());
+    if (!name.empty()) world.spawnPickup(name);
 }

@@ -10,8 +10,9 @@ public:
     static constexpr int kLevels = 4;
 
     explicit GradedGenerator(const ModifierRegistry& source);
-    void spawnInitial(GamePlayState& state, int count) override;
-    void spawnReplacement(GamePlayState& state) override;
+    void spawnInitial(MatchWorld& world, int count) override;
+    void spawnReplacement(MatchWorld& world) override;
+    std::shared_ptr<PickupGenerator> clone() const override { return std::make_shared<GradedGenerator>(*this); }
 
     ModifierRegistry registry;
     int level = 0;
@@ -19,5 +20,5 @@ public:
 
 private:
     /// Draws at the current level and counts the draw against it.
-    std::wstring drawAtLevel();
+    std::wstring drawAtLevel(RandomStream& random);
 };

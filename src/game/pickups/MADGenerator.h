@@ -8,9 +8,10 @@
 class MADGenerator : public PickupGenerator {
 public:
     explicit MADGenerator(const ModifierRegistry& source) : registry(source) {}
-    void spawnInitial(GamePlayState& state, int count) override;
-    void spawnReplacement(GamePlayState& state) override;
-    void madButtonPressed(GamePlayState& state) override;
+    void spawnInitial(MatchWorld& world, int count) override;
+    void spawnReplacement(MatchWorld& world) override;
+    void madButtonPressed(MatchWorld& world) override;
+    std::shared_ptr<PickupGenerator> clone() const override { return std::make_shared<MADGenerator>(*this); }
 
     ModifierRegistry registry;
     int maxGrade = 2;

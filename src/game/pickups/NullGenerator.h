@@ -5,6 +5,7 @@
 /// Places no pickups at all.
 class NullGenerator : public PickupGenerator {
 public:
-    void spawnInitial(GamePlayState&, int) override {}
-    void spawnReplacement(GamePlayState&) override {}
+    void spawnInitial(MatchWorld&, int) override {}
+    void spawnReplacement(MatchWorld&) override {}
+    std::shared_ptr<PickupGenerator> clone() const override { return std::make_shared<NullGenerator>(*this); }
 };

@@ -1,12 +1,12 @@
 #include "src/game/pickups/OriginalGenerator.h"
 
-#include "src/game/GamePlayState.h"
+#include "src/game/MatchWorld.h"
 
-void OriginalGenerator::spawnInitial(GamePlayState& state, int count) {
-    for (int i = 0; i < count; ++i) state.spawnPickup(registry.pickRandom());
+void OriginalGenerator::spawnInitial(MatchWorld& world, int count) {
+    for (int i = 0; i < count; ++i) world.spawnPickup(registry.pickRandom(world.randomStream()));
 }
 
-void OriginalGenerator::spawnReplacement(GamePlayState& state) {
-    const std::wstring name = registry.pickRandom();
-    if (!name.empty()) state.spawnPickup(name);
+void OriginalGenerator::spawnReplacement(MatchWorld& world) {
+    const std::wstring name = registry.pickRandom(world.randomStream());
+    if (!name.empty()) world.spawnPickup(name);
 }

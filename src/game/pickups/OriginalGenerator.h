@@ -7,8 +7,9 @@
 class OriginalGenerator : public PickupGenerator {
 public:
     explicit OriginalGenerator(const ModifierRegistry& source) : registry(source) {}
-    void spawnInitial(GamePlayState& state, int count) override;
-    void spawnReplacement(GamePlayState& state) override;
+    void spawnInitial(MatchWorld& world, int count) override;
+    void spawnReplacement(MatchWorld& world) override;
+    std::shared_ptr<PickupGenerator> clone() const override { return std::make_shared<OriginalGenerator>(*this); }
 
     ModifierRegistry registry;
 };

@@ -7,7 +7,7 @@ namespace {
 constexpr float kArmourBonus = 0.2f;
 } // namespace
 
-bool Pickup::collide(std::shared_ptr<Collidable>& other, GamePlayState&) {
+bool Pickup::collide(std::shared_ptr<Collidable>& other, MatchWorld&) {
     collectorColour = other->getColour();
     // Every contact of the pass counts: each touching tank gets its armour, the last colour wins.
     if (other->kind == EntityKind::Tank) static_cast<Tank&>(*other).changeArmour(kArmourBonus);

@@ -7,7 +7,7 @@
 #include "src/game/GameConstants.h"
 
 /// A box in the arena carrying the name of one effect. The first tank (or, with
-/// "Shots collect pickups!", bullet) to touch it collects it; the play state then applies the effect.
+/// "Shots collect pickups!", bullet) to touch it collects it; the world then applies the effect.
 class Pickup : public Collidable {
 public:
     static constexpr float kRadius = 14.0f;
@@ -19,8 +19,10 @@ public:
         return otherKind == EntityKind::Tank || (bulletsCollect && otherKind == EntityKind::Bullet);
     }
     /// Marks the pickup collected in the collector's colour; a tank gains armour from it.
-    bool collide(std::shared_ptr<Collidable>& other, GamePlayState& state) override;
+    bool collide(std::shared_ptr<Collidable>& other, MatchWorld& world) override;
     float getRadius() const override { return kRadius; }
+    std::shared_ptr<Collidable> clone() const override { return std::make_shared<Pickup>(*this); }
+    bool assignFrom(const Collidable& other) override { return assignSameClass(*this, other); }
     const ThreeFloats& getColour() const override { return colour; }
     /// Nothing reacts to a pickup; the pickup reacts to its collector.
     bool isIntangible() const override { return true; }

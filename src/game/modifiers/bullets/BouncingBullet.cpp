@@ -1,7 +1,7 @@
 #include "src/game/modifiers/bullets/BouncingBullet.h"
 
 #include "src/game/Bullet.h"
-#include "src/game/GamePlayState.h"
+#include "src/game/MatchWorld.h"
 #include "src/game/Vector2.h"
 
 namespace {
@@ -9,7 +9,7 @@ namespace {
 constexpr int kBounceImmunity = 5;
 } // namespace
 
-void BouncingBullet::onWallHit(Bullet& bullet, GamePlayState&, std::shared_ptr<Collidable>& wall) {
+void BouncingBullet::onWallHit(Bullet& bullet, MatchWorld&, std::shared_ptr<Collidable>& wall) {
     bouncesLeft -= 1;
     if (bouncesLeft < 1) return;
     // The normal runs from the wall's centre to the bullet's, the border wall included.
@@ -29,6 +29,6 @@ namespace {
 BulletCollisionCreator<BouncingBullet> bouncingBullets;
 } // namespace
 
-void BouncingBulletCreator::apply(GamePlayState& state) {
-    state.bulletFactory.addCollisionCreator(&bouncingBullets);
+void BouncingBulletCreator::apply(MatchWorld& world) {
+    world.bulletFactory.addCollisionCreator(&bouncingBullets);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "src/game/hooks/ModifierHooks.h"
 #include "src/game/modifiers/ModifierCreator.h"
 
@@ -7,7 +9,8 @@
 /// fourth wall contact ends it.
 class BouncingBullet : public BulletCollisionModifier {
 public:
-    void onWallHit(Bullet& bullet, GamePlayState& state, std::shared_ptr<Collidable>& wall) override;
+    void onWallHit(Bullet& bullet, MatchWorld& world, std::shared_ptr<Collidable>& wall) override;
+    std::shared_ptr<BulletCollisionModifier> clone() const override { return std::make_shared<BouncingBullet>(*this); }
 
     int bouncesLeft = 4;
 };
@@ -16,5 +19,5 @@ public:
 class BouncingBulletCreator : public ModifierCreator {
 public:
     using ModifierCreator::ModifierCreator;
-    void apply(GamePlayState& state) override;
+    void apply(MatchWorld& world) override;
 };

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "src/game/Bullet.h"
-#include "src/game/GamePlayState.h"
+#include "src/game/MatchWorld.h"
 
 namespace {
 /// Bullets younger than this (fired point-blank) do not explode.
@@ -14,7 +14,7 @@ constexpr int kFanBullets = 8;
 constexpr float kFanStep = 0.39269909f;
 } // namespace
 
-void BulletExplodeDeath::onDeath(Bullet& bullet, GamePlayState& state) {
+void BulletExplodeDeath::onDeath(Bullet& bullet, MatchWorld& world) {
     if (bullet.age < kMinimumAge) return;
     const TwoFloats d = bullet.direction;
     const TwoFloats origin{bullet.x - kFanSetBack * d.x, bullet.y - kFanSetBack * d.y};
@@ -22,7 +22,7 @@ void BulletExplodeDeath::onDeath(Bullet& bullet, GamePlayState& state) {
     // at the mirrored course and turns clockwise from there.
     float a = std::atan2(d.x, d.y);
     for (int i = 0; i < kFanBullets; ++i) {
-        state.addBullet(origin, {-std::sin(a), std::cos(a)}, bullet.colour, bullet.ownerName);
+        world.addBullet(origin, {-std::sin(a), std::cos(a)}, bullet.colour, bullet.ownerName);
         a += kFanStep;
     }
 }
@@ -32,6 +32,6 @@ namespace {
 BulletDeathCreator<BulletExplodeDeath> bulletExplodeDeaths;
 } // namespace
 
-void BulletExplodeDeathCreator::apply(GamePlayState& state) {
-    state.bulletFactory.addDeathCreator(&bulletExplodeDeaths);
+void BulletExplodeDeathCreator::apply(MatchWorld& world) {
+    world.bulletFactory.addDeathCreator(&bulletExplodeDeaths);
 }

@@ -1,11 +1,11 @@
 #include "src/game/modifiers/bullets/BulletMineDeath.h"
 
 #include "src/game/Bullet.h"
-#include "src/game/GamePlayState.h"
+#include "src/game/MatchWorld.h"
 
-void BulletMineDeath::onDeath(Bullet& bullet, GamePlayState& state) {
+void BulletMineDeath::onDeath(Bullet& bullet, MatchWorld& world) {
     if (bullet.killedByZombie) return;
-    state.addMine(bullet.getPosition(), bullet.ownerName, bullet.colour);
+    world.addMine(bullet.getPosition(), bullet.ownerName, bullet.colour);
 }
 
 namespace {
@@ -13,6 +13,6 @@ namespace {
 BulletDeathCreator<BulletMineDeath> bulletMineDeaths;
 } // namespace
 
-void BulletMineDeathCreator::apply(GamePlayState& state) {
-    state.bulletFactory.addDeathCreator(&bulletMineDeaths);
+void BulletMineDeathCreator::apply(MatchWorld& world) {
+    world.bulletFactory.addDeathCreator(&bulletMineDeaths);
 }

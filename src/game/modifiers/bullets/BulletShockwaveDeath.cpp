@@ -1,10 +1,10 @@
 #include "src/game/modifiers/bullets/BulletShockwaveDeath.h"
 
 #include "src/game/Bullet.h"
-#include "src/game/GamePlayState.h"
+#include "src/game/MatchWorld.h"
 
-void BulletShockwaveDeath::onDeath(Bullet& bullet, GamePlayState& state) {
-    state.addShockwave(bullet.getPosition(), bullet.colour);
+void BulletShockwaveDeath::onDeath(Bullet& bullet, MatchWorld& world) {
+    world.addShockwave(bullet.getPosition(), bullet.colour);
 }
 
 namespace {
@@ -12,6 +12,6 @@ namespace {
 BulletDeathCreator<BulletShockwaveDeath> bulletShockwaveDeaths;
 } // namespace
 
-void BulletShockwaveDeathCreator::apply(GamePlayState& state) {
-    state.bulletFactory.addDeathCreator(&bulletShockwaveDeaths);
+void BulletShockwaveDeathCreator::apply(MatchWorld& world) {
+    world.bulletFactory.addDeathCreator(&bulletShockwaveDeaths);
 }

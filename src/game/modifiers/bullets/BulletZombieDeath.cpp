@@ -1,12 +1,12 @@
 #include "src/game/modifiers/bullets/BulletZombieDeath.h"
 
 #include "src/game/Bullet.h"
-#include "src/game/GamePlayState.h"
+#include "src/game/MatchWorld.h"
 
-void BulletZombieDeath::onDeath(Bullet& bullet, GamePlayState& state) {
+void BulletZombieDeath::onDeath(Bullet& bullet, MatchWorld& world) {
     // Shooting a zombie must not breed another one.
     if (bullet.killedByZombie) return;
-    state.addZombie(bullet.getPosition(), bullet.colour);
+    world.addZombie(bullet.getPosition(), bullet.colour);
 }
 
 namespace {
@@ -14,6 +14,6 @@ namespace {
 BulletDeathCreator<BulletZombieDeath> bulletZombieDeaths;
 } // namespace
 
-void BulletZombieDeathCreator::apply(GamePlayState& state) {
-    state.bulletFactory.addDeathCreator(&bulletZombieDeaths);
+void BulletZombieDeathCreator::apply(MatchWorld& world) {
+    world.bulletFactory.addDeathCreator(&bulletZombieDeaths);
 }

@@ -1,7 +1,7 @@
 #include "src/game/modifiers/bullets/BulletsCollectPickups.h"
 
-#include "src/game/GamePlayState.h"
+#include "src/game/MatchWorld.h"
 
-void BulletsCollectPickups::apply(GamePlayState& state) {
-    state.enableShotsCollectPickups();
+void BulletsCollectPickups::apply(MatchWorld& world) {
+    world.enableShotsCollectPickups();
 }

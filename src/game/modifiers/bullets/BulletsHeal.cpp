@@ -1,8 +1,8 @@
 #include "src/game/modifiers/bullets/BulletsHeal.h"
 
-#include "src/game/GamePlayState.h"
+#include "src/game/MatchWorld.h"
 #include "src/game/Tank.h"
 
-void BulletsHeal::apply(GamePlayState& state) {
-    for (const auto& tank : state.tanks) tank->setBulletsHeal(true);
+void BulletsHeal::apply(MatchWorld& world) {
+    for (const auto& tank : world.tanks) tank->setBulletsHeal(true);
 }

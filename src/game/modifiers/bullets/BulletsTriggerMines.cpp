@@ -1,7 +1,7 @@
 #include "src/game/modifiers/bullets/BulletsTriggerMines.h"
 
-#include "src/game/GamePlayState.h"
+#include "src/game/MatchWorld.h"
 
-void BulletsTriggerMines::apply(GamePlayState& state) {
-    state.enableBulletsTriggerMines();
+void BulletsTriggerMines::apply(MatchWorld& world) {
+    world.enableBulletsTriggerMines();
 }

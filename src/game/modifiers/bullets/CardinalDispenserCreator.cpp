@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "src/game/GamePlayState.h"
+#include "src/game/MatchWorld.h"
 #include "src/game/PrimaryDispensers.h"
 #include "src/game/Tank.h"
 
-void CardinalDispenserCreator::apply(GamePlayState& state) {
-    for (const auto& tank : state.tanks) {
+void CardinalDispenserCreator::apply(MatchWorld& world) {
+    for (const auto& tank : world.tanks) {
         if (!tank->isDead()) tank->addDispenser(std::make_shared<CardinalDispenser>());
     }
 }

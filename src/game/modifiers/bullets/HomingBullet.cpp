@@ -1,7 +1,7 @@
 #include "src/game/modifiers/bullets/HomingBullet.h"
 
 #include "src/game/Bullet.h"
-#include "src/game/GamePlayState.h"
+#include "src/game/MatchWorld.h"
 #include "src/game/Tank.h"
 #include "src/game/Vector2.h"
 
@@ -13,10 +13,10 @@ constexpr float kRampStep = 0.0002f;
 constexpr float kSearchRange = 10000.0f;
 
 /// The nearest living tank not fired by the bullet's owner; the earlier one on a tie.
-const Tank* nearestEnemy(const Bullet& bullet, const GamePlayState& state) {
+const Tank* nearestEnemy(const Bullet& bullet, const MatchWorld& world) {
     const Tank* nearest = nullptr;
     float best = kSearchRange;
-    for (const auto& tank : state.tanks) {
+    for (const auto& tank : world.tanks) {
         if (tank->isDead() || tank->playerName == bullet.ownerName) continue;
         const float distance = vec::length(vec::sub(tank->getPosition(), bullet.getPosition()));
         if (distance < best) {
@@ -28,8 +28,8 @@ const Tank* nearestEnemy(const Bullet& bullet, const GamePlayState& state) {
 }
 } // namespace
 
-void HomingBullet::steer(TwoFloats& heading, Bullet& bullet, GamePlayState& state) {
-    if (const Tank* target = nearestEnemy(bullet, state)) {
+void HomingBullet::steer(TwoFloats& heading, Bullet& bullet, MatchWorld& world) {
+    if (const Tank* target = nearestEnemy(bullet, world)) {
         const TwoFloats toTarget = vec::unit(vec::sub(target->getPosition(), bullet.getPosition()));
         heading = vec::unit(
             {heading.x + strength * (toTarget.x - heading.x), heading.y + strength * (toTarget.y - heading.y)});
@@ -46,6 +46,6 @@ namespace {
 BulletDirectionCreator<HomingBullet> homingBullets;
 } // namespace
 
-void HomingBulletCreator::apply(GamePlayState& state) {
-    state.bulletFactory.addDirectionCreator(&homingBullets);
+void HomingBulletCreator::apply(MatchWorld& world) {
+    world.bulletFactory.addDirectionCreator(&homingBullets);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "src/game/hooks/ModifierHooks.h"
 #include "src/game/modifiers/ModifierCreator.h"
 
@@ -7,7 +9,8 @@
 /// weight growing from nothing to at most 0.75.
 class HomingBullet : public BulletDirectionModifier {
 public:
-    void steer(TwoFloats& heading, Bullet& bullet, GamePlayState& state) override;
+    void steer(TwoFloats& heading, Bullet& bullet, MatchWorld& world) override;
+    std::shared_ptr<BulletDirectionModifier> clone() const override { return std::make_shared<HomingBullet>(*this); }
 
     float strength = 0.0f;
     float strengthRamp = 0.0f;
@@ -17,5 +20,5 @@ public:
 class HomingBulletCreator : public ModifierCreator {
 public:
     using ModifierCreator::ModifierCreator;
-    void apply(GamePlayState& state) override;
+    void apply(MatchWorld& world) override;
 };

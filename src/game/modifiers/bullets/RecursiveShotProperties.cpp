@@ -1,7 +1,7 @@
 #include "src/game/modifiers/bullets/RecursiveShotProperties.h"
 
-#include "src/game/GamePlayState.h"
+#include "src/game/MatchWorld.h"
 
-void RecursiveShotProperties::apply(GamePlayState& state) {
-    state.enableRecursiveShots();
+void RecursiveShotProperties::apply(MatchWorld& world) {
+    world.enableRecursiveShots();
 }

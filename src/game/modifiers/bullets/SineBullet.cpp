@@ -3,9 +3,8 @@
 #include <array>
 #include <cmath>
 
-#include "helper/Random.h"
 #include "src/game/GameConstants.h"
-#include "src/game/GamePlayState.h"
+#include "src/game/MatchWorld.h"
 #include "src/game/Vector2.h"
 
 namespace {
@@ -29,11 +28,13 @@ const std::array<float, kTableSize>& sineTable() {
 }
 } // namespace
 
-SineBullet::SineBullet() : phase(randomUnit()) {
+SineBullet::SineBullet() {
     sineTable();
 }
 
-void SineBullet::steer(TwoFloats& heading, Bullet&, GamePlayState&) {
+void SineBullet::steer(TwoFloats& heading, Bullet&, MatchWorld& world) {
+    // The phase is drawn on the first step, from the world's stream: the bullet is made without it.
+    if (phase < 0.0f) phase = world.randomUnit();
     const std::array<float, kTableSize>& table = sineTable();
     const float u = phase * static_cast<float>(kTableSize);
     const int i = static_cast<int>(u);
@@ -50,6 +51,6 @@ namespace {
 BulletDirectionCreator<SineBullet> sineBullets;
 } // namespace
 
-void SineBulletCreator::apply(GamePlayState& state) {
-    state.bulletFactory.addDirectionCreator(&sineBullets);
+void SineBulletCreator::apply(MatchWorld& world) {
+    world.bulletFactory.addDirectionCreator(&sineBullets);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "src/game/hooks/ModifierHooks.h"
 #include "src/game/modifiers/ModifierCreator.h"
 
@@ -7,14 +9,15 @@
 class SineBullet : public BulletDirectionModifier {
 public:
     SineBullet();
-    void steer(TwoFloats& heading, Bullet& bullet, GamePlayState& state) override;
+    void steer(TwoFloats& heading, Bullet& bullet, MatchWorld& world) override;
+    std::shared_ptr<BulletDirectionModifier> clone() const override { return std::make_shared<SineBullet>(*this); }
 
-    float phase;
+    float phase = -1.0f; ///< in (0, 1] once the bullet has moved
 };
 
 /// "Tadpole shots!" Bullets wiggle either side of their course.
 class SineBulletCreator : public ModifierCreator {
 public:
     using ModifierCreator::ModifierCreator;
-    void apply(GamePlayState& state) override;
+    void apply(MatchWorld& world) override;
 };

@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "src/game/GamePlayState.h"
+#include "src/game/MatchWorld.h"
 
 namespace {
 constexpr float kMaxStep = 0.04f;
 constexpr float kStepGrowth = 0.001f;
 } // namespace
 
-void SpiralBullet::steer(TwoFloats& heading, Bullet&, GamePlayState&) {
+void SpiralBullet::steer(TwoFloats& heading, Bullet&, MatchWorld&) {
     const float a = std::atan2(heading.x, heading.y) + angleOffset;
     heading = {std::sin(a), std::cos(a)};
     angleOffset += angleStep;
@@ -21,6 +21,6 @@ namespace {
 BulletDirectionCreator<SpiralBullet> spiralBullets;
 } // namespace
 
-void SpiralBulletCreator::apply(GamePlayState& state) {
-    state.bulletFactory.addDirectionCreator(&spiralBullets);
+void SpiralBulletCreator::apply(MatchWorld& world) {
+    world.bulletFactory.addDirectionCreator(&spiralBullets);
 }

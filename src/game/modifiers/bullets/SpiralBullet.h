@@ -1,12 +1,15 @@
 #pragma once
 
+#include <memory>
+
 #include "src/game/hooks/ModifierHooks.h"
 #include "src/game/modifiers/ModifierCreator.h"
 
 /// Turns a bullet's course by an ever larger angle, so it curls into a widening spiral.
 class SpiralBullet : public BulletDirectionModifier {
 public:
-    void steer(TwoFloats& heading, Bullet& bullet, GamePlayState& state) override;
+    void steer(TwoFloats& heading, Bullet& bullet, MatchWorld& world) override;
+    std::shared_ptr<BulletDirectionModifier> clone() const override { return std::make_shared<SpiralBullet>(*this); }
 
     float angleOffset = 0.0f;
     float angleStep = 0.0f;
@@ -16,5 +19,5 @@ public:
 class SpiralBulletCreator : public ModifierCreator {
 public:
     using ModifierCreator::ModifierCreator;
-    void apply(GamePlayState& state) override;
+    void apply(MatchWorld& world) override;
 };

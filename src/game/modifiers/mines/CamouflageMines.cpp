@@ -1,7 +1,7 @@
 #include "src/game/modifiers/mines/CamouflageMines.h"
 
-#include "src/game/GamePlayState.h"
+#include "src/game/MatchWorld.h"
 
-void CamouflageMines::apply(GamePlayState& state) {
-    state.enableCamouflageMines();
+void CamouflageMines::apply(MatchWorld& world) {
+    world.enableCamouflageMines();
 }

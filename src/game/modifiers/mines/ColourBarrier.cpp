@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "src/game/Bullet.h"
-#include "src/game/GamePlayState.h"
+#include "src/game/MatchWorld.h"
 #include "src/game/Puddle.h"
 #include "src/game/Tank.h"
 #include "src/game/modifiers/mines/PuddleCollisionCreator.h"
@@ -25,25 +25,25 @@ TwoFloats outsideEdge(const Puddle& field, TwoFloats entity, float entityRadius)
 }
 } // namespace
 
-void ColourBarrier::onTank(Puddle& field, Tank& tank, GamePlayState&) {
+void ColourBarrier::onTank(Puddle& field, Tank& tank, MatchWorld&) {
     if (sameColour(tank.getColour(), barrierColour)) return;
     tank.setPosition(outsideEdge(field, tank.getPosition(), tank.getRadius()), false);
 }
 
-void ColourBarrier::onBullet(Puddle&, Bullet& bullet, GamePlayState&) {
+void ColourBarrier::onBullet(Puddle&, Bullet& bullet, MatchWorld&) {
     if (!sameColour(bullet.getColour(), barrierColour)) bullet.spendSilently();
 }
 
-void ColourBarrier::onZombie(Puddle& field, NPC& zombie, GamePlayState&) {
+void ColourBarrier::onZombie(Puddle& field, NPC& zombie, MatchWorld&) {
     if (sameColour(zombie.getColour(), barrierColour)) return;
     zombie.setPosition(outsideEdge(field, zombie.getPosition(), zombie.getRadius()));
 }
 
 namespace {
-// One creator for the whole run; play states keep plain pointers to it.
+// One creator for the whole run; match worlds keep plain pointers to it.
 PuddleCollisionCreator<ColourBarrier> creator;
 } // namespace
 
-void ColourBarrierCreator::apply(GamePlayState& state) {
-    state.fieldCreators.push_back(&creator);
+void ColourBarrierCreator::apply(MatchWorld& world) {
+    world.fieldCreators.push_back(&creator);
 }

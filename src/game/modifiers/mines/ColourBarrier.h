@@ -9,9 +9,9 @@ class ColourBarrier : public PuddleCollisionModifier {
 public:
     explicit ColourBarrier(const ThreeFloats& colour) : barrierColour(colour) {}
 
-    void onTank(Puddle& field, Tank& tank, GamePlayState& state) override;
-    void onBullet(Puddle& field, Bullet& bullet, GamePlayState& state) override;
-    void onZombie(Puddle& field, NPC& zombie, GamePlayState& state) override;
+    void onTank(Puddle& field, Tank& tank, MatchWorld& world) override;
+    void onBullet(Puddle& field, Bullet& bullet, MatchWorld& world) override;
+    void onZombie(Puddle& field, NPC& zombie, MatchWorld& world) override;
     ThreeFloats getColour() override { return barrierColour; }
 
     ThreeFloats barrierColour;
@@ -21,5 +21,5 @@ public:
 class ColourBarrierCreator : public ModifierCreator {
 public:
     using ModifierCreator::ModifierCreator;
-    void apply(GamePlayState& state) override;
+    void apply(MatchWorld& world) override;
 };

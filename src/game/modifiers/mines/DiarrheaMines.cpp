@@ -1,8 +1,8 @@
 #include "src/game/modifiers/mines/DiarrheaMines.h"
 
-#include "src/game/GamePlayState.h"
+#include "src/game/MatchWorld.h"
 #include "src/game/Tank.h"
 
-void DiarrheaMines::apply(GamePlayState& state) {
-    for (const auto& tank : state.tanks) tank->setMineDiarrhea(true);
+void DiarrheaMines::apply(MatchWorld& world) {
+    for (const auto& tank : world.tanks) tank->setMineDiarrhea(true);
 }

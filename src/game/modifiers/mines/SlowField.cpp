@@ -1,7 +1,7 @@
 #include "src/game/modifiers/mines/SlowField.h"
 
 #include "src/game/Bullet.h"
-#include "src/game/GamePlayState.h"
+#include "src/game/MatchWorld.h"
 #include "src/game/Tank.h"
 #include "src/game/creatures/Zombie.h"
 #include "src/game/modifiers/mines/PuddleCollisionCreator.h"
@@ -13,15 +13,15 @@ constexpr ThreeFloats kSlowColour{0.56f, 0.23f, 0.23f};
 
 // Every owner resets its speed factor each update, so the factor lasts only while touching the field.
 
-void SlowField::onTank(Puddle&, Tank& tank, GamePlayState&) {
+void SlowField::onTank(Puddle&, Tank& tank, MatchWorld&) {
     tank.multiplySpeed(kSlowFactor);
 }
 
-void SlowField::onBullet(Puddle&, Bullet& bullet, GamePlayState&) {
+void SlowField::onBullet(Puddle&, Bullet& bullet, MatchWorld&) {
     bullet.speedFactor *= kSlowFactor;
 }
 
-void SlowField::onZombie(Puddle&, NPC& zombie, GamePlayState&) {
+void SlowField::onZombie(Puddle&, NPC& zombie, MatchWorld&) {
     if (auto* walker = dynamic_cast<Zombie*>(&zombie)) walker->multiplySpeed(kSlowFactor);
 }
 
@@ -30,10 +30,10 @@ ThreeFloats SlowField::getColour() {
 }
 
 namespace {
-// One creator for the whole run; play states keep plain pointers to it.
+// One creator for the whole run; match worlds keep plain pointers to it.
 PuddleCollisionCreator<SlowField> creator;
 } // namespace
 
-void SlowFieldCreator::apply(GamePlayState& state) {
-    state.fieldCreators.push_back(&creator);
+void SlowFieldCreator::apply(MatchWorld& world) {
+    world.fieldCreators.push_back(&creator);
 }

@@ -6,9 +6,9 @@
 /// A field that halves the speed of tanks, bullets and zombies inside it.
 class SlowField : public PuddleCollisionModifier {
 public:
-    void onTank(Puddle& field, Tank& tank, GamePlayState& state) override;
-    void onBullet(Puddle& field, Bullet& bullet, GamePlayState& state) override;
-    void onZombie(Puddle& field, NPC& zombie, GamePlayState& state) override;
+    void onTank(Puddle& field, Tank& tank, MatchWorld& world) override;
+    void onBullet(Puddle& field, Bullet& bullet, MatchWorld& world) override;
+    void onZombie(Puddle& field, NPC& zombie, MatchWorld& world) override;
     ThreeFloats getColour() override;
 };
 
@@ -16,5 +16,5 @@ public:
 class SlowFieldCreator : public ModifierCreator {
 public:
     using ModifierCreator::ModifierCreator;
-    void apply(GamePlayState& state) override;
+    void apply(MatchWorld& world) override;
 };

@@ -1,7 +1,7 @@
 #include "src/game/modifiers/mines/SpeedField.h"
 
 #include "src/game/Bullet.h"
-#include "src/game/GamePlayState.h"
+#include "src/game/MatchWorld.h"
 #include "src/game/Tank.h"
 #include "src/game/creatures/Zombie.h"
 #include "src/game/modifiers/mines/PuddleCollisionCreator.h"
@@ -13,15 +13,15 @@ constexpr ThreeFloats kSpeedColour{0.25f, 0.45f, 0.25f};
 
 // Every owner resets its speed factor each update, so the factor lasts only while touching the field.
 
-void SpeedField::onTank(Puddle&, Tank& tank, GamePlayState&) {
+void SpeedField::onTank(Puddle&, Tank& tank, MatchWorld&) {
     tank.multiplySpeed(kSpeedFactor);
 }
 
-void SpeedField::onBullet(Puddle&, Bullet& bullet, GamePlayState&) {
+void SpeedField::onBullet(Puddle&, Bullet& bullet, MatchWorld&) {
     bullet.speedFactor *= kSpeedFactor;
 }
 
-void SpeedField::onZombie(Puddle&, NPC& zombie, GamePlayState&) {
+void SpeedField::onZombie(Puddle&, NPC& zombie, MatchWorld&) {
     if (auto* walker = dynamic_cast<Zombie*>(&zombie)) walker->multiplySpeed(kSpeedFactor);
 }
 
@@ -30,10 +30,10 @@ ThreeFloats SpeedField::getColour() {
 }
 
 namespace {
-// One creator for the whole run; play states keep plain pointers to it.
+// One creator for the whole run; match worlds keep plain pointers to it.
 PuddleCollisionCreator<SpeedField> creator;
 } // namespace
 
-void SpeedFieldCreator::apply(GamePlayState& state) {
-    state.fieldCreators.push_back(&creator);
+void SpeedFieldCreator::apply(MatchWorld& world) {
+    world.fieldCreators.push_back(&creator);
 }

@@ -6,12 +6,12 @@
 /// Leaves a turret of the mine's colour where it exploded.
 class TurretMinesTrigger : public MineTrigger {
 public:
-    void trigger(std::shared_ptr<Mine> mine, GamePlayState& state) override;
+    void trigger(std::shared_ptr<Mine> mine, MatchWorld& world) override;
 };
 
 /// "Turret mines!" Exploding mines leave a turret.
 class TurretMines : public ModifierCreator {
 public:
     using ModifierCreator::ModifierCreator;
-    void apply(GamePlayState& state) override;
+    void apply(MatchWorld& world) override;
 };

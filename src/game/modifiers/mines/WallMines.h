@@ -6,12 +6,12 @@
 /// Leaves a permanent wall where the mine exploded.
 class WallMinesTrigger : public MineTrigger {
 public:
-    void trigger(std::shared_ptr<Mine> mine, GamePlayState& state) override;
+    void trigger(std::shared_ptr<Mine> mine, MatchWorld& world) override;
 };
 
 /// "Wall mines!" Exploding mines leave a wall.
 class WallMines : public ModifierCreator {
 public:
     using ModifierCreator::ModifierCreator;
-    void apply(GamePlayState& state) override;
+    void apply(MatchWorld& world) override;
 };

@@ -6,12 +6,12 @@
 /// Leaves a zombie spawner of the mine's colour where it exploded.
 class ZombieSpawnerMinesTrigger : public MineTrigger {
 public:
-    void trigger(std::shared_ptr<Mine> mine, GamePlayState& state) override;
+    void trigger(std::shared_ptr<Mine> mine, MatchWorld& world) override;
 };
 
 /// "Zombie spawner mines!" Exploding mines leave a zombie spawner.
 class ZombieSpawnerMines : public ModifierCreator {
 public:
     using ModifierCreator::ModifierCreator;
-    void apply(GamePlayState& state) override;
+    void apply(MatchWorld& world) override;
 };

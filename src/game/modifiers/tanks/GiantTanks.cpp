@@ -1,8 +1,8 @@
 #include "src/game/modifiers/tanks/GiantTanks.h"
 
-#include "src/game/GamePlayState.h"
+#include "src/game/MatchWorld.h"
 #include "src/game/Tank.h"
 
-void GiantTanks::apply(GamePlayState& state) {
-    for (const auto& tank : state.tanks) tank->makeGiant();
+void GiantTanks::apply(MatchWorld& world) {
+    for (const auto& tank : world.tanks) tank->makeGiant();
 }

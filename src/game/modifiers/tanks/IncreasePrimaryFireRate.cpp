@@ -1,8 +1,8 @@
 #include "src/game/modifiers/tanks/IncreasePrimaryFireRate.h"
 
-#include "src/game/GamePlayState.h"
+#include "src/game/MatchWorld.h"
 #include "src/game/Tank.h"
 
-void IncreasePrimaryFireRate::apply(GamePlayState& state) {
-    for (const auto& tank : state.tanks) tank->raisePrimaryRate();
+void IncreasePrimaryFireRate::apply(MatchWorld& world) {
+    for (const auto& tank : world.tanks) tank->raisePrimaryRate();
 }

@@ -1,8 +1,8 @@
 #include "src/game/modifiers/tanks/IncreaseSecondaryFireRate.h"
 
-#include "src/game/GamePlayState.h"
+#include "src/game/MatchWorld.h"
 #include "src/game/Tank.h"
 
-void IncreaseSecondaryFireRate::apply(GamePlayState& state) {
-    for (const auto& tank : state.tanks) tank->raiseSecondaryRate();
+void IncreaseSecondaryFireRate::apply(MatchWorld& world) {
+    for (const auto& tank : world.tanks) tank->raiseSecondaryRate();
 }

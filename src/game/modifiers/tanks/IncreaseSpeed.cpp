@@ -1,8 +1,8 @@
 #include "src/game/modifiers/tanks/IncreaseSpeed.h"
 
-#include "src/game/GamePlayState.h"
+#include "src/game/MatchWorld.h"
 #include "src/game/Tank.h"
 
-void IncreaseSpeed::apply(GamePlayState& state) {
-    for (const auto& tank : state.tanks) tank->raiseSpeed();
+void IncreaseSpeed::apply(MatchWorld& world) {
+    for (const auto& tank : world.tanks) tank->raiseSpeed();
 }

@@ -1,8 +1,8 @@
 #include "src/game/modifiers/tanks/KamikazeTanks.h"
 
-#include "src/game/GamePlayState.h"
+#include "src/game/MatchWorld.h"
 #include "src/game/Tank.h"
 
-void KamikazeTanks::apply(GamePlayState& state) {
-    for (const auto& tank : state.tanks) tank->setKamikaze(true);
+void KamikazeTanks::apply(MatchWorld& world) {
+    for (const auto& tank : world.tanks) tank->setKamikaze(true);
 }

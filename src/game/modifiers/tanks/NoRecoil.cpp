@@ -1,8 +1,8 @@
 #include "src/game/modifiers/tanks/NoRecoil.h"
 
-#include "src/game/GamePlayState.h"
+#include "src/game/MatchWorld.h"
 #include "src/game/Tank.h"
 
-void NoRecoil::apply(GamePlayState& state) {
-    for (const auto& tank : state.tanks) tank->setNoRecoil(true);
+void NoRecoil::apply(MatchWorld& world) {
+    for (const auto& tank : world.tanks) tank->setNoRecoil(true);
 }

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "src/game/EntityKind.h"
-#include "src/game/GamePlayState.h"
+#include "src/game/MatchWorld.h"
 #include "src/game/Tank.h"
 #include "src/game/Vector2.h"
 
@@ -15,7 +15,7 @@ constexpr float kPinballPush = 12.0f;
 constexpr float kPinballBounce = 16.0f;
 } // namespace
 
-void PinballMode::onCollision(Tank& tank, GamePlayState&, std::shared_ptr<Collidable>& other) {
+void PinballMode::onCollision(Tank& tank, MatchWorld&, std::shared_ptr<Collidable>& other) {
     const EntityKind otherKind = other->kind;
     if (otherKind != EntityKind::Wall &&
         (tank.noRecoil || otherKind == EntityKind::Puddle || otherKind == EntityKind::Bee))
@@ -35,6 +35,6 @@ void PinballMode::onCollision(Tank& tank, GamePlayState&, std::shared_ptr<Collid
     tank.addKnockback(kick);
 }
 
-void PinballModeCreator::apply(GamePlayState& state) {
-    for (const auto& tank : state.tanks) tank->addCollisionModifier(std::make_shared<PinballMode>());
+void PinballModeCreator::apply(MatchWorld& world) {
+    for (const auto& tank : world.tanks) tank->addCollisionModifier(std::make_shared<PinballMode>());
 }

@@ -6,5 +6,5 @@
 class RegeneratingHealth : public ModifierCreator {
 public:
     using ModifierCreator::ModifierCreator;
-    void apply(GamePlayState& state) override;
+    void apply(MatchWorld& world) override;
 };

@@ -6,12 +6,12 @@
 /// After laying a mine the tank trades places with a random other living tank.
 class SwapTankPositionsTrigger : public SecondaryModifier {
 public:
-    void onSecondary(Tank& tank, GamePlayState& state) override;
+    void onSecondary(Tank& tank, MatchWorld& world) override;
 };
 
 /// "Secondary swap positions!" Laying a mine swaps places with another living tank.
 class SwapTankPositions : public ModifierCreator {
 public:
     using ModifierCreator::ModifierCreator;
-    void apply(GamePlayState& state) override;
+    void apply(MatchWorld& world) override;
 };

@@ -6,12 +6,12 @@
 /// After laying a mine the tank dashes forward for 30 updates.
 class TurboSecondaryTrigger : public SecondaryModifier {
 public:
-    void onSecondary(Tank& tank, GamePlayState& state) override;
+    void onSecondary(Tank& tank, MatchWorld& world) override;
 };
 
 /// "Secondary turbo!" Laying a mine gives a burst of speed.
 class TurboSecondary : public ModifierCreator {
 public:
     using ModifierCreator::ModifierCreator;
-    void apply(GamePlayState& state) override;
+    void apply(MatchWorld& world) override;
 };

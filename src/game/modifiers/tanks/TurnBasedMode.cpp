@@ -1,7 +1,7 @@
 #include "src/game/modifiers/tanks/TurnBasedMode.h"
 
-#include "src/game/GamePlayState.h"
+#include "src/game/MatchWorld.h"
 
-void TurnBasedMode::apply(GamePlayState& state) {
-    state.startTurnBasedMode();
+void TurnBasedMode::apply(MatchWorld& world) {
+    world.startTurnBasedMode();
 }

@@ -1,20 +1,18 @@
 #include "src/game/pickups/Pickup.h"
 #include "src/game/pickups/PickupGenerator.h"
-#include "src/RumblorGlobalData.h"
 #include "src/effects/Snowfall.h"
-#include "src/game/GamePlayState.h"
-#include "src/game/MatchScreen.h"
+#include "src/game/MatchWorld.h"
 #include "src/game/MADButton.h"
 #include "helper/DebugLog.h"
 
-// The play state's side of the pickups: placing them and applying the collected ones.
+// The world's side of the pickups: placing them and applying the collected ones.
 
-void GamePlayState::spawnPickup(const std::wstring& effectName) {
+void MatchWorld::spawnPickup(const std::wstring& effectName) {
     TwoFloats place;
     // In an arena too crowded for a free spot the pickup goes to the last place tried.
     if (!findFreePlace(place)) {
-        DEBUG_LOG(L"src/game/pickups/GamePlayStatePickups.cpp", 15,
-                  L"GamePlayState: No free place for a pickup; placing it anyway.");
+        DEBUG_LOG(L"src/game/pickups/MatchWorldPickups.cpp", 15,
+                  L"MatchWorld: No free place for a pickup; placing it anyway.");
     }
     auto pickup = std::make_shared<Pickup>(place, effectName);
     if (shotsCollectPickups) pickup->bulletsCollect = true;
@@ -24,22 +22,30 @@ void GamePlayState::spawnPickup(const std::wstring& effectName) {
     announce(GameEvent::PickupAppeared, place);
 }
 
-void GamePlayState::collectPickups() {
+void MatchWorld::collectPickups() {
     for (size_t i = pickups.size(); i-- > 0;) {
         if (!pickups[i]->collected) continue;
         const std::shared_ptr<Pickup> pickup = pickups[i];
-        const std::wstring applied = globalData->modifierRegistry.applyByName(*this, pickup->name);
+        const std::wstring applied = applyEffect(pickup->name);
         pickupGenerator->spawnReplacement(*this);
         // Effects and replacements only append, so the pickup is still at index i.
         pickups.erase(pickups.begin() + static_cast<long>(i));
-        screen->pickupBanner.addLine(applied, pickup->collectorColour);
+        addBanner(applied, pickup->collectorColour);
         announce(GameEvent::PickupCollected, pickup->getPosition());
     }
 }
 
-void GamePlayState::pressMADButton() {
+void MatchWorld::pressMADButton() {
     pickupGenerator->madButtonPressed(*this);
-    screen->pickupBanner.addLine(L"Chaos Pickups Enabled!", madButton->colour);
+    addBanner(L"Chaos Pickups Enabled!", madButton->colour);
     announce(GameEvent::MADButtonPressed, madButton->getPosition());
     madButton.reset();
+}
+
+void MatchWorld::addBanner(const std::wstring& text, const ThreeFloats& colour) {
+    MatchEvent event;
+    event.kind = MatchEvent::Kind::Banner;
+    event.text = text;
+    event.colour = colour;
+    events.push_back(std::move(event));
 }

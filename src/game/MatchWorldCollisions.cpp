@@ -2,10 +2,10 @@
 
 #include "src/game/Collidable.h"
 #include "src/game/GameConstants.h"
-#include "src/game/GamePlayState.h"
+#include "src/game/MatchWorld.h"
 #include "src/game/Wall.h"
 
-bool GamePlayState::checkArenaBounds(std::shared_ptr<Collidable>& entity) {
+bool MatchWorld::checkArenaBounds(std::shared_ptr<Collidable>& entity) {
     const float r = entity->getRadius();
     const float x = entity->x;
     const float y = entity->y;
@@ -40,8 +40,8 @@ bool GamePlayState::checkArenaBounds(std::shared_ptr<Collidable>& entity) {
     return true;
 }
 
-bool GamePlayState::visitPair(std::shared_ptr<Collidable>& a, std::shared_ptr<Collidable>& b, float ax, float ay,
-                              float ra, bool fastMode) {
+bool MatchWorld::visitPair(std::shared_ptr<Collidable>& a, std::shared_ptr<Collidable>& b, float ax, float ay, float ra,
+                           bool fastMode) {
     const float dx = b->x - ax;
     const float dy = b->y - ay;
     const float d2 = dx * dx + dy * dy;
@@ -59,7 +59,7 @@ bool GamePlayState::visitPair(std::shared_ptr<Collidable>& a, std::shared_ptr<Co
     return true;
 }
 
-void GamePlayState::resolveCollisions() {
+void MatchWorld::resolveCollisions() {
     if (fullCollisionPass) {
         resolveCollisionsFullPass();
     } else {
@@ -67,7 +67,7 @@ void GamePlayState::resolveCollisions() {
     }
 }
 
-void GamePlayState::resolveCollisionsFullPass() {
+void MatchWorld::resolveCollisionsFullPass() {
     const bool fastMode = collidables.size() >= static_cast<size_t>(game::kFastCollisionCount);
     // Each entry is locked once; entities added during the pass are locked as they appear, so
     // they take part in the same pass. Nothing leaves the typed lists while the pass runs.
@@ -94,7 +94,7 @@ void GamePlayState::resolveCollisionsFullPass() {
     live.clear();
 }
 
-bool GamePlayState::syncCollisionGrid(size_t first, size_t second) {
+bool MatchWorld::syncCollisionGrid(size_t first, size_t second) {
     bool othersChanged = false;
     // Entities added by the last reaction join the pass (and the grid) at the end.
     while (collisionEntries.size() < collidables.size()) {
@@ -127,7 +127,7 @@ bool GamePlayState::syncCollisionGrid(size_t first, size_t second) {
     return othersChanged;
 }
 
-void GamePlayState::resolveCollisionsWithGrid() {
+void MatchWorld::resolveCollisionsWithGrid() {
     // Visits exactly the pairs of the full pass that touch and that A accepts, in the same order:
     // for each A the grid lists the later entries of the kinds A accepts that touch it; after any
     // reaction the grid is brought up to date and, when other entries changed or A came to accept
