@@ -438,6 +438,11 @@ void SDL2_0Application::runOnce() {
     }
     if (window) SDL_GL_SwapWindow(window);
     if (currentState && shownGeneration != stateGeneration) logFirstFrame();
+    if (noticeGone) {
+        // A script comparing the screen with a screenshot waits for this: the notice is never in the file.
+        noticeGone = false;
+        DEBUG_LOG(kSource, 440, L"SDL2.0Application: Notice gone from the screen.");
+    }
     if (vsyncRefused) paceWithoutVsync();
 }
 
@@ -603,6 +608,7 @@ void SDL2_0Application::drawNotice() {
     if (notice.empty()) return;
     if (SDL_TICKS_PASSED(SDL_GetTicks(), noticeUntil) || gameHooks().noticeFont.empty()) {
         notice.clear();
+        noticeGone = true;
         return;
     }
     const float* area = drawer->getDrawingAreaSize();

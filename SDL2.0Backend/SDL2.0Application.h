@@ -136,6 +136,8 @@ private:
     /// A short line for the player ("SAVED 2026-12-17_10-02-03.PNG") and the tick it goes away at.
     std::wstring notice;
     Uint32 noticeUntil = 0;
+    /// The notice went this frame: logged once the frame without it is shown.
+    bool noticeGone = false;
     FrameClock clock;
     int width = -1;
     int height = -1;
