@@ -32,7 +32,10 @@ bool OnlineMatch::frame(const std::function<MachineInput(uint32_t update)>& loca
 
 void OnlineMatch::idle(uint32_t waitMs) {
     session->service(waitMs);
-    if (driver) sendNowAndThen(false);
+    if (!driver) return;
+    // An input that came late may still undo what was played on its prediction.
+    driver->correct();
+    sendNowAndThen(false);
 }
 
 void OnlineMatch::sendNowAndThen(bool now) {

@@ -24,9 +24,11 @@ public:
     /// Handles the network, gives the local input of the update it is asked for (`localInput(update)`), rolls back
     /// if needed and plays one update if the window allows, then sends. True when an update was played.
     bool frame(const std::function<MachineInput(uint32_t update)>& localInput, uint32_t waitMs = 0);
-    /// Handles the network without playing: what was not acknowledged is sent again now and then.
+    /// Handles the network without playing new updates (a late input may still roll back and play the present
+    /// again): what was not acknowledged is sent again now and then.
     void idle(uint32_t waitMs = 0);
     RollbackDriver* getDriver() { return driver.get(); }
+    const RollbackDriver* getDriver() const { return driver.get(); }
     /// Whether the match is over for this machine (see the session's end reason).
     bool hasEnded() const { return session->getPhase() == NetSession::Phase::Ended; }
 

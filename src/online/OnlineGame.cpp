@@ -172,8 +172,21 @@ void OnlineGame::attach(GamePlayState* playState) {
     state = playState;
     localControls = 0;
     ++rounds;
-    if (match->hasBegun() || !isStarted()) return;
-    match->begin(*this, 0);
+    if (!isStarted()) return;
+    if (!match->hasBegun()) match->begin(*this, kRollbackWindow);
+    roundBegan = match->getDriver()->currentUpdate();
+}
+
+int OnlineGame::confirmedRoundUpdates() const {
+    const net::RollbackDriver* driver = match->getDriver();
+    if (!driver) return 0;
+    const uint32_t confirmed = driver->confirmedUpdate();
+    return confirmed > roundBegan ? static_cast<int>(confirmed - roundBegan) : 0;
+}
+
+bool OnlineGame::isEverythingConfirmed() const {
+    const net::RollbackDriver* driver = match->getDriver();
+    return driver && driver->confirmedUpdate() >= driver->currentUpdate();
 }
 
 int32_t OnlineGame::roundSeed() const {
@@ -201,6 +214,18 @@ bool OnlineGame::frame(uint8_t controls) {
     return match->frame([this, seat](uint32_t) {
         return seat < 0 ? net::MachineInput{0} : net::MachineInput{localControls} << (8 * seat);
     });
+}
+
+void OnlineGame::save(int slot) {
+    if (state) state->saveUpdate(slot);
+}
+
+void OnlineGame::restore(int slot) {
+    if (state) state->restoreUpdate(slot);
+}
+
+bool OnlineGame::holdsForConfirmation() const {
+    return !state || state->isRoundChangeDue();
 }
 
 void OnlineGame::advance(const net::SeatInputs& inputs) {

@@ -62,12 +62,21 @@ public:
     const net::Start& getStart() const { return *match->getSession().getStart(); }
     net::RollbackDriver* getDriver() { return match->getDriver(); }
 
-    // The play state as the rollback driver's world. It cannot be kept and brought back yet: the driver plays
-    // it in lockstep (window 0), where nothing is ever undone.
-    void save(int) override {}
-    void restore(int) override {}
+    /// Updates of the attached round that are final on this machine.
+    int confirmedRoundUpdates() const;
+    /// Whether every update played so far is final.
+    bool isEverythingConfirmed() const;
+
+    // The play state as the rollback driver's world.
+    void save(int slot) override;
+    void restore(int slot) override;
     void advance(const net::SeatInputs& inputs) override;
     uint64_t hash() const override;
+    /// A round that is over waits for its last updates to be final before the next one begins.
+    bool holdsForConfirmation() const override;
+
+    /// Updates the driver may play ahead of the others' inputs.
+    static constexpr int kRollbackWindow = 8;
 
 private:
     struct LocalSettings {
@@ -91,4 +100,6 @@ private:
     uint8_t localControls = 0;
     /// Rounds attached so far.
     int rounds = 0;
+    /// The driver's update at which the attached round began.
+    uint32_t roundBegan = 0;
 };

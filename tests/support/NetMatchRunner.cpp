@@ -1,5 +1,6 @@
 #include "tests/support/NetMatchRunner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -67,7 +68,7 @@ int runNetMatch(const NetRunOptions& options) {
     }
     const net::Start& start = *link.getStart();
     MatchRunnerWorld world(start.seed, start.players, start.seatOwner);
-    match.begin(world, 0);
+    match.begin(world, std::clamp(options.window, 0, 8));
     const int self = link.getMachine();
     const auto script =
         MatchRunner::generateScript(static_cast<uint32_t>(start.seed), start.players, options.updates + 16);
@@ -101,6 +102,7 @@ int runNetMatch(const NetRunOptions& options) {
         } else {
             match.idle();
         }
+        world.confirm(match.getDriver()->confirmedUpdate());
         std::this_thread::sleep_for(1ms);
     }
     const double seconds = std::chrono::duration<double>(Clock::now() - began).count();
@@ -123,8 +125,10 @@ int runNetMatch(const NetRunOptions& options) {
     const std::wstring& result = state.getResultText();
     std::printf("machine %d of %d\nupdates %u\nresult %ls\n", self, start.machines, driver.currentUpdate(),
                 result.empty() ? L"(running)" : result.c_str());
-    std::printf("input delay %d\nrollbacks %d\nupdates replayed %d\n", start.inputDelay, driver.rollbacks(),
-                driver.updatesReplayed());
+    const int rollbacks = driver.rollbacks();
+    std::printf("input delay %d\nrollbacks %d\nupdates replayed %d\nmean rollback depth %.2f\n", start.inputDelay,
+                rollbacks, driver.updatesReplayed(),
+                rollbacks > 0 ? static_cast<double>(driver.updatesReplayed()) / rollbacks : 0.0);
     std::printf("bytes per second sent %.0f received %.0f\n", static_cast<double>(sent) / seconds,
                 static_cast<double>(received) / seconds);
     if (options.host) {
