@@ -92,11 +92,14 @@ int runNetMatch(const NetRunOptions& options) {
     auto due = began;
     const auto limit = began + std::chrono::seconds(60 + options.updates / 10);
     net::RollbackDriver& driver = *match.getDriver();
+    match.setUpdateMs(std::chrono::duration<double, std::milli>(updateTime).count());
     const auto target = static_cast<uint32_t>(options.updates);
     while (!match.hasEnded() && Clock::now() < limit &&
            (driver.currentUpdate() < target || driver.confirmedUpdate() < target)) {
         if (driver.currentUpdate() < target && Clock::now() >= due) {
-            if (match.frame(localInput)) due += updateTime;
+            // A frame given up to let the others catch up takes its time as a played one does.
+            const int waitedBefore = match.framesWaited();
+            if (match.frame(localInput) || match.framesWaited() != waitedBefore) due += updateTime;
             // Far behind (a long wait for a peer): catch up a little at a time, not all at once.
             if (Clock::now() - due > 4 * updateTime) due = Clock::now() - 2 * updateTime;
         } else {
@@ -129,6 +132,7 @@ int runNetMatch(const NetRunOptions& options) {
     std::printf("input delay %d\nrollbacks %d\nupdates replayed %d\nmean rollback depth %.2f\n", start.inputDelay,
                 rollbacks, driver.updatesReplayed(),
                 rollbacks > 0 ? static_cast<double>(driver.updatesReplayed()) / rollbacks : 0.0);
+    std::printf("frames waited %d\n", match.framesWaited());
     std::printf("bytes per second sent %.0f received %.0f\n", static_cast<double>(sent) / seconds,
                 static_cast<double>(received) / seconds);
     if (options.host) {

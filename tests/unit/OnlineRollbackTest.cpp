@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "helper/DebugLog.h"
 #include "src/game/GamePlayState.h"
 #include "src/net/RollbackDriver.h"
 #include "tests/support/MatchRunner.h"
@@ -100,6 +101,12 @@ struct LateLine {
     std::vector<std::unique_ptr<net::RollbackDriver>> drivers;
 };
 
+int countdownsOver = 0;
+
+void countCountdowns(const std::wstring& entry) {
+    if (entry.find(L"Countdown over at update") != std::wstring::npos) ++countdownsOver;
+}
+
 int onTime(uint32_t, int, int) {
     return 0;
 }
@@ -128,7 +135,12 @@ TEST(OnlineRollback, LateInputsEndInTheWorldAndReplayOfInputsOnTime) {
         LateLine reference(c.machines, 4, c.owners, 0, c.delay, kUpdates, 11);
         reference.play(onTime);
         LateLine late(c.machines, 4, c.owners, 8, c.delay, kUpdates, 11);
+        // The end of the countdown is logged once on each machine, however often its update is played again.
+        countdownsOver = 0;
+        DebugLog::instance().setListener(countCountdowns);
         late.play(uneven);
+        DebugLog::instance().setListener(nullptr);
+        EXPECT_EQ(countdownsOver, c.machines);
         int rollbacks = 0;
         for (size_t m = 0; m < late.drivers.size(); ++m) {
             ASSERT_EQ(late.drivers[m]->confirmedUpdate(), static_cast<uint32_t>(kUpdates));
