@@ -45,6 +45,13 @@ public:
     std::wstring endReason() const;
     /// A line about the lobby for the options screen ("2 MACHINES · PRESS RUMBLOR! TO START").
     std::wstring lobbyText() const;
+    /// The updates hidden by input delay for a round trip: half of it, at most three.
+    static int delayFor(uint32_t roundTripMs);
+    /// Host: the largest round trip to a joiner now, in milliseconds (0 before anyone joined).
+    uint32_t roundTrip() const;
+    /// The input delay of the match: the started one's, or what the host would start with now (the setting, or
+    /// the round trip's when the setting is "auto").
+    int inputDelay(const RumblorGlobalData& data) const;
     /// The match's settings in the game data for the match; the local ones come back with `giveBackSettings`.
     void takeSettings(RumblorGlobalData& data);
     void giveBackSettings(RumblorGlobalData& data);

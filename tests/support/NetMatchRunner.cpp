@@ -10,6 +10,7 @@
 #include "src/game/GamePlayState.h"
 #include "src/net/MatchCode.h"
 #include "src/net/OnlineMatch.h"
+#include "src/online/OnlineGame.h"
 #include "tests/support/MatchRunnerWorld.h"
 
 namespace {
@@ -21,12 +22,6 @@ using namespace std::chrono_literals;
 constexpr auto kHostLinger = 5s;
 constexpr auto kJoinerLinger = 1s;
 constexpr auto kJoinTimeout = 60s;
-
-uint8_t delayFor(uint32_t roundTripMs) {
-    // Half the round trip hidden by delay, at most three updates; rollback covers the rest.
-    const uint32_t updates = (roundTripMs / 2 + 8) / 17;
-    return static_cast<uint8_t>(updates > 3 ? 3 : updates);
-}
 } // namespace
 
 int runNetMatch(const NetRunOptions& options) {
@@ -57,8 +52,8 @@ int runNetMatch(const NetRunOptions& options) {
             net::Start start;
             start.seed = options.seed;
             start.players = static_cast<uint8_t>(options.players);
-            start.inputDelay =
-                options.inputDelay >= 0 ? static_cast<uint8_t>(options.inputDelay) : delayFor(link.largestRoundTrip());
+            start.inputDelay = static_cast<uint8_t>(
+                options.inputDelay >= 0 ? options.inputDelay : OnlineGame::delayFor(link.largestRoundTrip()));
             link.start(start);
         }
     }
