@@ -1,7 +1,7 @@
 #pragma once
 
 #include <array>
-#include <memory>
+#include <cstdint>
 #include <vector>
 
 #include "helper/Random.h"
@@ -23,6 +23,12 @@ class ComputerPlayer {
 public:
     /// `seed` starts the player's own random stream: the same seed and match give the same choices.
     ComputerPlayer(int playerIndex, ComputerLevel level, int32_t seed = 0);
+    /// A copy holds everything the player remembers (its random stream's place, targets, timers, the shot it
+    /// last judged, its map of the ways round things) and no reference into a world: a copy kept beside a
+    /// world snapshot and assigned back after that snapshot is restored decides exactly as the player did.
+    ComputerPlayer(const ComputerPlayer&) = default;
+    /// Takes on everything the other remembers, as the copy does.
+    ComputerPlayer& operator=(const ComputerPlayer&) = default;
 
     /// The controls to hold in this update. Random choices come from the player's own stream, never from the
     /// world's or the screen's.
@@ -145,7 +151,7 @@ private:
 
     int playerIndex;
     ComputerLevel level;
-    const ComputerTuning& tuning;
+    ComputerTuning tuning;
     RandomStream random;
     int updates = 0;
     int target = -1;
@@ -174,9 +180,10 @@ private:
     bool avoidPickups = false; ///< not behind the target, so nothing to gain from a gamble
     /// Pressing on with armour to spare: mines cost less than a match that never ends.
     bool crossMines = false;
-    /// The last shot judged for noticing, and whether it was noticed: each shot is judged once. Held weakly, so
-    /// that a new bullet made where a spent one lay is never taken for it (replays must decide alike).
-    std::weak_ptr<const Bullet> judgedShot;
+    /// The serial of the last shot judged for noticing (0: none), and whether it was noticed: each shot is judged
+    /// once. A serial, not an address, so that neither a new bullet made where a spent one lay nor a restored
+    /// world handing that bullet's place to another is taken for it.
+    uint32_t judgedShot = 0;
     bool sawShot = false;
     bool dodging = false;
     /// The last update it spent dodging: shots that come soon after are left to chance, so that a stream of

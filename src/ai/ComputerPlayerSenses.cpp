@@ -191,8 +191,8 @@ ComputerPlayer::Threat ComputerPlayer::findThreat(const MatchWorld& state, const
     const float hit = me.radius + game::kBulletRadius + 2.0f;
     const auto horizon = static_cast<float>(tuning.dodgeHorizon);
     const float far = horizon * kBulletSpeed + hit + kDodgeClearance;
-    const Bullet* judged = judgedShot.lock().get();
-    const std::shared_ptr<Bullet>* found = nullptr;
+    // A bullet the world did not number is a new one at every look.
+    const auto isJudged = [&](const Bullet& bullet) { return bullet.serial != 0 && bullet.serial == judgedShot; };
     for (const auto& bullet : state.bullets) {
         if (bullet->spent) continue;
         const TwoFloats from = bullet->getPosition();
@@ -205,16 +205,15 @@ ComputerPlayer::Threat ComputerPlayer::findThreat(const MatchWorld& state, const
         const float t = along / kBulletSpeed;
         if (t > horizon || t >= threat.time) continue;
         const float across = std::fabs(rel.x * h.y - rel.y * h.x);
-        const bool watched = bullet.get() == judged && sawShot;
+        const bool watched = sawShot && isJudged(*bullet);
         if (across > hit + (watched ? kDodgeClearance : 0.0f)) continue;
         threat = {bullet.get(), t, from, h};
-        found = &bullet;
     }
     // A wall in between stops it.
     if (!threat.bullet || !clearLine(state, threat.from, at, game::kBulletRadius)) return {};
     // Each shot is judged once: seen in time, or not at all.
-    if (threat.bullet != judged) {
-        judgedShot = *found;
+    if (!isJudged(*threat.bullet)) {
+        judgedShot = threat.bullet->serial;
         sawShot =
             updates - lastDodge > kDodgeRest && (tuning.dodgeChance >= 1.0f || random.unit() < tuning.dodgeChance);
     }

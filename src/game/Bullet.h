@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,6 +65,9 @@ public:
     std::vector<float> trailAlphas;
     int noCollideTimer = 0;
     bool killedByZombie = false;
+    /// Bullets the world had made before this one, plus one (0: not made by a world): tells one bullet from
+    /// another across a restore, in which an entity's address may pass to a different bullet.
+    uint32_t serial = 0;
     std::vector<std::shared_ptr<BulletCollisionModifier>> collisionModifiers;
     std::vector<std::shared_ptr<BulletDeathModifier>> deathModifiers;
     std::vector<std::shared_ptr<BulletDirectionModifier>> directionModifiers;

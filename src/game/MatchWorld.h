@@ -246,6 +246,8 @@ private:
     ModifierRegistry* effects = nullptr;
     RandomStream random;
     int updateCount = 0;
+    /// Bullets made so far: the next one's serial follows on.
+    uint32_t bulletsMade = 0;
     bool gameOver = false;
     std::wstring resultText;
     ThreeFloats resultColour{1.0f, 1.0f, 1.0f};

@@ -34,6 +34,7 @@ void MatchWorld::addWall(TwoFloats position) {
 void MatchWorld::firePrimary(TwoFloats position, TwoFloats direction, const ThreeFloats& colour,
                              const std::wstring& ownerName) {
     auto bullet = bulletFactory.makeBullet(position, direction, colour, ownerName);
+    bullet->serial = ++bulletsMade;
     bullets.push_back(bullet);
     collidables.push_back(bullet);
     announce(GameEvent::PrimaryFire, position);
@@ -46,6 +47,7 @@ void MatchWorld::addBullet(TwoFloats position, TwoFloats direction, const ThreeF
     // Extra bullets carry the bullet effects only with recursive shots, or explosions would never end.
     auto bullet = recursiveShots ? bulletFactory.makeBullet(position, direction, colour, ownerName)
                                  : std::make_shared<Bullet>(position, direction, colour, ownerName);
+    bullet->serial = ++bulletsMade;
     bullets.push_back(bullet);
     collidables.push_back(bullet);
 }

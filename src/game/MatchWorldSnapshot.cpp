@@ -122,6 +122,7 @@ void MatchWorld::copyFrom(const MatchWorld& other) {
     effects = other.effects;
     random = other.random;
     updateCount = other.updateCount;
+    bulletsMade = other.bulletsMade;
     gameOver = other.gameOver;
     resultText = other.resultText;
     resultColour = other.resultColour;
