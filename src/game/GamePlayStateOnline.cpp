@@ -118,7 +118,14 @@ void GamePlayState::saveUpdate(int slot) {
     s.onlineHeld = onlineHeld;
     for (size_t i = 0; i < computerSeats.size(); ++i) {
         const ComputerSeat& seat = computerSeats[i];
-        s.computers[i] = seat.player ? std::make_unique<ComputerPlayer>(*seat.player) : nullptr;
+        // A player already kept in the slot takes the new state in place: no allocation every update.
+        if (!seat.player) {
+            s.computers[i].reset();
+        } else if (s.computers[i]) {
+            *s.computers[i] = *seat.player;
+        } else {
+            s.computers[i] = std::make_unique<ComputerPlayer>(*seat.player);
+        }
         s.computerHeld[i] = seat.held;
     }
     s.recordedEvents = recording.events.size();
@@ -147,7 +154,13 @@ void GamePlayState::restoreUpdate(int slot) {
     onlineHeld = s.onlineHeld;
     for (size_t i = 0; i < computerSeats.size(); ++i) {
         ComputerSeat& seat = computerSeats[i];
-        seat.player = s.computers[i] ? std::make_unique<ComputerPlayer>(*s.computers[i]) : nullptr;
+        if (!s.computers[i]) {
+            seat.player.reset();
+        } else if (seat.player) {
+            *seat.player = *s.computers[i];
+        } else {
+            seat.player = std::make_unique<ComputerPlayer>(*s.computers[i]);
+        }
         seat.held = s.computerHeld[i];
     }
     recording.events.erase(recording.events.begin() + static_cast<std::ptrdiff_t>(s.recordedEvents),

@@ -46,8 +46,10 @@ struct LateLine {
         return input;
     }
 
-    /// Plays until every machine has every update final; an input given at tick t arrives at tick t + lag.
-    void play(int (*lag)(uint32_t update, int from, int to)) {
+    /// Plays until every machine has every update final; an input given at tick t arrives at tick t + lag. With
+    /// `leaveAt`, the last machine leaves once it has given its inputs up to that update: the others hear at once
+    /// that the computer plays its seat from there on.
+    void play(int (*lag)(uint32_t update, int from, int to), uint32_t leaveAt = 0) {
         struct InFlight {
             int arrives;
             int from;
@@ -62,6 +64,13 @@ struct LateLine {
             for (size_t m = 0; m < drivers.size(); ++m) {
                 net::RollbackDriver& driver = *drivers[m];
                 const int machine = static_cast<int>(m);
+                if (m == left) continue;
+                if (leaveAt > 0 && m + 1 == drivers.size() && driver.knownUntil(machine) == leaveAt) {
+                    left = m;
+                    for (size_t other = 0; other < m; ++other)
+                        EXPECT_TRUE(drivers[other]->dropMachine(machine, leaveAt));
+                    continue;
+                }
                 if (driver.currentUpdate() < target && driver.needsLocalInput()) {
                     const uint32_t update = driver.knownUntil(machine);
                     const net::MachineInput input = localInput(machine, update);
@@ -99,6 +108,8 @@ struct LateLine {
     std::array<std::vector<uint8_t>, net::kSeats> held;
     std::vector<std::unique_ptr<MatchRunnerWorld>> worlds;
     std::vector<std::unique_ptr<net::RollbackDriver>> drivers;
+    /// The machine that left, if one did.
+    size_t left = 99;
 };
 
 int countdownsOver = 0;
@@ -118,31 +129,41 @@ int uneven(uint32_t update, int from, int to) {
 } // namespace
 
 TEST(OnlineRollback, LateInputsEndInTheWorldAndReplayOfInputsOnTime) {
+    constexpr uint8_t kComputer = net::kComputerOwner;
     struct Case {
         const char* name;
         int machines;
         std::array<uint8_t, net::kSeats> owners;
         int delay;
+        uint32_t leaveAt;
     };
     const Case cases[] = {
-        {"two machines, no delay", 2, {0, 1, 0, 1}, 0},
-        {"two machines, two updates of delay", 2, {0, 1, 1, 0}, 2},
-        {"four machines", 4, {0, 1, 2, 3}, 1},
+        {"two machines, no delay", 2, {0, 1, 0, 1}, 0, 0},
+        {"two machines, two updates of delay", 2, {0, 1, 1, 0}, 2, 0},
+        {"four machines", 4, {0, 1, 2, 3}, 1, 0},
+        {"two machines and two computer players", 2, {0, 1, kComputer, kComputer}, 1, 0},
+        {"a machine leaves and the computer plays on", 3, {0, kComputer, 1, 2}, 1, 300},
     };
     constexpr int kUpdates = 420;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LateLine reference(c.machines, 4, c.owners, 0, c.delay, kUpdates, 11);
-        reference.play(onTime);
+        reference.play(onTime, c.leaveAt);
         LateLine late(c.machines, 4, c.owners, 8, c.delay, kUpdates, 11);
         // The end of the countdown is logged once on each machine, however often its update is played again.
         countdownsOver = 0;
         DebugLog::instance().setListener(countCountdowns);
-        late.play(uneven);
+        late.play(uneven, c.leaveAt);
         DebugLog::instance().setListener(nullptr);
         EXPECT_EQ(countdownsOver, c.machines);
+        if (c.leaveAt > 0) {
+            EXPECT_EQ(late.left, late.drivers.size() - 1) << "the machine left";
+            EXPECT_NE(late.worlds[0]->getRunner().state().getComputerPlayer(3), nullptr)
+                << "the computer took its seat";
+        }
         int rollbacks = 0;
         for (size_t m = 0; m < late.drivers.size(); ++m) {
+            if (m == late.left) continue;
             ASSERT_EQ(late.drivers[m]->confirmedUpdate(), static_cast<uint32_t>(kUpdates));
             EXPECT_EQ(late.worlds[m]->hash(), reference.worlds[0]->hash()) << "machine " << m;
             EXPECT_EQ(late.worlds[m]->getRunner().state().getRecording().serialise(),
