@@ -287,35 +287,26 @@ TEST(ComputerPlayer, ChoosesItsTargetByThreatOpportunityAndWhoIsGettingAhead) {
 TEST(ComputerPlayer, DodgesASingleStraightShotByLevel) {
     // A person fires once from 300 px at a computer player standing in the open, from eight directions at
     // several moments. The hard player sees every such shot coming and gets out of its way; the normal one
-    // now and then; the easy one never tries.
+    // now and then; the easy one never tries. (ai_tournament --dodge measures the same over many more shots.)
     constexpr int kMoments = 4;
+    const AiSeat seats[] = {AiSeat::Easy, AiSeat::Normal, AiSeat::Hard};
     int hitsByLevel[3] = {0, 0, 0};
-    for (ComputerLevel level : kLevels) {
+    int dodgesByLevel[3] = {0, 0, 0};
+    for (int level = 0; level < 3; ++level) {
         for (int direction = 0; direction < 8; ++direction) {
             for (int moment = 0; moment < kMoments; ++moment) {
-                MatchFixture match(2, 100 + direction * kMoments + moment);
-                match.state->world().walls.clear();
-                const TwoFloats me{640.0f, 400.0f};
-                const float a = static_cast<float>(direction) * 0.7853982f + 0.3f;
-                const TwoFloats from{me.x + 300.0f * std::cos(a), me.y + 300.0f * std::sin(a)};
-                match.tank(0).setPosition(me, true);
-                match.tank(1).setPosition(from, true);
-                match.state->setComputerPlayer(0, level);
                 // It settles to fighting the shooter first, for a while that differs from shot to shot.
-                match.updates(30 + 11 * moment);
-                const TwoFloats now = match.tank(0).getPosition();
-                match.tank(1).setPosition(vec::add(now, vec::scale(vec::unit(vec::sub(from, now)), 300.0f)), true);
-                match.tank(1).angle = facingAlong(now.x - match.tank(1).x, now.y - match.tank(1).y);
-                match.state->keyPressed(L"P2Primary", L"", 0);
-                match.updates(1);
-                match.state->keyReleased(L"P2Primary", L"", 0);
-                match.updates(80);
-                if (match.tank(0).armour < 1.0f) ++hitsByLevel[static_cast<int>(level)];
+                const float angle = static_cast<float>(direction) * 0.7853982f + 0.3f;
+                const ShotOutcome outcome =
+                    fireSingleShot(100 + direction * kMoments + moment, seats[level], angle, 30 + 11 * moment);
+                hitsByLevel[level] += outcome.hit ? 1 : 0;
+                dodgesByLevel[level] += outcome.dodged ? 1 : 0;
             }
         }
     }
     const int shots = 8 * kMoments;
     EXPECT_GE(hitsByLevel[0], shots * 8 / 10) << "easy";
+    EXPECT_EQ(dodgesByLevel[0], 0) << "easy";
     EXPECT_LT(hitsByLevel[1], hitsByLevel[0]) << "normal";
     EXPECT_GT(hitsByLevel[1], hitsByLevel[2]) << "normal";
     EXPECT_LE(hitsByLevel[2], shots * 2 / 10) << "hard";
