@@ -8,6 +8,7 @@
 #include <iomanip>
 
 #include "SDL2.0Backend/SDL2.0AudioDevice.h"
+#include "SDL2.0Backend/SDL2.0ImageLoader.h"
 #include "SDL2.0Backend/SDL2.0Preloader.h"
 #include "SDL2.0Backend/SDL2.0Screen.h"
 #include "SDL2.0Backend/SDL2.0Screenshot.h"
@@ -23,6 +24,7 @@
 #include "platform/Memory.h"
 #include "sound/PortAudioDevice.h"
 #include "sound/Sounder.h"
+#include "widgets/CursorPictures.h"
 #include "widgets/MouseCursor.h"
 
 namespace {
@@ -200,6 +202,13 @@ void SDL2_0Application::initialise(CmdLineParams& params) {
                   L"SDL2.0Application: Could not initialise SDL_image. Error: " << std::string(IMG_GetError()));
     } else {
         DEBUG_LOG(kSource, 305, L"SDL2.0Application: SDL_image initialised.");
+    }
+    // The cursor draws pictures it is given: they are decoded here, where the pictures are decoded.
+    if (drawer) {
+        const SDL2_0ImageLoader loader;
+        MouseCursor::instance().setPictures({loader.loadImageFromMemory(cursorPng, cursorPngSize),
+                                             loader.loadImageFromMemory(cursorHandPng, cursorHandPngSize),
+                                             loader.loadImageFromMemory(cursorHandClosedPng, cursorHandClosedPngSize)});
     }
 
     // The first state (the game's loading screen) is a registered state like any other.
@@ -406,7 +415,18 @@ void SDL2_0Application::runOnce() {
     while (SDL_PollEvent(&event)) handleEvent(event);
 
     clock.beginFrame(SDL_GetTicks());
-    while (currentState && clock.takeStep()) currentState->update();
+    while (currentState && clock.takeStep()) {
+        if (updatedGeneration == stateGeneration) {
+            currentState->update();
+            continue;
+        }
+        // A state's first update is logged once it is over: a script waiting for it knows that whatever
+        // the state does at once (a replay starts the match in its first update) has been done.
+        updatedGeneration = stateGeneration;
+        const std::wstring name = currentState->getName();
+        currentState->update();
+        DEBUG_LOG(kSource, 349, L"SDL2_0Application: First update of " << name << L" done.");
+    }
 
     if (drawer) {
         drawer->beginFrame();
@@ -418,6 +438,11 @@ void SDL2_0Application::runOnce() {
     }
     if (window) SDL_GL_SwapWindow(window);
     if (currentState && shownGeneration != stateGeneration) logFirstFrame();
+    if (noticeGone) {
+        // A script comparing the screen with a screenshot waits for this: the notice is never in the file.
+        noticeGone = false;
+        DEBUG_LOG(kSource, 440, L"SDL2.0Application: Notice gone from the screen.");
+    }
     if (vsyncRefused) paceWithoutVsync();
 }
 
@@ -583,6 +608,7 @@ void SDL2_0Application::drawNotice() {
     if (notice.empty()) return;
     if (SDL_TICKS_PASSED(SDL_GetTicks(), noticeUntil) || gameHooks().noticeFont.empty()) {
         notice.clear();
+        noticeGone = true;
         return;
     }
     const float* area = drawer->getDrawingAreaSize();

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "SDL2.0Backend/ResourceStore.h"
 #include "SDL2.0Backend/SDL2.0KeyManager.h"
 #include "SDL2.0Backend/SDL2.0Pads.h"
 #include "drawing/FontAtlas.h"
 #include "helper/AppSettings.h"
 #include "helper/Application.h"
 #include "helper/FrameClock.h"
-#include "helper/ResourceStore.h"
 #include "sound/AudioDevice.h"
 
 class Drawer;
@@ -136,6 +136,8 @@ private:
     /// A short line for the player ("SAVED 2026-12-17_10-02-03.PNG") and the tick it goes away at.
     std::wstring notice;
     Uint32 noticeUntil = 0;
+    /// The notice went this frame: logged once the frame without it is shown.
+    bool noticeGone = false;
     FrameClock clock;
     int width = -1;
     int height = -1;
@@ -150,6 +152,7 @@ private:
     bool screenshotRequested = false;
     /// The state generation whose first frame was last logged.
     unsigned long shownGeneration = ~0UL;
+    unsigned long updatedGeneration = ~0UL; ///< the state generation whose first update was logged
     /// Where the drawing area shows in the window, from its top-left (all zero: the whole window).
     float shownX = 0.0f, shownY = 0.0f, shownWidth = 0.0f, shownHeight = 0.0f;
     Uint32 frameStartTicks = 0;

@@ -134,30 +134,34 @@ SDL_Surface* checkAndDecode(const uint8_t* data, size_t size, std::wstring& refu
     return surface;
 }
 
-/// The byte-order format this loader copies for a depth, or unknown for other depths.
+/// The byte-order format this loader copies a surface of a depth in: 24-bit pictures as R, G, B;
+/// every other depth (32-bit, and the 8-bit surfaces of indexed-colour and grey pictures) as R, G, B, A.
 Uint32 wantedFormat(int bytesPerPixel) {
-    if (bytesPerPixel == 4) return SDL_PIXELFORMAT_RGBA32;
-    if (bytesPerPixel == 3) return SDL_PIXELFORMAT_RGB24;
-    return SDL_PIXELFORMAT_UNKNOWN;
+    return bytesPerPixel == 3 ? SDL_PIXELFORMAT_RGB24 : SDL_PIXELFORMAT_RGBA32;
 }
 
 } // namespace
 
 uint8_t* SDL2_0ImageLoader::copyPixels(SDL_Surface* surface, ImageLoadNotes& notes) {
-    const int bytesPerPixel = surface->format->BytesPerPixel;
-    const Uint32 wanted = wantedFormat(bytesPerPixel);
-    if (wanted == SDL_PIXELFORMAT_UNKNOWN) {
-        notes.push_back({63, L"SDL2.0ImageLoader: Could not load image. Image neither 32- or 24-bits."});
-        return nullptr;
+    const int depth = surface->format->BytesPerPixel;
+    const Uint32 wanted = wantedFormat(depth);
+    const int bytesPerPixel = wanted == SDL_PIXELFORMAT_RGB24 ? 3 : 4;
+    if (depth == 3) notes.push_back({58, L"SDL2.0ImageLoader: Image 24bit.  Assuming 24bit RGB format."});
+    if (depth != 3 && depth != 4) {
+        // Indexed-colour and grey pictures decode to 8 bits a pixel (palette, colour key or grey
+        // ramp); SDL's conversion turns the palette into colours and the colour key into alpha 0.
+        notes.push_back({59, L"SDL2.0ImageLoader: Image " + std::to_wstring(surface->format->BitsPerPixel) +
+                                 L"bit.  Converting it to 32bit RGBA."});
     }
-    if (bytesPerPixel == 3) notes.push_back({58, L"SDL2.0ImageLoader: Image 24bit.  Assuming 24bit RGB format."});
-    // Other channel orders of the same depth (BGR files, 32-bit pictures without alpha)
-    // are reordered first, so that every picture reaches the drawer as R, G, B, A.
+    // Other channel orders of the same depth (BGR files, 32-bit pictures without alpha) are
+    // reordered, and other depths converted, so that every picture reaches the drawer as R, G, B, A.
     SDL_Surface* converted = nullptr;
     if (surface->format->format != wanted) {
         converted = SDL_ConvertSurfaceFormat(surface, wanted, 0);
         if (!converted) {
-            notes.push_back({63, L"SDL2.0ImageLoader: Could not load image. Image neither 32- or 24-bits."});
+            std::wstring reason;
+            UTF8File::charToWstring(SDL_GetError(), reason);
+            notes.push_back({63, L"SDL2.0ImageLoader: Could not load image. Could not convert it to RGBA: " + reason});
             return nullptr;
         }
         surface = converted;

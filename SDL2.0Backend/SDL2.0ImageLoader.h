@@ -4,13 +4,7 @@
 #include <string>
 #include <vector>
 
-/// A decoded picture: 8-bit RGBA with premultiplied colour, top row first. `pixels` is
-/// allocated with new[] and belongs to the caller; a failed load is {null, 0, 0}.
-struct ImageData {
-    uint8_t* pixels = nullptr;
-    int width = 0;
-    int height = 0;
-};
+#include "drawing/ImageData.h"
 
 struct SDL_Surface;
 
@@ -21,7 +15,8 @@ struct ImageLoadNote {
 };
 using ImageLoadNotes = std::vector<ImageLoadNote>;
 
-/// Decodes PNG (or anything SDL_image reads) into premultiplied RGBA. Stateless.
+/// Decodes PNG (truecolour, indexed-colour or grey, with or without alpha), JPEG and BMP pictures into
+/// premultiplied RGBA; other formats are refused before decoding. Stateless.
 class SDL2_0ImageLoader {
 public:
     /// Decodes a picture held in memory; logs and returns {null, 0, 0} on failure.
@@ -34,6 +29,6 @@ public:
     static void logNotes(const ImageLoadNotes& notes);
 
 private:
-    /// Copies a decoded surface into premultiplied RGBA; null for depths other than 3 and 4 bytes.
+    /// Copies a decoded surface of any depth into premultiplied RGBA; null when SDL cannot convert it.
     static uint8_t* copyPixels(SDL_Surface* surface, ImageLoadNotes& notes);
 };

@@ -4,11 +4,11 @@
 
 #include <mutex>
 
+#include "SDL2.0Backend/ResourceStore.h"
 #include "drawing/FreetypeFontAtlas.h"
 #include "drawing/FreetypeSingleton.h"
 #include "drawing/TextureAtlas.h"
 #include "helper/DebugLog.h"
-#include "helper/ResourceStore.h"
 #include "sound/GenericFileSounder.h"
 
 SDL2_0Preloader::SDL2_0Preloader(const ResourceStore& store, FontAtlas::Creator* atlasCreator)

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "SDL2.0Backend/SDL2.0ImageLoader.h"
 #include "drawing/DrawingMath.h"
 #include "drawing/GLESShaderSources.h"
 #include "drawing/TextureAtlas.h"
@@ -10,7 +9,6 @@
 #include "helper/AppSettings.h"
 #include "helper/DebugLog.h"
 #include "helper/UTF8File.h"
-#include "drawing/LinePictures.h"
 
 namespace {
 
@@ -31,9 +29,11 @@ std::wstring glText(GLenum name) {
 
 } // namespace
 
-GLESDrawer::GLESDrawer() = default;
+GLESDrawer::GLESDrawer(ImageData line) : defaultLine(line) {}
 
-GLESDrawer::~GLESDrawer() = default;
+GLESDrawer::~GLESDrawer() {
+    delete[] defaultLine.pixels; // never initialised: the picture was not handed over
+}
 
 bool GLESDrawer::initialiseGlew() {
     static bool tried = false;
@@ -154,7 +154,8 @@ void GLESDrawer::createFrameBuffer() {
 }
 
 void GLESDrawer::loadDefaultLine() {
-    ImageData line = SDL2_0ImageLoader().loadImageFromMemory(shaderLinePng, shaderLinePngSize);
+    const ImageData line = defaultLine;
+    defaultLine = ImageData{};
     loadSingleImage(line.pixels, line.width, line.height, defaultLineName);
 }
 

@@ -14,6 +14,7 @@
 #include "drawing/GLESMatrix.h"
 #include "drawing/GLESBatch.h"
 #include "drawing/GLESTextCache.h"
+#include "drawing/ImageData.h"
 #include "drawing/TextLayout.h"
 
 /// The shader renderer: GLSL 1.20 programs and one streamed vertex buffer, in the part of
@@ -23,7 +24,8 @@
 /// GLImmediateDrawer, in the same order.
 class GLESDrawer : public Drawer, public TextLayout::MissingGlyphCallback {
 public:
-    GLESDrawer();
+    /// `defaultLine`: the decoded picture registered as "-default-line-" by initialise (the drawer takes it).
+    explicit GLESDrawer(ImageData defaultLine);
     ~GLESDrawer() override;
     GLESDrawer(const GLESDrawer&) = delete;
     GLESDrawer& operator=(const GLESDrawer&) = delete;
@@ -141,6 +143,8 @@ private:
                           GLDrawingCore::Pixels layout);
     void createFrameBuffer();
     void loadDefaultLine();
+    /// Held from construction until initialise hands it to loadSingleImage.
+    ImageData defaultLine;
     void setProjection(const GLESMatrix& projection);
 
     /// Sends the collected quads to OpenGL with the current program, texture and projection.

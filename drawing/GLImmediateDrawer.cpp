@@ -5,8 +5,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "SDL2.0Backend/SDL2.0ImageLoader.h"
-#include "drawing/LinePictures.h"
 #include "drawing/FreetypeFontAtlas.h"
 #include "helper/AppSettings.h"
 #include "helper/DebugLog.h"
@@ -35,12 +33,14 @@ void blendEquationAdd() {
 }
 } // namespace
 
-GLImmediateDrawer::GLImmediateDrawer() {
+GLImmediateDrawer::GLImmediateDrawer(ImageData line) : defaultLine(line) {
     shaders[L""] = ShaderRecord();
 }
 
 // Textures, programs and the frame buffer end with the OpenGL context.
-GLImmediateDrawer::~GLImmediateDrawer() = default;
+GLImmediateDrawer::~GLImmediateDrawer() {
+    delete[] defaultLine.pixels; // never initialised: the picture was not handed over
+}
 
 void GLImmediateDrawer::initialise(int windowWidth, int windowHeight, const AppSettings& settings) {
     drawing::Fit fit = drawing::fitDrawingArea(windowWidth, windowHeight, settings.drawingWidth, settings.drawingHeight,
@@ -122,7 +122,8 @@ void GLImmediateDrawer::createFrameBuffer() {
 }
 
 void GLImmediateDrawer::loadDefaultLine() {
-    ImageData line = SDL2_0ImageLoader().loadImageFromMemory(immediateLinePng, immediateLinePngSize);
+    const ImageData line = defaultLine;
+    defaultLine = ImageData{};
     loadSingleImage(line.pixels, line.width, line.height, kDefaultLine);
 }
 

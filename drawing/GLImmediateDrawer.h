@@ -8,14 +8,18 @@
 #include "drawing/DrawingMath.h"
 #include "drawing/FontAtlas.h"
 #include "drawing/GLDrawingCore.h"
+#include "drawing/ImageData.h"
 #include "drawing/TextLayout.h"
 
 /// The fixed-function OpenGL renderer: glBegin/glEnd quads, the GL matrix stack and
 /// frame-buffer objects through GLEW's EXT entry points. Main thread only.
 class GLImmediateDrawer : public Drawer, public TextLayout::MissingGlyphCallback {
 public:
-    GLImmediateDrawer();
+    /// `defaultLine`: the decoded picture registered as "-default-line-" by initialise (the drawer takes it).
+    explicit GLImmediateDrawer(ImageData defaultLine);
     ~GLImmediateDrawer() override;
+    GLImmediateDrawer(const GLImmediateDrawer&) = delete;
+    GLImmediateDrawer& operator=(const GLImmediateDrawer&) = delete;
 
     void initialise(int windowWidth, int windowHeight, const AppSettings& settings) override;
     void reservedHook(int) override {}
@@ -87,6 +91,8 @@ private:
 
     void createFrameBuffer();
     void loadDefaultLine();
+    /// Held from construction until initialise hands it to loadSingleImage.
+    ImageData defaultLine;
     /// Pads, uploads and frees the pixels.
     GLDrawingCore::Upload uploadTexture(uint8_t* pixels, int width, int height,
                                         GLDrawingCore::Pixels layout = GLDrawingCore::Pixels::Rgba);

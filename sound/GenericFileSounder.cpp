@@ -157,6 +157,12 @@ int GenericFileSounder::playSound(const std::wstring& name, float level, float p
     return startVoice(name, false, false, std::clamp(level, 0.0f, 1.0f), std::clamp(pan, 0.0f, 1.0f));
 }
 
+bool GenericFileSounder::isSoundPlaying(int voice) const {
+    // A voice the music took over since is no longer the effect it was started for.
+    if (voice < 0 || voice >= sound::kVoiceCount || voice == musicVoice) return false;
+    return voices[static_cast<size_t>(voice)].isActive();
+}
+
 void GenericFileSounder::setMusicDuck(float level) {
     musicDuck = std::clamp(level, 0.0f, 1.0f);
     if (musicVoice >= 0) voices[static_cast<size_t>(musicVoice)].setTargetVolume(musicLevel * musicDuck);

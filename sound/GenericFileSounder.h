@@ -29,20 +29,16 @@ public:
     static PreparedSound prepare(std::shared_ptr<SoundFileLoader> loader, double rate);
 
     /// Fades the current music out and the named sound in, looping, on a free voice.
-    void playMusic(const std::wstring& name);
-    /// Fades the current music out.
-    void stopMusic();
-    /// The music's level, 0..1, kept for music started later too (a paused match turns it down).
-    void setMusicLevel(float level);
+    void playMusic(const std::wstring& name) override;
+    void stopMusic() override;
+    bool isMusicPlaying() const override { return musicVoice >= 0; }
+    void setMusicLevel(float level) override;
     float getMusicLevel() const { return musicLevel; }
-    /// Whether music was started and not stopped since.
-    bool isMusicPlaying() const { return musicVoice >= 0; }
+    void setMusicDuck(float level) override;
     /// Starts the named sound at full level on a free voice; returns the voice, or -1.
     int playSound(const std::wstring& name, bool looping);
-    /// Starts the named sound once at a level (0..1) and place (0 left, 0.5 centre, 1 right); returns the voice, or -1.
-    int playSound(const std::wstring& name, float level, float pan);
-    /// Ducks the music under loud effects for a moment (1 is not ducked); multiplies the music's level.
-    void setMusicDuck(float level);
+    int playSound(const std::wstring& name, float level, float pan) override;
+    bool isSoundPlaying(int voice) const override;
 
     /// The loader thread's body: refills the streamed voices every 62 ms until told to stop.
     bool run() override;

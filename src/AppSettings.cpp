@@ -5,6 +5,7 @@
 
 #include "helper/UTF8File.h"
 
+#include "SDL2.0Backend/SDL2.0Renderers.h"
 #include "drawing/GLESDrawer.h"
 #include "drawing/GLImmediateDrawer.h"
 #include "helper/AppSettings.h"
@@ -138,14 +139,14 @@ std::shared_ptr<GlobalData> createGameData() {
 
 std::shared_ptr<Drawer> createDrawer(const std::wstring& drawerName) {
     if (drawerName == L"GLImmediateDrawer") {
-        return std::make_shared<GLImmediateDrawer>();
+        return makeSDL2_0ImmediateDrawer();
     }
     // Any other name, the empty one and the "0" of "config.txt" included, asks for the shader renderer.
     if (GLESDrawer::isSupported()) {
-        return std::make_shared<GLESDrawer>();
+        return makeSDL2_0ShaderDrawer();
     }
     DEBUG_LOG(L"src/AppSettings.cpp", 143, L"GLESDrawer not supported. Falling back to GLImmediateDrawer");
-    return std::make_shared<GLImmediateDrawer>();
+    return makeSDL2_0ImmediateDrawer();
 }
 } // namespace
 

@@ -1,5 +1,5 @@
 #include "helper/DataFolders.h"
-#include "helper/ResourceStore.h"
+#include "SDL2.0Backend/ResourceStore.h"
 #include "src/AppSettings.h"
 #include "src/atlases/MainAtlas.h"
 #include "src/atlases/OptionsAtlas.h"

@@ -1,8 +1,6 @@
 #include "widgets/MouseCursor.h"
 
-#include "SDL2.0Backend/SDL2.0ImageLoader.h"
 #include "drawing/Drawer.h"
-#include "widgets/CursorPictures.h"
 
 namespace {
 // Hotspots: the arrow's tip and the hand's fingertip, in pixels from the picture's top-left.
@@ -15,30 +13,30 @@ MouseCursor& MouseCursor::instance() {
     return cursor;
 }
 
+void MouseCursor::setPictures(const std::array<ImageData, 3>& pictures) {
+    // Pictures set again before a draw took the last ones replace them.
+    for (ImageData& old : pending) delete[] old.pixels;
+    pending = pictures;
+    picturesPending = true;
+}
+
 void MouseCursor::loadImages(Drawer& drawer) {
-    struct Picture {
-        const wchar_t* name;
-        const unsigned char* data;
-        int size;
-    };
-    const Picture pictures[] = {{arrowImage, cursorPng, cursorPngSize},
-                                {handImage, cursorHandPng, cursorHandPngSize},
-                                {closedHandImage, cursorHandClosedPng, cursorHandClosedPngSize}};
-    for (const Picture& picture : pictures) {
-        ImageData image = SDL2_0ImageLoader().loadImageFromMemory(picture.data, picture.size);
+    for (size_t look = 0; look < pending.size(); ++look) {
         // The drawer takes the pixels; a failed decode hands it null, which it logs and skips.
-        drawer.loadSingleImage(image.pixels, image.width, image.height, picture.name);
+        drawer.loadSingleImage(pending[look].pixels, pending[look].width, pending[look].height, kImageNames[look]);
+        pending[look] = ImageData{};
     }
-    imagesLoaded = true;
+    picturesPending = false;
 }
 
 void MouseCursor::draw(Drawer& drawer) {
-    if (!imagesLoaded) loadImages(drawer);
-    const wchar_t* image = arrowImage;
+    if (picturesPending) loadImages(drawer);
+    Look look = Arrow;
     TwoFloats hotspot = kArrowHotspot;
     if (hand) {
-        image = grabbing ? closedHandImage : handImage;
+        look = grabbing ? ClosedHand : Hand;
         hotspot = kHandHotspot;
     }
-    drawer.drawImage(image, {cursorX - hotspot.x, cursorY - hotspot.y}, {1, 1}, {1, 1, 1}, 1.0f);
+    drawer.drawImage(kImageNames[static_cast<size_t>(look)], {cursorX - hotspot.x, cursorY - hotspot.y}, {1, 1},
+                     {1, 1, 1}, 1.0f);
 }

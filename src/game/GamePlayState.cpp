@@ -11,11 +11,11 @@
 #include "helper/Application.h"
 #include "helper/DebugLog.h"
 #include "helper/Random.h"
-#include "sound/GenericFileSounder.h"
+#include "sound/Sounder.h"
 
 GamePlayState::GamePlayState(Application* application, const std::shared_ptr<Sounder>& theSounder)
     : GameState(application), screen(std::make_unique<MatchScreen>(getDrawingSize().x)), areaSize(getDrawingSize()),
-      sounder(std::dynamic_pointer_cast<GenericFileSounder>(theSounder)) {
+      sounder(theSounder) {
     const float h = areaSize.y;
     screen->resultPosition = {-1000.0f, h / 2.0f + arenaLayout::kCentreTextDrop};
     screen->resultTween.start = screen->resultPosition;

@@ -22,7 +22,6 @@ class DebugConsole;
 class MatchWorld;
 class OnlineGame;
 class RumblorGlobalData;
-class GenericFileSounder;
 class Sounder;
 class Tank;
 struct MatchScreen;
@@ -64,7 +63,7 @@ public:
     TwoFloats getAreaSize() const { return areaSize; }
     const std::shared_ptr<RumblorGlobalData>& getGlobalDataPtr() const { return globalData; }
     /// The mixer, or empty when the state was built without one.
-    const std::shared_ptr<GenericFileSounder>& getSounder() const { return sounder; }
+    const std::shared_ptr<Sounder>& getSounder() const { return sounder; }
     const sfx::SoundEffects& getSoundEffects() const { return soundEffects; }
     bool isGameOver() const;
     /// Countdown, play, result, scoreboard or the session's end.
@@ -187,7 +186,7 @@ private:
     std::unique_ptr<MatchWorld> matchWorld;
     /// The computer players' controls of this update, fed to the world with it.
     std::vector<TankInput> computerInputs;
-    std::shared_ptr<GenericFileSounder> sounder;
+    std::shared_ptr<Sounder> sounder;
     std::shared_ptr<RumblorGlobalData> globalData;
     sfx::SoundEffects soundEffects;
 

@@ -8,7 +8,7 @@
 #include "src/RumblorGlobalData.h"
 #include "src/ai/ComputerPlayer.h"
 #include "src/replay/WorldHash.h"
-#include "sound/GenericFileSounder.h"
+#include "sound/Sounder.h"
 #include "helper/DebugLog.h"
 #include "widgets/MouseCursor.h"
 

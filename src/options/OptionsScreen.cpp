@@ -15,7 +15,7 @@
 #include "src/options/OscDestination.h"
 #include "src/game/GameConstants.h"
 #include "src/game/PlayerMarks.h"
-#include "sound/GenericFileSounder.h"
+#include "sound/Sounder.h"
 #include "widgets/Button.h"
 #include "widgets/HorizontalSlider.h"
 #include "widgets/MouseCursor.h"
@@ -60,7 +60,7 @@ OptionsScreen::OptionsScreen(Application* application, std::shared_ptr<Sounder> 
     if (snowflakes.isEnabled()) snowflakes.setDensity(globalData->snowflakeDensity);
     buildWidgets();
     takeOscDestination();
-    soundEffects.setMixer(std::dynamic_pointer_cast<GenericFileSounder>(sounder));
+    soundEffects.setMixer(sounder);
     soundEffects.setEnabled(globalData->effectsOn);
     soundEffects.setWidth(getDrawingSize().x);
 }
@@ -499,5 +499,5 @@ int OptionsScreen::widgetUnder(const TwoFloats& position) const {
 }
 
 void OptionsScreen::stopMusic() {
-    if (auto mixer = std::dynamic_pointer_cast<GenericFileSounder>(sounder)) mixer->stopMusic();
+    if (sounder) sounder->stopMusic();
 }

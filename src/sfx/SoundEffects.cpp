@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "sound/GenericFileSounder.h"
+#include "sound/Sounder.h"
 
 namespace sfx {
 namespace {
@@ -63,7 +63,7 @@ const EffectStyle& SoundEffects::styleOf(Effect effect) {
     return kStyles[static_cast<size_t>(effect)];
 }
 
-void SoundEffects::setMixer(std::shared_ptr<GenericFileSounder> newMixer) {
+void SoundEffects::setMixer(std::shared_ptr<Sounder> newMixer) {
     mixer = std::move(newMixer);
     playing.clear();
 }
@@ -87,10 +87,9 @@ float SoundEffects::panFor(const Pending& slot) const {
 }
 
 void SoundEffects::prunePlaying() {
-    const int music = mixer->getMusicVoice();
-    playing.erase(std::remove_if(playing.begin(), playing.end(),
-                                 [&](int voice) { return voice == music || !mixer->getVoice(voice).isActive(); }),
-                  playing.end());
+    playing.erase(
+        std::remove_if(playing.begin(), playing.end(), [&](int voice) { return !mixer->isSoundPlaying(voice); }),
+        playing.end());
 }
 
 void SoundEffects::flush() {

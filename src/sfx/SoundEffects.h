@@ -6,7 +6,7 @@
 
 #include "src/sfx/EffectNames.h"
 
-class GenericFileSounder;
+class Sounder;
 
 namespace sfx {
 
@@ -32,7 +32,7 @@ public:
     static constexpr float kDuckedMusicLevel = 0.45f;
 
     /// The mixer to play on; without one every request is dropped.
-    void setMixer(std::shared_ptr<GenericFileSounder> mixer);
+    void setMixer(std::shared_ptr<Sounder> mixer);
     /// Effects off: requests are dropped and nothing ducks.
     void setEnabled(bool on);
     bool isEnabled() const { return enabled; }
@@ -58,7 +58,7 @@ private:
     float panFor(const Pending& pending) const;
     void prunePlaying();
 
-    std::shared_ptr<GenericFileSounder> mixer;
+    std::shared_ptr<Sounder> mixer;
     bool enabled = true;
     float areaWidth = 0.0f; ///< until set, every effect plays in the centre
     std::array<Pending, kEffectCount> pending{};

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "SDL2.0Backend/ResourceStore.h"
 #include "drawing/Drawer.h"
-#include "helper/ResourceStore.h"
 #include "src/game/GameConstants.h"
 
 namespace {

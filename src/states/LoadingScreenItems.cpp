@@ -1,10 +1,10 @@
 // How the loading screen turns one declared resource into something loaded.
+#include "SDL2.0Backend/ResourceStore.h"
 #include "SDL2.0Backend/SDL2.0ImageLoader.h"
 #include "SDL2.0Backend/SDL2.0Preloader.h"
 #include "drawing/Drawer.h"
 #include "drawing/TextureAtlas.h"
 #include "helper/DebugLog.h"
-#include "helper/ResourceStore.h"
 #include "sound/Sounder.h"
 #include "src/states/LoadingScreen.h"
 

@@ -6,39 +6,26 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "SDL2.0Backend/SDL2.0AudioDevice.h"
 #include "helper/FilePath.h"
-#include "sound/AudioDevice.h"
 #include "sound/GenericFileSounder.h"
 #include "sound/VorbisfileLoader.h"
 #include "src/game/Mine.h"
 #include "src/game/Tank.h"
+#include "tests/support/CountingMixer.h"
 #include "tests/support/MatchFixture.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
 constexpr int kFramesPerUpdate = 735; // 44100 / 60
-
-/// The mixer behind the device, counting the frames it has been asked for.
-struct CountingMixer : AudioDeviceCallback {
-    void processAudio(float* inputs, float* outputs, unsigned long frameCount) override {
-        mixer->process(inputs, outputs, frameCount);
-        frames.fetch_add(static_cast<std::int64_t>(frameCount));
-    }
-    std::shared_ptr<GenericFileSounder> mixer = std::make_shared<GenericFileSounder>();
-    std::atomic<std::int64_t> frames{0};
-};
 
 std::shared_ptr<SoundFileLoader> generated(const std::wstring& name) {
     // The tests sit in build/tests; the program and its sounds in build/game.
@@ -74,8 +61,7 @@ Heard play(bool effectsOn, int updates, void (*script)(GamePlayState&, int)) {
         std::int64_t lastEventEnd = 0;
         for (int u = 0; u < updates; ++u) {
             // The match keeps the device's pace: update u once u updates' worth of audio has been asked for.
-            while (sound.frames.load() < std::int64_t(u) * kFramesPerUpdate)
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            sound.waitForFrames(std::int64_t(u) * kFramesPerUpdate);
             script(*state, u);
             const int before = state->getSoundEffects().voicesStarted();
             const std::int64_t now = sound.frames.load();

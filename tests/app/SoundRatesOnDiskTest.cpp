@@ -6,8 +6,6 @@
 
 #include <SDL.h>
 
-#include <atomic>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -15,14 +13,13 @@
 #include <numbers>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "SDL2.0Backend/SDL2.0AudioDevice.h"
 #include "SDL2.0Backend/SDL2.0Thread.h"
-#include "sound/AudioDevice.h"
 #include "sound/GenericFileSounder.h"
 #include "sound/VorbisfileLoader.h"
+#include "tests/support/CountingMixer.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/Tones.h"
 #include "tools/music/OggWriter.h"
@@ -36,28 +33,12 @@ void useSdlThreads() {
     (void)registered;
 }
 
-/// The mixer behind the device, counting the frames it has been asked for.
-struct CountingMixer : AudioDeviceCallback {
-    void processAudio(float* inputs, float* outputs, unsigned long frameCount) override {
-        mixer->process(inputs, outputs, frameCount);
-        frames.fetch_add(static_cast<std::int64_t>(frameCount));
-    }
-    std::shared_ptr<GenericFileSounder> mixer = std::make_shared<GenericFileSounder>();
-    std::atomic<std::int64_t> frames{0};
-};
-
 /// Writes a 440 Hz tone of `seconds` at `rate` as an Ogg Vorbis file.
 void writeTone(const std::string& path, int rate, double seconds, int channels) {
     music::StereoLoop tone(std::int64_t(rate * seconds));
     for (std::int64_t f = 0; f < tone.frames(); ++f)
         tone.add(f, 0.5f * float(std::sin(2.0 * std::numbers::pi * 440.0 * double(f) / rate)), 0.5f);
     ASSERT_TRUE(music::writeOggVorbis(tone, path, 0.5f, "tone", rate, channels)) << path;
-}
-
-void waitForFrames(const CountingMixer& sound, std::int64_t frames) {
-    // Bounded: the driver writes in real time, so this is at most a few seconds.
-    for (int i = 0; i < 3000 && sound.frames.load() < frames; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
 }
 
 /// What the driver wrote, as interleaved stereo samples, with the device asked for `deviceRate`: the
@@ -83,10 +64,10 @@ std::vector<std::int16_t> hear(const TempFolder& temp, int deviceRate) {
 
         const std::int64_t start = sound.frames.load();
         sound.mixer->playSound(L"Effect", false);
-        waitForFrames(sound, start + deviceRate * 9 / 10); // the effect lasts 0.7 s
+        sound.waitForFrames(start + deviceRate * 9 / 10); // the effect lasts 0.7 s
         const std::int64_t musicFrom = sound.frames.load();
         sound.mixer->playMusic(L"Music");
-        waitForFrames(sound, musicFrom + deviceRate * 3 / 2);
+        sound.waitForFrames(musicFrom + deviceRate * 3 / 2);
         device.stop();
     }
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "SDL2.0Backend/SDL2.0ImageLoader.h"
+#include "drawing/LinePictures.h"
 #include "drawing/GLESDrawer.h"
 #include "drawing/GLImmediateDrawer.h"
 #include "drawing/TextLayout.h"
@@ -42,9 +43,11 @@ std::unique_ptr<Drawer> makeDrawer(Renderer renderer) {
         glUseProgram(0);
         glBindVertexArray(0);
         glBindBuffer(GL_ARRAY_BUFFER, 0);
-        drawer = std::make_unique<GLImmediateDrawer>();
+        drawer = std::make_unique<GLImmediateDrawer>(
+            SDL2_0ImageLoader().loadImageFromMemory(immediateLinePng, immediateLinePngSize));
     } else {
-        drawer = std::make_unique<GLESDrawer>();
+        drawer =
+            std::make_unique<GLESDrawer>(SDL2_0ImageLoader().loadImageFromMemory(shaderLinePng, shaderLinePngSize));
     }
     AppSettings settings;
     settings.drawingWidth = kWidth;

@@ -19,17 +19,18 @@
 #include <new>
 #include <vector>
 
+#include "SDL2.0Backend/ResourceStore.h"
 #include "SDL2.0Backend/SDL2.0ImageLoader.h"
+#include "SDL2.0Backend/SDL2.0Renderers.h"
 #include "drawing/GLESDrawer.h"
 #include "drawing/GLImmediateDrawer.h"
 #include "drawing/TextureAtlas.h"
+#include "helper/BuiltInImage.h"
+#include "platform/Memory.h"
 #include "src/game/Bullet.h"
 #include "src/game/MatchWorld.h"
 #include "src/game/Mine.h"
 #include "src/game/ShockwaveEntity.h"
-#include "helper/BuiltInImage.h"
-#include "helper/ResourceStore.h"
-#include "platform/Memory.h"
 #include "tests/support/CrowdedMatch.h"
 #include "tests/support/MatchFixture.h"
 #include "tests/support/RecordingDrawer.h"
@@ -217,8 +218,8 @@ public:
         if (!context) return nullptr;
         if (!drawers[kind]) {
             if (kind == 1 && !GLESDrawer::isSupported()) return nullptr;
-            drawers[kind] = kind == 0 ? std::shared_ptr<Drawer>(std::make_shared<GLImmediateDrawer>())
-                                      : std::shared_ptr<Drawer>(std::make_shared<GLESDrawer>());
+            drawers[kind] = kind == 0 ? std::shared_ptr<Drawer>(makeSDL2_0ImmediateDrawer())
+                                      : std::shared_ptr<Drawer>(makeSDL2_0ShaderDrawer());
             load(*drawers[kind]);
         }
         return drawers[kind].get();

@@ -48,7 +48,7 @@ protected:
     }
 
     AppSettings settings;
-    GLImmediateDrawer drawer;
+    GLImmediateDrawer drawer{gltest::immediateLine()};
 };
 
 } // namespace

@@ -213,10 +213,10 @@ protected:
 
 TEST_F(GLESDrawerTest, DrawsTheSamePictureAsTheImmediateRenderer) {
     ASSERT_TRUE(GLESDrawer::isSupported());
-    GLImmediateDrawer immediateDrawer;
+    GLImmediateDrawer immediateDrawer{gltest::immediateLine()};
     const Capture immediate = captureScene(immediateDrawer);
     restoreFixedFunctionState();
-    GLESDrawer shaderDrawer;
+    GLESDrawer shaderDrawer{gltest::shaderLine()};
     const Capture shader = captureScene(shaderDrawer);
     ASSERT_EQ(immediate.bytes.size(), static_cast<size_t>(kWidth) * kHeight * 3);
     ASSERT_EQ(shader.bytes.size(), immediate.bytes.size());
@@ -259,7 +259,7 @@ TEST_F(GLESDrawerTest, DrawsTheSamePictureAsTheImmediateRenderer) {
 
 TEST_F(GLESDrawerTest, ForgetsTextsNotDrawnForLong) {
     AppSettings settings;
-    GLESDrawer drawer;
+    GLESDrawer drawer{gltest::shaderLine()};
     drawer.initialise(kWidth, kHeight, settings);
     drawer.loadFont(kFontFile, 24.0f, L"TestFont");
     auto frame = [&drawer](TextLayout* drawn) {
@@ -289,7 +289,7 @@ TEST_F(GLESDrawerTest, ForgetsTextsNotDrawnForLong) {
 
 TEST_F(GLESDrawerTest, EmptyShaderNameSelectsTheDefaultProgram) {
     AppSettings settings;
-    GLESDrawer drawer;
+    GLESDrawer drawer{gltest::shaderLine()};
     drawer.initialise(kWidth, kHeight, settings);
     GLint defaultProgram = 0;
     glGetIntegerv(GL_CURRENT_PROGRAM, &defaultProgram);
@@ -313,7 +313,7 @@ TEST_F(GLESDrawerTest, EmptyShaderNameSelectsTheDefaultProgram) {
 // a viewport or the frame's end sends what was collected, and the later draw stays on top.
 TEST_F(GLESDrawerTest, BatchesDrawsOfOneTextureAndKeepsTheirOrder) {
     AppSettings settings;
-    GLESDrawer drawer;
+    GLESDrawer drawer{gltest::shaderLine()};
     gltest::initialiseLikeTheGame(drawer, settings);
     loadResources(drawer);
     struct Case {
@@ -382,7 +382,7 @@ TEST_F(GLESDrawerTest, BatchesDrawsOfOneTextureAndKeepsTheirOrder) {
 // A program of the application's own reads "avlColour" per draw, as before batching.
 TEST_F(GLESDrawerTest, AnotherProgramStillGetsEachDrawsColour) {
     AppSettings settings;
-    GLESDrawer drawer;
+    GLESDrawer drawer{gltest::shaderLine()};
     gltest::initialiseLikeTheGame(drawer, settings);
     drawer.loadShader(
         L"#version 120\nattribute vec4 avlVertexPosition;\nuniform mat4 avlProjectionMatrix;\n"
@@ -446,10 +446,10 @@ Capture captureGreyPictures(Drawer& drawer) {
 
 TEST_F(GLESDrawerTest, GreyPicturesKeptCompactDrawTheSamePixelsAsInRgba) {
     // Grey pictures are stored one byte a texel; the same picture stored in RGBA must look exactly alike.
-    GLImmediateDrawer immediateDrawer;
+    GLImmediateDrawer immediateDrawer{gltest::immediateLine()};
     const Capture immediate = captureGreyPictures(immediateDrawer);
     restoreFixedFunctionState();
-    GLESDrawer shaderDrawer;
+    GLESDrawer shaderDrawer{gltest::shaderLine()};
     const Capture shader = captureGreyPictures(shaderDrawer);
     for (const Capture* capture : {&immediate, &shader}) {
         EXPECT_GT(capture->litPixels(20, 20, 240, 200), 2000);
@@ -493,10 +493,10 @@ std::pair<Capture, Capture> captureFrameBufferImage(Drawer& drawer) {
 } // namespace
 
 TEST_F(GLESDrawerTest, TheFrameBufferImageShowsNothingUntilDrawnIntoThenEveryPixel) {
-    GLImmediateDrawer immediateDrawer;
+    GLImmediateDrawer immediateDrawer{gltest::immediateLine()};
     const auto immediate = captureFrameBufferImage(immediateDrawer);
     restoreFixedFunctionState();
-    GLESDrawer shaderDrawer;
+    GLESDrawer shaderDrawer{gltest::shaderLine()};
     const auto shader = captureFrameBufferImage(shaderDrawer);
     for (const auto* captures : {&immediate, &shader}) {
         const char* renderer = captures == &immediate ? "immediate" : "shader";

@@ -39,7 +39,7 @@ protected:
         return pixels;
     }
     AppSettings settings;
-    GLImmediateDrawer drawer;
+    GLImmediateDrawer drawer{gltest::immediateLine()};
 };
 
 TEST_F(ImmediateDrawer, FilledRectanglesArePremultipliedByAlpha) {

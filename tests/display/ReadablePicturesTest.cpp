@@ -35,7 +35,7 @@ protected:
     }
 
     AppSettings settings;
-    GLImmediateDrawer drawer;
+    GLImmediateDrawer drawer{gltest::immediateLine()};
 };
 
 } // namespace

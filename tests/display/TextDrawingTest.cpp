@@ -42,7 +42,7 @@ protected:
         return boxes;
     }
     AppSettings settings;
-    GLImmediateDrawer drawer;
+    GLImmediateDrawer drawer{gltest::immediateLine()};
 };
 
 TEST_F(TextDrawing, EachFontDrawsGlyphsWhereTheLayoutPutsThem) {

@@ -62,7 +62,7 @@ if [ "$updates" -gt "$limit" ]; then
 fi
 [ -n "$over" ] || { echo "the machine ran under 3 minutes of game time in 600 s: too slow to judge"; kill $pid; exit 1; }
 xdotool search --sync --name 'Rumblor!' windowfocus --sync key Escape
-sleep 0.5
+wait_for "First frame of OptionsScreen shown" 10 2
 xdotool search --sync --name 'Rumblor!' windowfocus --sync key Escape
 for _ in $(seq 1 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
 kill $pid 2>/dev/null || true

@@ -5,14 +5,13 @@ source "$(dirname "$0")/common.bash" "$@"
 export SDL_AUDIODRIVER=dummy
 need_display
 
-# Runs the game in a fresh settings folder for a moment; prints the path of its log.
+# Runs the game in a fresh settings folder until it has shown its first frame; prints the path of its log.
 run() {
   local name=$1; shift
   use_settings "$name"
   "$game" --window --width 640 --height 360 --debug "$@" &
   local pid=$!
-  wait_for_window || true
-  sleep 1
+  wait_for "First frame of LoadingScreen shown" 20 >&2 || { kill $pid; exit 1; }
   kill -TERM $pid
   wait $pid || { echo "$name: exit status $?" >&2; exit 1; }
   ls "$HOME"/ZelkinDebugFile-*.txt

@@ -58,11 +58,10 @@ for signal in TERM INT; do
     fresh
     launch
     log_shows "SDL2.0Application: Event loop started." 20  # the loading screen is the first state
-    if [ "$screen" != LoadingScreen ]; then log_shows "New state created: OptionsScreen" 30; sleep 0.3; fi
+    if [ "$screen" != LoadingScreen ]; then log_shows "First frame of OptionsScreen shown" 30; fi
     if [ "$screen" = GamePlayState ]; then
       xdotool search --sync --name '^Rumblor!$' windowfocus --sync mousemove --window %1 400 384 click 1
-      log_shows "New state created: GamePlayState"
-      sleep 0.5
+      log_shows "First update of GamePlayState done."
     fi
     stop_with "$signal"
     grep -q "^-w 800$" "$settings/config.txt" || fail "config.txt after SIG$signal on $screen"
@@ -202,8 +201,8 @@ fresh
 launch --oscOutput no-such-host.invalid:9000
 log_shows "New state created: OptionsScreen" 30
 xdotool search --sync --name '^Rumblor!$' windowfocus --sync mousemove --window %1 400 384 click 1
-log_shows "New state created: GamePlayState"
-sleep 1
+log_shows "First update of GamePlayState done."
+sleep 1  # the match plays on for a second, its notes going nowhere
 stop_with TERM
 echo "unresolvable OSC host: ok"
 

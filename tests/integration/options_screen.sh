@@ -11,8 +11,7 @@ start_game() {
   rm -f "$HOME"/ZelkinDebugFile-*.txt
   "$game" --window --width 1280 --height 720 --debug &
   pid=$!
-  wait_for "New state created: OptionsScreen"
-  sleep 0.3
+  wait_for "First frame of OptionsScreen shown"
 }
 finish() {  # finish: the program must have ended by itself, cleanly
   for _ in $(seq 1 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
@@ -46,12 +45,10 @@ finish
 start_game
 click 640 615  # the start button, 145 above the bottom
 wait_for "OptionsScreen: Start requested."
-wait_for "GamePlayState"
-# The match (if there is one) goes back to the options screen on "Escape"; a second one quits.
-for _ in 1 2 3; do
-  kill -0 $pid 2>/dev/null || break
-  xdotool key Escape
-  sleep 0.5
-done
+# The match goes back to the options screen on "Escape"; a second one quits.
+wait_for "First frame of GamePlayState shown"
+xdotool key Escape
+wait_for "First frame of OptionsScreen shown" 10 2
+xdotool key Escape
 finish
 echo "options screen: ok"

@@ -52,7 +52,8 @@ pid=$!
 wait_for "New state created: OptionsScreen"
 grep -q "cannot play the replay" "$scratch/err.txt" || { echo "no message: $(cat "$scratch/err.txt")"; exit 1; }
 cat "$scratch/err.txt"
-sleep 1
+# A replay starts its match in the options screen's first update: once that is over, none started.
+wait_for "First update of OptionsScreen done."
 grep -qF "New state created: GamePlayState" "$log" && { echo "a cut replay was played"; exit 1; }
 key Escape
 stop

@@ -5,18 +5,19 @@
 source "$(dirname "$0")/common.bash" "$@"
 need_display
 
-# Runs the given program for two seconds with the given arguments; leaves its log in $log.
+# Runs the given program with the given arguments until its log shows $WAIT_FOR (the options screen's
+# first frame when unset: sound was set up and the loading screen loaded the music) and, with
+# $WAIT_FILE, until that file holds at least 16384 bytes of sound; leaves its log in $log.
 run_game() {
   local program="$1"; shift
   rm -rf "$HOME" "$XDG_CONFIG_HOME"; mkdir -p "$HOME"
   [ -n "${ASOUNDRC:-}" ] && printf '%s\n' "$ASOUNDRC" > "$HOME/.asoundrc"
   "$program" --window --width 640 --height 360 --debug "$@" 2>/dev/null &
-  local pid=$!
-  sleep 2
-  # On a busy machine the loading screen may not have reached the music yet: wait for what the caller expects.
-  if [ -n "${WAIT_FOR:-}" ]; then
-    for _ in $(seq 1 200); do
-      grep -qF -- "$WAIT_FOR" "$HOME"/ZelkinDebugFile-*.txt 2>/dev/null && break
+  pid=$!
+  wait_for "${WAIT_FOR:-First frame of OptionsScreen shown}" 30 || { kill $pid; exit 1; }
+  if [ -n "${WAIT_FILE:-}" ]; then
+    for _ in $(seq 1 100); do
+      [ "$(stat -c %s "$WAIT_FILE" 2>/dev/null || echo 0)" -ge 16384 ] && break
       sleep 0.1
     done
   fi
@@ -30,7 +31,7 @@ run_game() {
 expect_log() { grep -qF -- "$1" "$log" || { echo "missing in the log: $1"; exit 1; }; }
 
 # SDL writes the mixer's output to a file, in real time.
-SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$scratch/sdl.raw" run_game "$game"
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$scratch/sdl.raw" WAIT_FILE="$scratch/sdl.raw" run_game "$game"
 expect_log "SDL2.0Application: Using SDL2.0AudioDevice for sound"
 expect_log "SDL2.0Application: Audio device started."
 expect_log "SDL2.0Application: Audio device samplerate: 44100"
@@ -38,7 +39,7 @@ expect_log "SDL2.0Application: Audio device samplerate: 44100"
 
 # PortAudio on ALSA, whose default device writes to a file: the stream runs and the mixer fills it.
 ASOUNDRC="pcm.!default { type file; slave.pcm \"null\"; file \"$scratch/alsa.raw\"; format \"raw\" }" \
-  run_game "$game" --audio-api ALSA
+  WAIT_FILE="$scratch/alsa.raw" run_game "$game" --audio-api ALSA
 expect_log "PortAudioDevice: Using ALSA API."
 expect_log "PortAudioDevice: Stream started successfully"
 expect_log "SDL2.0Application: Audio device started."

@@ -71,7 +71,8 @@ shoot() {
 
 # In the window: the window's picture.
 shoot Print 1
-sleep 2.5  # the "SAVED <file name>" notice stays two seconds on screen and is not in the saved picture
+# The "SAVED <file name>" notice stays two seconds on screen and is not in the saved picture.
+wait_for "Notice gone from the screen." 10 1
 import -window "$window" "$scratch/window.png"
 [ "$(identify -format '%wx%h' "$shot")" = "800x600" ] || { echo "shot is $(identify -format '%wx%h' "$shot")"; exit 1; }
 like "$shot" "$scratch/window.png"
@@ -79,7 +80,7 @@ like "$shot" "$scratch/window.png"
 # Full screen: the whole screen, the bars black.
 toggle F11 on 3 1280x720
 shoot F12 2
-sleep 2.5
+wait_for "Notice gone from the screen." 10 2
 import -window root "$scratch/screen.png"
 [ "$(identify -format '%wx%h' "$shot")" = "1280x720" ] || { echo "shot is $(identify -format '%wx%h' "$shot")"; exit 1; }
 like "$shot" "$scratch/screen.png"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "SDL2.0Backend/SDL2.0Main.h"
+#include "SDL2.0Backend/SDL2.0Renderers.h"
 #include "drawing/Drawer.h"
 #include "drawing/GLESDrawer.h"
 #include "drawing/GLImmediateDrawer.h"
@@ -51,8 +52,8 @@ public:
 GameStateCreator<RectangleState> rectangleCreator;
 
 std::shared_ptr<Drawer> createDrawer(const std::wstring& name) {
-    if (name == L"GLImmediateDrawer" || !GLESDrawer::isSupported()) return std::make_shared<GLImmediateDrawer>();
-    return std::make_shared<GLESDrawer>();
+    if (name == L"GLImmediateDrawer" || !GLESDrawer::isSupported()) return makeSDL2_0ImmediateDrawer();
+    return makeSDL2_0ShaderDrawer();
 }
 } // namespace
 

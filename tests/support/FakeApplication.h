@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "SDL2.0Backend/ResourceStore.h"
 #include "helper/AppSettings.h"
 #include "helper/Application.h"
 #include "helper/GameState.h"
 #include "helper/GlobalData.h"
-#include "helper/ResourceStore.h"
 
 /// An application without window, GL or sound: records state switches and quits,
 /// so game states run in unit tests.

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include "SDL2.0Backend/SDL2.0ImageLoader.h"
 #include "drawing/Drawer.h"
+#include "drawing/LinePictures.h"
 #include "helper/AppSettings.h"
 
 // The hidden window and OpenGL context that every display test draws into. The
@@ -15,6 +17,15 @@ constexpr int kWindowHeight = 720;
 SDL_Window* window();
 /// Its OpenGL context, current on the main thread.
 SDL_GLContext context();
+
+/// The immediate renderer's "-default-line-" picture, decoded for its constructor.
+inline ImageData immediateLine() {
+    return SDL2_0ImageLoader().loadImageFromMemory(immediateLinePng, immediateLinePngSize);
+}
+/// The shader renderer's "-default-line-" picture, decoded for its constructor.
+inline ImageData shaderLine() {
+    return SDL2_0ImageLoader().loadImageFromMemory(shaderLinePng, shaderLinePngSize);
+}
 
 /// Initialises a drawer on the shared window with the game's 1280-unit area, fitted to the window.
 inline void initialiseLikeTheGame(Drawer& drawer, AppSettings& settings) {

@@ -52,21 +52,36 @@ std::vector<uint8_t> zlibStored(const std::vector<uint8_t>& raw) {
 } // namespace
 
 std::vector<uint8_t> TinyPng::encode(int width, int height, ColourType type, const std::vector<uint8_t>& samples,
-                                     const std::vector<uint8_t>& palette) {
-    const int channels = type == Rgba ? 4 : type == Rgb ? 3 : 1;
+                                     const std::vector<uint8_t>& palette, int bitDepth,
+                                     const std::vector<uint8_t>& transparency) {
+    const int channels = type == Rgba ? 4 : type == Rgb ? 3 : type == GreyAlpha ? 2 : 1;
     std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     std::vector<uint8_t> header;
     put32(header, static_cast<uint32_t>(width));
     put32(header, static_cast<uint32_t>(height));
-    header.insert(header.end(), {8, type, 0, 0, 0});
+    header.insert(header.end(), {static_cast<uint8_t>(bitDepth), type, 0, 0, 0});
     chunk(png, "IHDR", header);
     if (type == Palette) chunk(png, "PLTE", palette);
+    if (!transparency.empty()) chunk(png, "tRNS", transparency);
     std::vector<uint8_t> raw;
-    const size_t rowBytes = static_cast<size_t>(width) * channels;
+    const size_t samplesPerRow = static_cast<size_t>(width) * channels;
     for (int y = 0; y < height; ++y) {
         raw.push_back(0); // no filter
-        raw.insert(raw.end(), samples.begin() + static_cast<long>(y * rowBytes),
-                   samples.begin() + static_cast<long>((y + 1) * rowBytes));
+        const auto row = samples.begin() + static_cast<long>(y * samplesPerRow);
+        if (bitDepth == 8) {
+            raw.insert(raw.end(), row, row + static_cast<long>(samplesPerRow));
+            continue;
+        }
+        // Narrow samples fill each byte from its high bits; the row's last byte is padded with zeros.
+        const int perByte = 8 / bitDepth;
+        for (size_t x = 0; x < samplesPerRow; x += static_cast<size_t>(perByte)) {
+            uint8_t byte = 0;
+            for (int k = 0; k < perByte; ++k) {
+                const uint8_t sample = x + k < samplesPerRow ? row[static_cast<long>(x) + k] : 0;
+                byte |= static_cast<uint8_t>(sample << (8 - bitDepth * (k + 1)));
+            }
+            raw.push_back(byte);
+        }
     }
     chunk(png, "IDAT", zlibStored(raw));
     chunk(png, "IEND", {});

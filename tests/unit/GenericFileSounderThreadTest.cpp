@@ -66,5 +66,16 @@ TEST(GenericFileSounderThreads, StartingAndStoppingMusicWhileMixingAndRefilling)
     }
     done.store(true);
     audio.join();
-    EXPECT_GE(sounder->getMusicVoice(), -1);
+
+    // The last round started the music and left it on. Once every fade has run its course (100000
+    // frames), that voice plays at full level and every voice the rounds stopped has gone quiet:
+    // no start or stop was lost between the threads.
+    const int music = sounder->getMusicVoice();
+    ASSERT_GE(music, 0);
+    std::vector<float> out(11025 * 2);
+    for (int buffer = 0; buffer < 12; ++buffer) sounder->process(nullptr, out.data(), 11025);
+    EXPECT_EQ(sounder->getVoice(music).getFade(), 1.0f);
+    for (int voice = 0; voice < sound::kVoiceCount; ++voice) {
+        EXPECT_EQ(sounder->getVoice(voice).isActive(), voice == music) << "voice " << voice;
+    }
 }

@@ -55,7 +55,7 @@ struct Owned {
 const std::wstring loadingFromMemory = L"SDL2.0ImageLoader: Loading image from memory.";
 const std::wstring failedFromMemory = L"SDL2.0ImageLoader: Could not load image from memory.";
 const std::wstring loadedFromMemory = L"SDL2.0ImageLoader: Image loaded from memory.";
-const std::wstring wrongDepth = L"SDL2.0ImageLoader: Could not load image. Image neither 32- or 24-bits.";
+const std::wstring eightBitConverted = L"SDL2.0ImageLoader: Image 8bit.  Converting it to 32bit RGBA.";
 const std::wstring twentyFourBit = L"SDL2.0ImageLoader: Image 24bit.  Assuming 24bit RGB format.";
 
 } // namespace
@@ -83,12 +83,54 @@ TEST_F(ImageLoaderTest, TwentyFourBitPicturesBecomeOpaqueRgbaDespitePaddedRows) 
     EXPECT_EQ(count(loadedFromMemory), 1);
 }
 
-TEST_F(ImageLoaderTest, RefusesPalettePictures) {
-    ImageData result = load(TinyPng::encode(2, 1, TinyPng::Palette, {0, 1}, {255, 0, 0, 0, 0, 255}));
-    EXPECT_EQ(result.pixels, nullptr);
-    EXPECT_EQ(result.width, 0);
-    EXPECT_EQ(result.height, 0);
-    EXPECT_EQ(logged, (std::vector<std::wstring>{loadingFromMemory, wrongDepth, failedFromMemory}));
+TEST_F(ImageLoaderTest, IndexedColourAndGreyPicturesBecomePremultipliedRgba) {
+    const std::vector<uint8_t> palette = {255, 0, 0, 0, 0, 255, 40, 200, 100};
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> png;
+        std::vector<uint8_t> rgba;
+        bool eightBitSurface; ///< SDL_image hands it over at 8 bits a pixel (palette or grey ramp)
+    };
+    const Case cases[] = {
+        {"palette",
+         TinyPng::encode(3, 1, TinyPng::Palette, {0, 1, 2}, palette),
+         {255, 0, 0, 255, 0, 0, 255, 255, 40, 200, 100, 255},
+         true},
+        {"4-bit palette, padded row",
+         TinyPng::encode(3, 2, TinyPng::Palette, {2, 1, 0, 0, 0, 1}, palette, 4),
+         {40, 200, 100, 255, 0, 0, 255, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 0, 0, 255, 255},
+         true},
+        {"palette, one entry transparent",
+         TinyPng::encode(3, 1, TinyPng::Palette, {0, 1, 2}, palette, 8, {255, 0}),
+         {255, 0, 0, 255, 0, 0, 0, 0, 40, 200, 100, 255},
+         true},
+        {"palette with partial alpha",
+         TinyPng::encode(2, 1, TinyPng::Palette, {0, 2}, palette, 8, {128, 255, 0}),
+         {128, 0, 0, 128, 0, 0, 0, 0},
+         false},
+        {"grey",
+         TinyPng::encode(3, 1, TinyPng::Grey, {0, 128, 255}),
+         {0, 0, 0, 255, 128, 128, 128, 255, 255, 255, 255, 255},
+         true},
+        {"1-bit grey",
+         TinyPng::encode(3, 1, TinyPng::Grey, {1, 0, 1}, {}, 1),
+         {255, 255, 255, 255, 0, 0, 0, 255, 255, 255, 255, 255},
+         true},
+        {"grey with alpha",
+         TinyPng::encode(2, 1, TinyPng::GreyAlpha, {200, 128, 90, 255}),
+         {100, 100, 100, 128, 90, 90, 90, 255},
+         false},
+    };
+    for (const Case& c : cases) {
+        logged.clear();
+        Owned result(load(c.png));
+        ASSERT_NE(result.image.pixels, nullptr) << c.what << ": " << ::testing::PrintToString(logged);
+        EXPECT_EQ(static_cast<size_t>(result.image.width) * result.image.height * 4, c.rgba.size()) << c.what;
+        EXPECT_EQ(pixels(result.image), c.rgba) << c.what;
+        std::vector<std::wstring> expected = {loadingFromMemory, loadedFromMemory};
+        if (c.eightBitSurface) expected.insert(expected.begin() + 1, eightBitConverted);
+        EXPECT_EQ(logged, expected) << c.what;
+    }
 }
 
 TEST_F(ImageLoaderTest, RefusesBytesThatAreNoPicture) {

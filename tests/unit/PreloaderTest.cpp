@@ -1,18 +1,19 @@
 // Pictures and sounds decoded ahead of the loading screen on a thread of their own.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "SDL2.0Backend/ResourceStore.h"
 #include "SDL2.0Backend/SDL2.0ImageLoader.h"
 #include "SDL2.0Backend/SDL2.0Preloader.h"
 #include "SDL2.0Backend/SDL2.0Thread.h"
 #include "drawing/FreetypeFontAtlas.h"
 #include "drawing/TextureAtlas.h"
 #include "helper/DebugLog.h"
-#include "helper/ResourceStore.h"
 #include "sound/GenericFileSounder.h"
 #include "sound/SoundConstants.h"
 #include "src/states/LoadingScreen.h"
@@ -42,7 +43,9 @@ struct LogCapture {
 
 /// "<name>.syn" files read as synthetic sounds of the length in their name ("music-100000.syn").
 struct SyntheticCreator : SoundFileLoader::Creator {
+    std::atomic<int> made{0}; ///< loaders created, on whichever thread
     std::shared_ptr<SoundFileLoader> create(const FilePath& path) override {
+        made.fetch_add(1);
         const std::wstring name = path.getFileNameWithoutExtension();
         return std::make_shared<SyntheticSoundLoader>(name, std::stoll(name.substr(name.find(L'-') + 1)));
     }
@@ -154,16 +157,42 @@ TEST(Preloader, SoundsArriveDecodedAsTheMixerKeepsThem) {
     EXPECT_GE(mixer->playSound(L"music-100000", false), 0) << "the streamed sound plays too";
 }
 
+// A preloader that goes before the loading screen took everything neither waits for results that
+// will never come nor writes what it kept for later: only what was taken reaches the log. (The
+// sanitizer build also finds any decoded picture it failed to free.)
 TEST(Preloader, GoesWithoutWaitingForWhatWasNeverTaken) {
     useSdlThreads();
     FakeApplication app;
     useSyntheticSounds(app.resources);
-    { SDL2_0Preloader neverBegun(app.resources); }
+    NotingCreator fonts;
+    syntheticCreator.made = 0;
     {
-        SDL2_0Preloader untaken(app.resources);
+        LogCapture capture;
+        { SDL2_0Preloader neverBegun(app.resources, &fonts); }
+        EXPECT_EQ(syntheticCreator.made, 0) << "nothing is decoded before begin";
+        EXPECT_TRUE(fonts.asked.empty());
+        for (const std::wstring& entry : logged)
+            EXPECT_NE(entry.rfind(L"SDL2.0ImageLoader", 0), 0u) << "nothing decoded, nothing to write: " << entry;
+    }
+
+    std::vector<std::wstring> takenEntries;
+    {
+        LogCapture capture;
+        delete[] SDL2_0ImageLoader()
+            .loadImageFromMemory(app.resources.atlases[0]->data, app.resources.atlases[0]->dataSize)
+            .pixels;
+        takenEntries = logged;
+    }
+    LogCapture capture;
+    {
+        SDL2_0Preloader untaken(app.resources, &fonts);
         untaken.begin();
-        delete[] untaken.takeAtlasPicture(0).pixels;
-    } // the sanitizer build finds any picture left behind
+        ImageData first = untaken.takeAtlasPicture(0);
+        EXPECT_NE(first.pixels, nullptr);
+        delete[] first.pixels;
+        // Everything after the first atlas is decoded, built or still being made when it goes.
+    }
+    EXPECT_EQ(logged, takenEntries) << "only the taken picture's entries are written";
 }
 
 TEST(LoadingScreen, BackgroundSoundsAreNoStepsAndJoinTheMixerBeforeTheSwitch) {

@@ -1,4 +1,4 @@
-#include "helper/ResourceStore.h"
+#include "SDL2.0Backend/ResourceStore.h"
 
 #include "helper/GameHooks.h"
 #include "sound/VorbisfileLoader.h"
