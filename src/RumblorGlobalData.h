@@ -85,6 +85,8 @@ public:
     std::wstring onlineNotice;
     /// The addresses joined lately, kept in "options.txt".
     RecentAddresses recentAddresses;
+    /// Updates a hosted match plays each input after it was given (0..3); -1 chooses from the round trip.
+    int onlineInputDelay = -1;
     /// The seed of every following match's world (tests, the match runner); empty draws a fresh one per match.
     std::optional<int32_t> matchSeed;
 };

@@ -3,6 +3,7 @@
 #include "src/ai/ComputerPlayer.h"
 #include "src/game/ArenaLayout.h"
 #include "src/game/GameConstants.h"
+#include "src/game/GamePlayStateSlot.h"
 #include "src/game/MatchScreen.h"
 #include "src/game/MatchWorld.h"
 #include "src/RumblorGlobalData.h"
@@ -61,7 +62,11 @@ GamePlayState::~GamePlayState() {
     // The next state (the options screen, a new match) hears the music at its own level.
     if (paused && sounder) sounder->setMusicLevel(1.0f);
     // A match left before its end is recorded too.
-    if (!playback && !replayWritten && updateCount > 0) writeReplay();
+    if (holding) {
+        if (!replaySaved && updateCount > 0) saveReplayFile();
+    } else if (!playback && !replayWritten && updateCount > 0) {
+        writeReplay();
+    }
     if (online) online->detach(this);
 }
 
@@ -144,18 +149,8 @@ void GamePlayState::update() {
 }
 
 void GamePlayState::updateWorld() {
-    globalData->oscOutput.update(getApplication()->getTicks());
-    // The effects asked for by the last update: an update's identical events play as one voice.
-    soundEffects.flush();
+    animateScreen();
     screen->consoleKeyAllowed = true;
-    if (screen->snowflakes.isEnabled()) screen->snowflakes.update();
-
-    flashesLeft = 1;
-    sparks.update();
-    arena.updateColours();
-    if (matchWorld->isGameOver() && !screen->resultTween.isFinished()) screen->resultTween.update(1.0f);
-    arena.updateShake();
-    screen->pickupBanner.update();
     computerInputs.clear();
     // The countdown: nobody moves or fires, the computer players included; held keys wait for "GO!".
     if (!phases.playersAct()) return;
@@ -164,16 +159,40 @@ void GamePlayState::updateWorld() {
     handleWorldEvents();
 }
 
+void GamePlayState::animateScreen() {
+    globalData->oscOutput.update(getApplication()->getTicks());
+    // The effects asked for by the last update: an update's identical events play as one voice.
+    soundEffects.flush();
+    if (screen->snowflakes.isEnabled()) screen->snowflakes.update();
+    flashesLeft = 1;
+    sparks.update();
+    arena.updateColours();
+    if (matchWorld->isGameOver() && !screen->resultTween.isFinished()) screen->resultTween.update(1.0f);
+    arena.updateShake();
+    screen->pickupBanner.update();
+}
+
 void GamePlayState::handleWorldEvents() {
     for (const MatchEvent& event : matchWorld->getEvents()) {
-        switch (event.kind) {
-        case MatchEvent::Kind::Announce: announce(event.event, event.at); break;
-        case MatchEvent::Kind::Flash: collisionFlash(event.at); break;
-        case MatchEvent::Kind::Banner: screen->pickupBanner.addLine(event.text, event.colour); break;
-        case MatchEvent::Kind::HudText: setHudText(event.player, event.text, event.colour); break;
+        // The HUD lines are the match's own record of who killed whom; the rest waits, online, until final.
+        if (event.kind == MatchEvent::Kind::HudText) {
+            setHudText(event.player, event.text, event.colour);
+        } else if (holding && !heldUpdates.empty()) {
+            heldUpdates.back().events.push_back(event);
+        } else {
+            present(event);
         }
     }
     matchWorld->clearEvents();
+}
+
+void GamePlayState::present(const MatchEvent& event) {
+    switch (event.kind) {
+    case MatchEvent::Kind::Announce: announce(event.event, event.at); break;
+    case MatchEvent::Kind::Flash: collisionFlash(event.at); break;
+    case MatchEvent::Kind::Banner: screen->pickupBanner.addLine(event.text, event.colour); break;
+    case MatchEvent::Kind::HudText: setHudText(event.player, event.text, event.colour); break;
+    }
 }
 
 void GamePlayState::collisionFlash(TwoFloats point) {

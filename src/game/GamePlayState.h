@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -114,6 +115,18 @@ public:
     /// One update of an online match with every seat's input (control bits, and the bit that hands the seat
     /// to the computer); the same inputs play the same update on every machine.
     void stepOnline(const std::array<uint8_t, 4>& seatInputs);
+    /// From now on `stepOnline` keeps what each update shows, sounds and logs until `confirmUpdates` says the
+    /// update is final, so an update played again after a rollback is never heard twice.
+    void holdUntilConfirmed() { holding = true; }
+    /// Keeps everything an update changes in that slot: the world, the phases, the seats, the held inputs, the
+    /// computer players, the replay so far, the session's score and the HUD lines.
+    void saveUpdate(int slot);
+    /// Puts the match back as it was saved in that slot; what the updates after it held back is forgotten.
+    void restoreUpdate(int slot);
+    /// The round's first `updates` updates are final: what they held back is shown, sounded and logged now.
+    void confirmUpdates(int updates);
+    /// Online: the round is over and the next one waits until every update of this one is final.
+    bool isRoundChangeDue() const { return roundChangeDue; }
 
     /// Background, border and accent colours with their tweens, and the shake.
     ArenaFrame arena;
@@ -181,6 +194,14 @@ private:
     /// A key or stick of this machine in an online match: it only changes what this machine's seat holds.
     void onlineControl(const std::wstring& action, bool pressed);
     void drawOnline(Drawer& drawer);
+    /// What the world did, as the screen and the speakers take it: sparks, flashes, banners, sounds.
+    void present(const MatchEvent& event);
+    /// The screen's own motion (sparks, colours, shake, banner, snow) for one update.
+    void animateScreen();
+    /// The simulation of one update after its inputs: computer players, the world, the phases and the count.
+    void simulateUpdate();
+    /// Writes the recording to the replay file; online only its final updates.
+    void saveReplayFile();
 
     TwoFloats areaSize;
     std::unique_ptr<MatchWorld> matchWorld;
@@ -226,4 +247,21 @@ private:
     uint8_t localControls = 0;
     /// Online: frames in a row in which the other machines' inputs had not come.
     int stalledFrames = 0;
+
+    /// What one update held back until it is final: its events for the screen and speakers, its log entries, and
+    /// whether it closed the replay.
+    struct HeldUpdate {
+        int update = 0;
+        std::vector<MatchEvent> events;
+        std::vector<std::wstring> log;
+        bool replayClosed = false;
+    };
+    struct UpdateSlot;
+    bool holding = false;
+    std::deque<HeldUpdate> heldUpdates;
+    std::vector<std::unique_ptr<UpdateSlot>> slots;
+    /// Updates of this round known to be final.
+    int confirmedCount = 0;
+    bool roundChangeDue = false;
+    bool replaySaved = false;
 };

@@ -1,10 +1,14 @@
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <optional>
 
 #include "drawing/Drawer.h"
 #include "helper/DebugLog.h"
 #include "src/RumblorGlobalData.h"
 #include "src/game/ArenaLayout.h"
 #include "src/game/GameConstants.h"
+#include "src/game/GamePlayStateSlot.h"
 #include "src/game/GamePlayState.h"
 #include "src/game/MatchScreen.h"
 #include "src/game/MatchWorld.h"
@@ -31,6 +35,7 @@ void GamePlayState::takeOnlineMatch() {
     if (globalData->online->hasEnded()) return;
     online = globalData->online;
     online->takeSettings(*globalData);
+    holdUntilConfirmed();
     // The first round takes the match's seed here; later rounds go on from the counter where the last one left it.
     online->attach(this);
     DEBUG_LOG(kSource, __LINE__,
@@ -40,18 +45,29 @@ void GamePlayState::takeOnlineMatch() {
 
 void GamePlayState::updateOnline() {
     if (online->hasEnded()) {
-        // The match stops here on this machine; what was played is kept.
-        if (!replayWritten && updateCount > 0) {
+        // The match stops here on this machine; what was played and is final is kept.
+        if (!replaySaved && updateCount > 0) {
             DEBUG_LOG(kSource, __LINE__, L"GamePlayState: Online match ended: " << online->endReason());
-            writeReplay();
+            saveReplayFile();
         }
         arena.updateColours();
         return;
     }
     stalledFrames = online->frame(localControls) ? 0 : stalledFrames + 1;
+    confirmUpdates(online->confirmedRoundUpdates());
+    animateScreen();
+    // Every machine starts the next round after the same update, once nothing of this one can change.
+    if (roundChangeDue && online->isEverythingConfirmed()) continueSession();
 }
 
 void GamePlayState::stepOnline(const std::array<uint8_t, 4>& seatInputs) {
+    std::optional<DebugLogHold> logHold;
+    if (holding) {
+        // An update played again replaces what it held back the first time.
+        while (!heldUpdates.empty() && heldUpdates.back().update >= updateCount) heldUpdates.pop_back();
+        heldUpdates.push_back(HeldUpdate{updateCount, {}, {}, false});
+        logHold.emplace();
+    }
     for (size_t seat = 0; seat < matchWorld->tanks.size() && seat < seatInputs.size(); ++seat) {
         const uint8_t now = seatInputs[seat];
         uint8_t& before = onlineHeld[seat];
@@ -69,9 +85,136 @@ void GamePlayState::stepOnline(const std::array<uint8_t, 4>& seatInputs) {
         if (now & kComputerBit) setMatchSeat(static_cast<int>(seat), true, 1);
         before = now;
     }
-    updateWorld();
+    if (!holding) {
+        updateWorld();
+        advancePhases();
+        finishUpdate();
+        return;
+    }
+    simulateUpdate();
+    heldUpdates.back().log = logHold->take();
+}
+
+void GamePlayState::simulateUpdate() {
+    computerInputs.clear();
+    if (phases.playersAct()) {
+        if (!matchWorld->isGameOver()) runComputerPlayers();
+        matchWorld->update(computerInputs);
+        handleWorldEvents();
+    }
     advancePhases();
     finishUpdate();
+}
+
+void GamePlayState::saveUpdate(int slot) {
+    if (slot < 0) return;
+    if (slots.size() <= static_cast<size_t>(slot)) slots.resize(static_cast<size_t>(slot) + 1);
+    auto& kept = slots[static_cast<size_t>(slot)];
+    if (!kept) kept = std::make_unique<UpdateSlot>();
+    UpdateSlot& s = *kept;
+    matchWorld->save(s.world);
+    s.phases = phases;
+    s.seats = matchSeats;
+    s.onlineHeld = onlineHeld;
+    for (size_t i = 0; i < computerSeats.size(); ++i) {
+        const ComputerSeat& seat = computerSeats[i];
+        // A player already kept in the slot takes the new state in place: no allocation every update.
+        if (!seat.player) {
+            s.computers[i].reset();
+        } else if (s.computers[i]) {
+            *s.computers[i] = *seat.player;
+        } else {
+            s.computers[i] = std::make_unique<ComputerPlayer>(*seat.player);
+        }
+        s.computerHeld[i] = seat.held;
+    }
+    s.recordedEvents = recording.events.size();
+    s.recordedHashes = recording.hashes.size();
+    s.recordedUpdates = recording.updates;
+    s.updateCount = updateCount;
+    s.replayWritten = replayWritten;
+    s.roundRecorded = roundRecorded;
+    s.roundChangeDue = roundChangeDue;
+    s.joinBannerTimer = joinBannerTimer;
+    s.session = globalData->session;
+    s.hudTexts.resize(screen->hudEntries.size());
+    s.hudColours.resize(screen->hudEntries.size());
+    for (size_t i = 0; i < screen->hudEntries.size(); ++i) {
+        s.hudTexts[i] = screen->hudEntries[i].text;
+        s.hudColours[i] = screen->hudEntries[i].colour;
+    }
+}
+
+void GamePlayState::restoreUpdate(int slot) {
+    if (slot < 0 || static_cast<size_t>(slot) >= slots.size() || !slots[static_cast<size_t>(slot)]) return;
+    const UpdateSlot& s = *slots[static_cast<size_t>(slot)];
+    matchWorld->restore(s.world);
+    phases = s.phases;
+    matchSeats = s.seats;
+    onlineHeld = s.onlineHeld;
+    for (size_t i = 0; i < computerSeats.size(); ++i) {
+        ComputerSeat& seat = computerSeats[i];
+        if (!s.computers[i]) {
+            seat.player.reset();
+        } else if (seat.player) {
+            *seat.player = *s.computers[i];
+        } else {
+            seat.player = std::make_unique<ComputerPlayer>(*s.computers[i]);
+        }
+        seat.held = s.computerHeld[i];
+    }
+    recording.events.erase(recording.events.begin() + static_cast<std::ptrdiff_t>(s.recordedEvents),
+                           recording.events.end());
+    recording.hashes.erase(recording.hashes.begin() + static_cast<std::ptrdiff_t>(s.recordedHashes),
+                           recording.hashes.end());
+    recording.updates = s.recordedUpdates;
+    updateCount = s.updateCount;
+    replayWritten = s.replayWritten;
+    roundRecorded = s.roundRecorded;
+    roundChangeDue = s.roundChangeDue;
+    joinBannerTimer = s.joinBannerTimer;
+    globalData->session = s.session;
+    for (size_t i = 0; i < screen->hudEntries.size() && i < s.hudTexts.size(); ++i) {
+        const ThreeFloats& colour = screen->hudEntries[i].colour;
+        const ThreeFloats& kept = s.hudColours[i];
+        if (screen->hudEntries[i].text != s.hudTexts[i] || colour.x != kept.x || colour.y != kept.y ||
+            colour.z != kept.z)
+            setHudText(static_cast<int>(i), s.hudTexts[i], s.hudColours[i]);
+    }
+    // What the undone updates held back never happened.
+    while (!heldUpdates.empty() && heldUpdates.back().update >= updateCount) heldUpdates.pop_back();
+}
+
+void GamePlayState::confirmUpdates(int updates) {
+    confirmedCount = std::max(confirmedCount, std::min(updates, updateCount));
+    while (!heldUpdates.empty() && heldUpdates.front().update < confirmedCount) {
+        const HeldUpdate done = std::move(heldUpdates.front());
+        heldUpdates.pop_front();
+        // Each update flashes the colours once at most, as it would have played at once.
+        flashesLeft = 1;
+        for (const MatchEvent& event : done.events) present(event);
+        if (!done.log.empty()) DebugLog::instance().writeHeld(done.log);
+        if (done.replayClosed) saveReplayFile();
+    }
+}
+
+void GamePlayState::saveReplayFile() {
+    replaySaved = true;
+    if (globalData->replayPath.empty()) return;
+    // Only final updates go into the file: every machine writes the same one, whenever it stops.
+    Replay final = recording;
+    if (!replayWritten || final.updates > confirmedCount) {
+        final.updates = confirmedCount;
+        std::erase_if(final.events, [this](const Replay::Event& e) { return e.update >= confirmedCount; });
+        std::erase_if(final.hashes, [this](const Replay::Hash& h) { return h.update > confirmedCount; });
+    }
+    std::string reason;
+    if (final.save(globalData->replayPath, reason)) {
+        DEBUG_LOG(kSource, __LINE__, L"GamePlayState: Replay written to " << globalData->replayPath.getPath());
+    } else {
+        DEBUG_LOG(kSource, __LINE__,
+                  L"GamePlayState: Could not write the replay " << globalData->replayPath.getPath() << L": " << reason);
+    }
 }
 
 void GamePlayState::onlineControl(const std::wstring& action, bool pressed) {

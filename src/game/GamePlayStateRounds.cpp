@@ -59,7 +59,12 @@ void GamePlayState::advancePhases() {
     if (now == MatchPhases::Phase::Scoreboard && !playback && phases.getTicks() >= kUnattendedScoreboardUpdates) {
         bool anyPerson = false;
         for (size_t i = 0; i < matchWorld->tanks.size(); ++i) anyPerson |= !matchSeats[i].computer;
-        if (online || !anyPerson) continueSession();
+        // A round played ahead of the others' inputs changes only once it is final (see updateOnline).
+        if (holding && online) {
+            roundChangeDue = true;
+        } else if (online || !anyPerson) {
+            continueSession();
+        }
     }
 }
 

@@ -149,7 +149,14 @@ void GamePlayState::finishUpdate() {
     if (!playback && matchWorld->isGameOver() && !replayWritten) {
         DEBUG_LOG(kSource, 135,
                   L"GamePlayState: Match over after " << updateCount << L" updates: " << matchWorld->getResultText());
-        writeReplay();
+        if (holding) {
+            // The file is written once this update is final.
+            replayWritten = true;
+            recording.updates = updateCount;
+            if (!heldUpdates.empty()) heldUpdates.back().replayClosed = true;
+        } else {
+            writeReplay();
+        }
     }
 }
 

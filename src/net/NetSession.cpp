@@ -299,9 +299,9 @@ void NetSession::hostHandle(ENetPeer* peer, Peer& info, const Message& message) 
 }
 
 bool NetSession::takeInputs(ENetPeer* peer, Peer& info, const Inputs& inputs) {
-    (void)peer;
     if (phase != Phase::Playing || !driver) return true;
     info.acks = inputs.acks;
+    noteProgress(info.machine, inputs, peer->roundTripTime);
     for (int b = 0; b < inputs.blockCount; ++b) {
         const InputBlock& block = inputs.blocks[static_cast<size_t>(b)];
         // A joiner speaks for its own machine only.
@@ -338,6 +338,7 @@ void NetSession::joinerHandle(const Message& message) {
     } else if (const Inputs* inputs = std::get_if<Inputs>(&message)) {
         if (phase == Phase::Playing && driver) {
             hostAcks = inputs->acks;
+            if (hostPeer) noteProgress(0, *inputs, hostPeer->roundTripTime);
             for (int b = 0; b < inputs->blockCount && !fault; ++b) {
                 const InputBlock& block = inputs->blocks[static_cast<size_t>(b)];
                 fault = block.machine == machine || block.machine >= startSettings->machines;
@@ -501,6 +502,30 @@ void NetSession::sendInputs() {
         ++compared;
         it = joinerHashes.erase(it);
     }
+}
+
+void NetSession::noteProgress(int from, const Inputs& inputs, uint32_t roundTrip) {
+    Progress& p = progress[static_cast<size_t>(from)];
+    // Messages come out of order: an older count says nothing new.
+    if (p.heard && inputs.senderUpdate < p.update) return;
+    p = {true, inputs.senderUpdate, enet_time_get(), roundTrip};
+}
+
+double NetSession::updatesAhead(uint32_t localUpdate, double updateMs) const {
+    const uint32_t now = enet_time_get();
+    double ahead = 0.0;
+    bool any = false;
+    for (int m = 0; m < kMaxMachines; ++m) {
+        const Progress& p = progress[static_cast<size_t>(m)];
+        if (!p.heard || m == machine || (driver && driver->droppedFrom(m) != RollbackDriver::kNever)) continue;
+        // Where the other machine stands now: what it said, plus what it played since it said so.
+        const double elapsedMs = static_cast<double>(now - p.at) + p.roundTrip / 2.0;
+        const double theirs = p.update + elapsedMs / updateMs;
+        const double mine = static_cast<double>(localUpdate) - theirs;
+        ahead = any ? std::max(ahead, mine) : mine;
+        any = true;
+    }
+    return ahead;
 }
 
 void NetSession::outOfSync(uint32_t update, uint64_t hostHash, uint64_t otherHash) {

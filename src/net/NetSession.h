@@ -89,6 +89,10 @@ public:
     uint64_t bytesReceived() const;
     /// Peers dropped for a bad message, a wrong code or flooding.
     int peersRefused() const { return refused; }
+    /// How many updates this machine has played beyond the machines it hears from directly (a joiner: the host;
+    /// the host: the joiner furthest behind), each estimated from its last message, the time since and half the
+    /// round trip; 0 before any message came.
+    double updatesAhead(uint32_t localUpdate, double updateMs) const;
 
 private:
     struct Peer {
@@ -141,6 +145,15 @@ private:
     /// Joiners' hashes of updates the host has not confirmed yet.
     std::vector<JoinerHash> joinerHashes;
     std::array<uint32_t, kMaxMachines> hostAcks{};
+    /// The last update count each machine sent, when it came, and the round trip to its sender then.
+    struct Progress {
+        bool heard = false;
+        uint32_t update = 0;
+        uint32_t at = 0;
+        uint32_t roundTrip = 0;
+    };
+    std::array<Progress, kMaxMachines> progress{};
+    void noteProgress(int from, const Inputs& inputs, uint32_t roundTrip);
     std::vector<HashReport> hashLog;
     int compared = 0;
     int refused = 0;

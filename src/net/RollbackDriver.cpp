@@ -139,6 +139,17 @@ void RollbackDriver::play(uint32_t update) {
 }
 
 bool RollbackDriver::step() {
+    correct();
+    if (world.holdsForConfirmation()) return false;
+    const uint32_t until = inputsKnown();
+    if (until != kNever && current >= until + static_cast<uint32_t>(config.window)) return false;
+    if (needsLocalInput()) return false;
+    play(current);
+    ++current;
+    return true;
+}
+
+void RollbackDriver::correct() {
     if (firstWrong < current) {
         const uint32_t target = firstWrong;
         world.restore(static_cast<int>(target % static_cast<uint32_t>(config.window + 1)));
@@ -148,12 +159,6 @@ bool RollbackDriver::step() {
         for (uint32_t u = target; u < present; ++u) play(u);
     }
     firstWrong = kNever;
-    const uint32_t until = inputsKnown();
-    if (until != kNever && current >= until + static_cast<uint32_t>(config.window)) return false;
-    if (needsLocalInput()) return false;
-    play(current);
-    ++current;
-    return true;
 }
 
 std::vector<HashReport> RollbackDriver::takeConfirmedHashes() {

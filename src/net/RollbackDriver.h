@@ -23,6 +23,9 @@ public:
     virtual void advance(const SeatInputs& inputs) = 0;
     /// The world hash now.
     virtual uint64_t hash() const = 0;
+    /// Whether the world has come to a point (a round's end) it must not pass before every input of the updates
+    /// played so far is known: nothing after it could be rolled back.
+    virtual bool holdsForConfirmation() const { return false; }
 };
 
 /// Who plays which seat and how far ahead of the confirmed inputs a machine may run.
@@ -57,6 +60,8 @@ public:
     /// Rolls back when an input was mispredicted, then plays one update unless the window is full.
     /// False when it must wait for remote inputs.
     bool step();
+    /// Only the first half of a step: when an input was mispredicted, goes back and plays again to the present.
+    void correct();
 
     /// Updates played so far.
     uint32_t currentUpdate() const { return current; }

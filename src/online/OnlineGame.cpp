@@ -24,12 +24,6 @@ float fromWire(uint8_t steps) {
     return static_cast<float>(steps) / net::kStrengthSteps;
 }
 
-/// Half the round trip hidden by input delay, at most three updates; rollback or waiting covers the rest.
-uint8_t delayFor(uint32_t roundTripMs) {
-    const uint32_t updates = (roundTripMs / 2 + 8) / 17;
-    return static_cast<uint8_t>(std::min<uint32_t>(updates, 3));
-}
-
 std::wstring widen(const std::string& text) {
     return std::wstring(text.begin(), text.end());
 }
@@ -40,6 +34,21 @@ std::string narrow(const std::wstring& text) {
     return bytes;
 }
 } // namespace
+
+int OnlineGame::delayFor(uint32_t roundTripMs) {
+    // Half the round trip hidden by input delay, at most three updates; rollback covers the rest.
+    const uint32_t updates = (roundTripMs / 2 + 8) / 17;
+    return static_cast<int>(std::min<uint32_t>(updates, 3));
+}
+
+uint32_t OnlineGame::roundTrip() const {
+    return match->getSession().largestRoundTrip();
+}
+
+int OnlineGame::inputDelay(const RumblorGlobalData& data) const {
+    if (isStarted()) return getStart().inputDelay;
+    return data.onlineInputDelay >= 0 ? std::min(data.onlineInputDelay, 3) : delayFor(roundTrip());
+}
 
 OnlineGame::OnlineGame(std::unique_ptr<net::NetSession> session)
     : match(std::make_unique<net::OnlineMatch>(std::move(session))) {}
@@ -114,7 +123,7 @@ bool OnlineGame::start(const RumblorGlobalData& data) {
     // The match's seed; the world draws everything else from it on every machine alike.
     start.seed = freshRandomSeed();
     start.players = static_cast<uint8_t>(std::clamp(data.numPlayers, 2, 4));
-    start.inputDelay = delayFor(session.largestRoundTrip());
+    start.inputDelay = static_cast<uint8_t>(inputDelay(data));
     start.maxPickups = static_cast<uint8_t>(std::clamp(data.maxPickups, 1, 4));
     const auto& generators = optionsLayout::kGenerators;
     const auto found = std::find(generators.begin(), generators.end(), data.pickupGeneratorName);
@@ -172,8 +181,21 @@ void OnlineGame::attach(GamePlayState* playState) {
     state = playState;
     localControls = 0;
     ++rounds;
-    if (match->hasBegun() || !isStarted()) return;
-    match->begin(*this, 0);
+    if (!isStarted()) return;
+    if (!match->hasBegun()) match->begin(*this, kRollbackWindow);
+    roundBegan = match->getDriver()->currentUpdate();
+}
+
+int OnlineGame::confirmedRoundUpdates() const {
+    const net::RollbackDriver* driver = match->getDriver();
+    if (!driver) return 0;
+    const uint32_t confirmed = driver->confirmedUpdate();
+    return confirmed > roundBegan ? static_cast<int>(confirmed - roundBegan) : 0;
+}
+
+bool OnlineGame::isEverythingConfirmed() const {
+    const net::RollbackDriver* driver = match->getDriver();
+    return driver && driver->confirmedUpdate() >= driver->currentUpdate();
 }
 
 int32_t OnlineGame::roundSeed() const {
@@ -201,6 +223,18 @@ bool OnlineGame::frame(uint8_t controls) {
     return match->frame([this, seat](uint32_t) {
         return seat < 0 ? net::MachineInput{0} : net::MachineInput{localControls} << (8 * seat);
     });
+}
+
+void OnlineGame::save(int slot) {
+    if (state) state->saveUpdate(slot);
+}
+
+void OnlineGame::restore(int slot) {
+    if (state) state->restoreUpdate(slot);
+}
+
+bool OnlineGame::holdsForConfirmation() const {
+    return !state || state->isRoundChangeDue();
 }
 
 void OnlineGame::advance(const net::SeatInputs& inputs) {

@@ -45,6 +45,13 @@ public:
     std::wstring endReason() const;
     /// A line about the lobby for the options screen ("2 MACHINES · PRESS RUMBLOR! TO START").
     std::wstring lobbyText() const;
+    /// The updates hidden by input delay for a round trip: half of it, at most three.
+    static int delayFor(uint32_t roundTripMs);
+    /// Host: the largest round trip to a joiner now, in milliseconds (0 before anyone joined).
+    uint32_t roundTrip() const;
+    /// The input delay of the match: the started one's, or what the host would start with now (the setting, or
+    /// the round trip's when the setting is "auto").
+    int inputDelay(const RumblorGlobalData& data) const;
     /// The match's settings in the game data for the match; the local ones come back with `giveBackSettings`.
     void takeSettings(RumblorGlobalData& data);
     void giveBackSettings(RumblorGlobalData& data);
@@ -62,12 +69,21 @@ public:
     const net::Start& getStart() const { return *match->getSession().getStart(); }
     net::RollbackDriver* getDriver() { return match->getDriver(); }
 
-    // The play state as the rollback driver's world. It cannot be kept and brought back yet: the driver plays
-    // it in lockstep (window 0), where nothing is ever undone.
-    void save(int) override {}
-    void restore(int) override {}
+    /// Updates of the attached round that are final on this machine.
+    int confirmedRoundUpdates() const;
+    /// Whether every update played so far is final.
+    bool isEverythingConfirmed() const;
+
+    // The play state as the rollback driver's world.
+    void save(int slot) override;
+    void restore(int slot) override;
     void advance(const net::SeatInputs& inputs) override;
     uint64_t hash() const override;
+    /// A round that is over waits for its last updates to be final before the next one begins.
+    bool holdsForConfirmation() const override;
+
+    /// Updates the driver may play ahead of the others' inputs.
+    static constexpr int kRollbackWindow = 8;
 
 private:
     struct LocalSettings {
@@ -91,4 +107,6 @@ private:
     uint8_t localControls = 0;
     /// Rounds attached so far.
     int rounds = 0;
+    /// The driver's update at which the attached round began.
+    uint32_t roundBegan = 0;
 };

@@ -20,6 +20,9 @@ struct OptionField {
     std::wstring (*write)(const RumblorGlobalData& data);
     /// False when the value is not one this option can have.
     bool (*read)(const std::wstring& value, RumblorGlobalData& data);
+    /// When given: the option is left out of the file while it holds its default, so that a file written by this
+    /// build stays readable by older ones (which refuse a name they do not know) unless the option is used.
+    bool (*isDefault)(const RumblorGlobalData& data) = nullptr;
 };
 
 std::string narrow(const std::wstring& text) {
@@ -182,6 +185,18 @@ const OptionField kFields[] = {
          data.recentAddresses = recent;
          return true;
      }},
+    // The input delay of the matches this machine hosts: "auto" (from the round trip) or 0..3 updates.
+    {L"inputDelay",
+     [](const RumblorGlobalData& data) {
+         return data.onlineInputDelay < 0 ? std::wstring(L"auto") : std::to_wstring(data.onlineInputDelay);
+     },
+     [](const std::wstring& value, RumblorGlobalData& data) {
+         int parsed = -1;
+         if (value != L"auto" && !parseWhole(value, 0, 3, parsed)) return false;
+         data.onlineInputDelay = parsed;
+         return true;
+     },
+     [](const RumblorGlobalData& data) { return data.onlineInputDelay < 0; }},
     {L"seat1", writeSeat<0>, readSeat<0>},
     {L"seat2", writeSeat<1>, readSeat<1>},
     {L"seat3", writeSeat<2>, readSeat<2>},
@@ -201,7 +216,10 @@ FilePath OptionsFile::defaultPath() {
 
 std::wstring OptionsFile::format(const RumblorGlobalData& data) {
     std::wstring text;
-    for (const OptionField& field : kFields) text += std::wstring(field.name) + L" " + field.write(data) + L"\n";
+    for (const OptionField& field : kFields) {
+        if (field.isDefault && field.isDefault(data)) continue;
+        text += std::wstring(field.name) + L" " + field.write(data) + L"\n";
+    }
     return text;
 }
 

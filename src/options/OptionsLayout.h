@@ -85,6 +85,8 @@ inline constexpr Box kFirstRecent{72, 652, 119, 24};
 inline constexpr float kRecentStep = 123;
 inline constexpr int kRecentShown = 2;
 inline constexpr Box kLeaveButton{72, 636, 242, 38};
+/// Hosting: the input delay with the round trip it was chosen from; a click goes AUTO, 0, 1, 2, 3, AUTO.
+inline constexpr Box kDelayBox{72, 584, 242, 20};
 static_assert(kOnlinePanel.y + kOnlinePanel.height <= arenaLayout::kDrawingHeight - 32);
 
 /// The pickup generators in the order of their radio buttons.

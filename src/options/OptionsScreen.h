@@ -16,6 +16,7 @@
 class Button;
 class HorizontalSlider;
 class RadioButtons;
+class OnlineGame;
 class RumblorGlobalData;
 class Sounder;
 
@@ -94,6 +95,8 @@ private:
     void joinOnline();
     void leaveOnline();
     void drawOnline(Drawer& drawer);
+    /// The online panel's input delay line: the host's choice, which a click changes.
+    void drawDelay(Drawer& drawer, const OnlineGame& online);
     /// The seat's lines while a lobby plans the seats; false when there is no lobby.
     bool onlineSeatLines(int seat, std::array<std::wstring, 3>& lines) const;
     /// Players in the lobby's plan, else the chosen number.

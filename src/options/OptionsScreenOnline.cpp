@@ -115,6 +115,12 @@ bool OptionsScreen::clickOnline(const TwoFloats& position) {
     }
     if (globalData->online) {
         if (inside(kLeaveButton, position)) leaveOnline();
+        if (globalData->online && globalData->online->isHost() && inside(kDelayBox, position)) {
+            // AUTO, 0, 1, 2, 3 and round again.
+            int& delay = globalData->onlineInputDelay;
+            delay = delay >= 3 ? -1 : delay + 1;
+            saveOptions();
+        }
         return true;
     }
     typing = Field::None;
@@ -223,7 +229,8 @@ void OptionsScreen::drawOnline(Drawer& drawer) {
             texts.draw(drawer, L"CODE " + std::wstring(code.begin(), code.end()), L"KilledByFont",
                        {kAddressField.x, kHostButton.y + 34.0f}, 240.0f, 0, 0.9f, kCode);
         }
-        texts.draw(drawer, status, L"KilledByFont", {kAddressField.x, kAddressField.y + 40.0f}, kAddressField.width, 0,
+        drawDelay(drawer, *online);
+        texts.draw(drawer, status, L"KilledByFont", {kAddressField.x, kAddressField.y + 46.0f}, kAddressField.width, 0,
                    kSmallestText, white);
         button(kLeaveButton, L"LEAVE", 0.1f);
         return;
@@ -251,4 +258,21 @@ void OptionsScreen::drawOnline(Drawer& drawer) {
         texts.draw(drawer, recent[static_cast<size_t>(i)], L"KilledByFont", {box.x + 4.0f, box.y + 19.0f},
                    box.width - 8.0f, 0, kSmallestText, kHint);
     }
+}
+
+void OptionsScreen::drawDelay(Drawer& drawer, const OnlineGame& online) {
+    constexpr ThreeFloats kHint{0.7f, 0.7f, 0.7f};
+    const Box& box = kDelayBox;
+    if (!online.isHost()) {
+        texts.draw(drawer, L"INPUT DELAY · THE HOST'S", L"KilledByFont", {box.x, box.y + 16.0f}, box.width, 0,
+                   kSmallestText, kHint);
+        return;
+    }
+    // The host's machine chooses for everyone: from the round trip to the furthest joiner, unless set here.
+    drawer.fillRect({box.x, box.y}, {box.width, box.height}, game::kWhite, 0.06f);
+    const bool automatic = globalData->onlineInputDelay < 0;
+    std::wstring line = (automatic ? L"DELAY AUTO " : L"DELAY ") + std::to_wstring(online.inputDelay(*globalData));
+    if (online.roundTrip() > 0) line += L" · PING " + std::to_wstring(online.roundTrip()) + L" MS";
+    texts.draw(drawer, line, L"KilledByFont", {box.x + 4.0f, box.y + 16.0f}, box.width - 8.0f, 0, kSmallestText,
+               game::kWhite);
 }

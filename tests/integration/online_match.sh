@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Online matches headless: match_runner machines through the test relay on 127.0.0.1, two on a clean line and
-# four on a poor one (100 ms round trip, 20 ms jitter, 5 % loss, 1 % doubled and reordered). Every machine must
-# end with the same world hash and write the same replay, byte for byte. ONLINE_ROUNDS=20 plays each match 20
-# times (the long run, by hand), each with a seed of its own from ONLINE_FIRST_SEED (7) on; ONLINE_UPDATES sets
-# the length (600).
+# Online matches headless: match_runner machines through the test relay on 127.0.0.1, two and four on a clean
+# line and on a poor one (100 ms round trip, 20 ms jitter, 5 % loss, 1 % doubled and reordered). Every machine
+# must end with the same world hash and write the same replay, byte for byte; on the poor line the machines play
+# ahead of each other's inputs and must have rolled back. ONLINE_ROUNDS=20 plays each match 20 times (the long
+# run, by hand), each with a seed of its own from ONLINE_FIRST_SEED (7) on; ONLINE_UPDATES sets the length (600).
 source "$(dirname "$0")/common.bash" "$@"
 bin="$(dirname "$game")/../tests"
 updates=${ONLINE_UPDATES:-600}
@@ -42,13 +42,21 @@ play() {
   for m in $(seq 1 $((machines - 1))); do
     cmp "$scratch/$name.0.replay" "$scratch/$name.$m.replay" || { echo "$name: replays differ"; exit 1; }
   done
+  local rollbacks depth
+  rollbacks=$(awk '/^rollbacks /{s += $2} END {print s + 0}' "$scratch/$name".[0-9])
+  depth=$(awk '/^rollbacks /{r += $2} /^updates replayed /{u += $3} END {printf "%.2f", r ? u / r : 0}' \
+    "$scratch/$name".[0-9])
+  if [[ $name == poor* && $rollbacks -eq 0 ]]; then echo "$name: nobody rolled back on the poor line"; exit 1; fi
   echo "$name: $machines machines agree on $(grep -h '^hash ' "$scratch/$name.0"), replays identical;" \
     "host sent $(awk '/^bytes per second/{print $5}' "$scratch/$name.0") B/s," \
-    "a joiner $(awk '/^bytes per second/{print $5}' "$scratch/$name.1") B/s"
+    "a joiner $(awk '/^bytes per second/{print $5}' "$scratch/$name.1") B/s;" \
+    "$rollbacks rollbacks of $depth updates on average"
 }
 
 first=${ONLINE_FIRST_SEED:-7}
 for seed in $(seq "$first" $((first - 1 + ${ONLINE_ROUNDS:-1}))); do
-  play "clean$seed" 2
-  play "poor$seed" 4 --rtt 100 --jitter 20 --loss 5 --dup 1 --reorder 1 --seed "$seed"
+  play "clean2-$seed" 2
+  play "clean4-$seed" 4
+  play "poor2-$seed" 2 --rtt 100 --jitter 20 --loss 5 --dup 1 --reorder 1 --seed "$seed"
+  play "poor4-$seed" 4 --rtt 100 --jitter 20 --loss 5 --dup 1 --reorder 1 --seed "$seed"
 done

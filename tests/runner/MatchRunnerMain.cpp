@@ -12,7 +12,8 @@
 // exit status 0 when all agree, 1 when one differs, 2 when the file is refused.
 //   match_runner --host PORT [--machines N] [--delay D] ... | --join HOST:PORT --code CODE ...
 // plays the match online with the other machines, this one's seats scripted (see NetMatchRunner.h);
-// --replay FILE writes this machine's replay, --fast plays up to 400 updates a second instead of 60.
+// --replay FILE writes this machine's replay, --fast plays up to 400 updates a second instead of 60, --window N
+// plays up to N updates ahead of the others' inputs (8; 0 is lockstep).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -117,6 +118,7 @@ const std::vector<Option>& options() {
         {"--delay", "0..3", [](Settings& s, const char* v) { s.net.inputDelay = std::atoi(v); }},
         {"--replay", "FILE", [](Settings& s, const char* v) { s.net.replayFile = v; }},
         {"--fast", "", [](Settings& s, const char*) { s.net.fast = true; }},
+        {"--window", "0..8", [](Settings& s, const char* v) { s.net.window = std::atoi(v); }},
     };
     return table;
 }

@@ -9,32 +9,27 @@ std::array<bool, 4> computerSeats(const std::array<uint8_t, net::kSeats>& seatOw
     for (size_t seat = 0; seat < computer.size(); ++seat) computer[seat] = seatOwner[seat] == net::kComputerOwner;
     return computer;
 }
-
-std::wstring actionName(int seat, int control) {
-    return L"P" + std::to_wstring(seat + 1) + controlName(control);
-}
 } // namespace
 
 MatchRunnerWorld::MatchRunnerWorld(int32_t seed, int players, const std::array<uint8_t, net::kSeats>& seatOwner)
-    : runner(std::make_unique<MatchRunner>(seed, players, computerSeats(seatOwner))) {}
+    : runner(std::make_unique<MatchRunner>(seed, players, computerSeats(seatOwner))) {
+    runner->state().holdUntilConfirmed();
+}
+
+void MatchRunnerWorld::save(int slot) {
+    runner->state().saveUpdate(slot);
+}
+
+void MatchRunnerWorld::restore(int slot) {
+    runner->state().restoreUpdate(slot);
+}
 
 void MatchRunnerWorld::advance(const net::SeatInputs& inputs) {
-    GamePlayState& state = runner->state();
-    for (int seat = 0; seat < net::kSeats; ++seat) {
-        const uint8_t now = inputs[static_cast<size_t>(seat)];
-        uint8_t& before = held[static_cast<size_t>(seat)];
-        if (before & net::kComputerBit) continue;
-        // The seat's person left: the controls it held are let go, and the computer plays on.
-        const uint8_t controls = (now & net::kComputerBit) ? 0 : now;
-        for (int control = 0; control < kControlCount; ++control) {
-            const auto bit = static_cast<uint8_t>(1u << control);
-            if ((controls & bit) && !(before & bit)) state.keyPressed(actionName(seat, control), L"", 0);
-            if (!(controls & bit) && (before & bit)) state.keyReleased(actionName(seat, control), L"", 0);
-        }
-        if (now & net::kComputerBit) state.setMatchSeat(seat, true, 1);
-        before = now;
-    }
-    runner->run(1);
+    runner->state().stepOnline(inputs);
+}
+
+void MatchRunnerWorld::confirm(uint32_t updates) {
+    runner->state().confirmUpdates(static_cast<int>(updates));
 }
 
 std::vector<uint8_t> MatchRunnerWorld::heldControls(const std::vector<MatchRunner::Input>& script, int seat,

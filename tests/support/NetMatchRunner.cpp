@@ -1,5 +1,6 @@
 #include "tests/support/NetMatchRunner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -9,6 +10,7 @@
 #include "src/game/GamePlayState.h"
 #include "src/net/MatchCode.h"
 #include "src/net/OnlineMatch.h"
+#include "src/online/OnlineGame.h"
 #include "tests/support/MatchRunnerWorld.h"
 
 namespace {
@@ -20,12 +22,6 @@ using namespace std::chrono_literals;
 constexpr auto kHostLinger = 5s;
 constexpr auto kJoinerLinger = 1s;
 constexpr auto kJoinTimeout = 60s;
-
-uint8_t delayFor(uint32_t roundTripMs) {
-    // Half the round trip hidden by delay, at most three updates; rollback covers the rest.
-    const uint32_t updates = (roundTripMs / 2 + 8) / 17;
-    return static_cast<uint8_t>(updates > 3 ? 3 : updates);
-}
 } // namespace
 
 int runNetMatch(const NetRunOptions& options) {
@@ -56,8 +52,8 @@ int runNetMatch(const NetRunOptions& options) {
             net::Start start;
             start.seed = options.seed;
             start.players = static_cast<uint8_t>(options.players);
-            start.inputDelay =
-                options.inputDelay >= 0 ? static_cast<uint8_t>(options.inputDelay) : delayFor(link.largestRoundTrip());
+            start.inputDelay = static_cast<uint8_t>(
+                options.inputDelay >= 0 ? options.inputDelay : OnlineGame::delayFor(link.largestRoundTrip()));
             link.start(start);
         }
     }
@@ -67,7 +63,7 @@ int runNetMatch(const NetRunOptions& options) {
     }
     const net::Start& start = *link.getStart();
     MatchRunnerWorld world(start.seed, start.players, start.seatOwner);
-    match.begin(world, 0);
+    match.begin(world, std::clamp(options.window, 0, 8));
     const int self = link.getMachine();
     const auto script =
         MatchRunner::generateScript(static_cast<uint32_t>(start.seed), start.players, options.updates + 16);
@@ -91,16 +87,20 @@ int runNetMatch(const NetRunOptions& options) {
     auto due = began;
     const auto limit = began + std::chrono::seconds(60 + options.updates / 10);
     net::RollbackDriver& driver = *match.getDriver();
+    match.setUpdateMs(std::chrono::duration<double, std::milli>(updateTime).count());
     const auto target = static_cast<uint32_t>(options.updates);
     while (!match.hasEnded() && Clock::now() < limit &&
            (driver.currentUpdate() < target || driver.confirmedUpdate() < target)) {
         if (driver.currentUpdate() < target && Clock::now() >= due) {
-            if (match.frame(localInput)) due += updateTime;
+            // A frame given up to let the others catch up takes its time as a played one does.
+            const int waitedBefore = match.framesWaited();
+            if (match.frame(localInput) || match.framesWaited() != waitedBefore) due += updateTime;
             // Far behind (a long wait for a peer): catch up a little at a time, not all at once.
             if (Clock::now() - due > 4 * updateTime) due = Clock::now() - 2 * updateTime;
         } else {
             match.idle();
         }
+        world.confirm(match.getDriver()->confirmedUpdate());
         std::this_thread::sleep_for(1ms);
     }
     const double seconds = std::chrono::duration<double>(Clock::now() - began).count();
@@ -123,8 +123,11 @@ int runNetMatch(const NetRunOptions& options) {
     const std::wstring& result = state.getResultText();
     std::printf("machine %d of %d\nupdates %u\nresult %ls\n", self, start.machines, driver.currentUpdate(),
                 result.empty() ? L"(running)" : result.c_str());
-    std::printf("input delay %d\nrollbacks %d\nupdates replayed %d\n", start.inputDelay, driver.rollbacks(),
-                driver.updatesReplayed());
+    const int rollbacks = driver.rollbacks();
+    std::printf("input delay %d\nrollbacks %d\nupdates replayed %d\nmean rollback depth %.2f\n", start.inputDelay,
+                rollbacks, driver.updatesReplayed(),
+                rollbacks > 0 ? static_cast<double>(driver.updatesReplayed()) / rollbacks : 0.0);
+    std::printf("frames waited %d\n", match.framesWaited());
     std::printf("bytes per second sent %.0f received %.0f\n", static_cast<double>(sent) / seconds,
                 static_cast<double>(received) / seconds);
     if (options.host) {

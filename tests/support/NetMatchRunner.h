@@ -15,6 +15,7 @@ struct NetRunOptions {
     int updates = 3600;
     int inputDelay = -1; ///< -1: chosen from the measured round trip
     bool fast = false;   ///< up to 400 updates a second instead of 60
+    int window = 8;      ///< updates played ahead of the others' inputs; 0 plays in lockstep
     std::string replayFile;
 };
 

@@ -45,6 +45,7 @@ void chooseEverything(RumblorGlobalData& data) {
     data.handicaps = {50, 150, 100, 75};
     data.recentAddresses.remember({"arena.example.org", 4000});
     data.recentAddresses.remember({"127.0.0.1", 29170});
+    data.onlineInputDelay = 2;
 }
 
 void expectDefaults(const RumblorGlobalData& data) {
@@ -86,6 +87,7 @@ TEST(OptionsFile, KeepsEveryOptionExactlyWithAByteOrderMarkAndOneLineEach) {
     EXPECT_EQ(restored.handicaps, (std::array<int, 4>{50, 150, 100, 75}));
     EXPECT_EQ(restored.recentAddresses.list(),
               (std::vector<std::wstring>{L"127.0.0.1:29170", L"arena.example.org:4000"}));
+    EXPECT_EQ(restored.onlineInputDelay, 2);
     EXPECT_EQ(OptionsFile::format(restored), OptionsFile::format(chosen));
 }
 
@@ -148,6 +150,8 @@ TEST(OptionsFile, AFileThatCannotBeUnderstoodGivesTheDefaultsAndALogEntry) {
         "sessionLength 9\n",
         "handicap2 110\n", // handicaps go in steps of 25
         "handicap1 200\n",
+        "inputDelay 4\n", // 0..3 updates or auto
+        "inputDelay -1\n",
     };
     DebugLog::instance().setListener(&collectEntry);
     for (const std::string& content : junk) {
@@ -192,6 +196,10 @@ TEST(OptionsFile, AnOlderFileKeepsTheDefaultsOfOptionsItDoesNotName) {
     EXPECT_FALSE(data.musicOn);
     EXPECT_EQ(data.screenShake, 0.1f);
     EXPECT_EQ(data.pickupGeneratorName, L"OriginalGenerator");
+    EXPECT_EQ(data.onlineInputDelay, -1) << "the input delay follows the round trip";
+    // The other way round: an input delay left to the round trip is not written, so older builds, which refuse a
+    // name they do not know, still read the file.
+    EXPECT_EQ(OptionsFile::format(data).find(L"inputDelay"), std::wstring::npos);
 
     RumblorGlobalData untouched; // no file at all: nothing changes
     EXPECT_FALSE(OptionsFile::load(FilePath(folder.wfile("nowhere/options.txt")), untouched));
