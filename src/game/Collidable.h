@@ -61,18 +61,28 @@ public:
     void setPosition(TwoFloats position) {
         x = position.x;
         y = position.y;
-        ++repositions;
+        placedFromOutside();
     }
 
     /// Counts entities placed from outside their own movement and reaction (setPosition, a
-    /// tank taken off the arena): the collision pass reads every entry again when it changes.
-    static inline unsigned long repositions = 0;
+    /// tank taken off the arena): the collision pass reads every entry again when it changes,
+    /// unless the one placed last was one it reads again anyway. Per thread, as a world's pass runs on one.
+    static inline thread_local unsigned long repositions = 0;
+    /// The entity placed last (compared, never followed).
+    static inline thread_local const Collidable* lastPlaced = nullptr;
     /// Counts entities made: the benchmarks set the update's allocations beside it.
     static inline unsigned long created = 0;
 
     const EntityKind kind;
     float x;
     float y;
+
+protected:
+    /// Tells the collision pass this entity was placed from outside.
+    void placedFromOutside() {
+        ++repositions;
+        lastPlaced = this;
+    }
 
 private:
     friend class EntityRemap;

@@ -8,7 +8,7 @@
 
 namespace {
 
-/// The pass's contact test (see GamePlayState::visitPair), on recorded values.
+/// The pass's contact test (see MatchWorld::visitPair), on recorded values.
 bool touches(float ax, float ay, float ra, float bx, float by, float rb, bool fastMode) {
     const float dx = bx - ax;
     const float dy = by - ay;
@@ -56,10 +56,14 @@ void CollisionGrid::reset(float arenaWidth, float arenaHeight) {
 int CollisionGrid::cellFor(float x, float y) const {
     // An entry with no finite place touches nothing the grid is asked about: it stays out.
     if (!std::isfinite(x) || !std::isfinite(y)) return -1;
-    // Places off the arena go to the nearest edge cell; searches are clamped the same way.
-    const int column = static_cast<int>(std::clamp(std::floor(x / kCellSize), 0.0f, static_cast<float>(columns - 1)));
-    const int row = static_cast<int>(std::clamp(std::floor(y / kCellSize), 0.0f, static_cast<float>(rows - 1)));
-    return row * columns + column;
+    // Places off the arena go to the nearest edge cell; searches are clamped the same way. Below zero
+    // is the first cell and truncation is the floor above it (no call to floor on the hot path).
+    auto index = [](float at, int count) {
+        const float f = at * (1.0f / kCellSize);
+        if (!(f > 0.0f)) return 0;
+        return f >= static_cast<float>(count - 1) ? count - 1 : static_cast<int>(f);
+    };
+    return index(y, rows) * columns + index(x, columns);
 }
 
 void CollisionGrid::link(int index, int layerCell) {
@@ -112,8 +116,10 @@ void CollisionGrid::add(const Collidable* entity) {
 
 void CollisionGrid::refresh(size_t index, const Collidable* entity) {
     const int i = static_cast<int>(index);
-    unlink(i);
-    if (entity == nullptr) return;
+    if (entity == nullptr) {
+        unlink(i);
+        return;
+    }
     placeX[index] = entity->x;
     placeY[index] = entity->y;
     const float r = entity->getRadius();
@@ -127,7 +133,11 @@ void CollisionGrid::refresh(size_t index, const Collidable* entity) {
     }
     layerSlots[layer] |= static_cast<SlotMask>(1u << slots[index]);
     const int cell = cellFor(entity->x, entity->y);
-    link(i, cell < 0 ? cell : cell + layer * columns * rows);
+    const int layerCell = cell < 0 ? cell : cell + layer * columns * rows;
+    // Most reactions leave an entry in its cell: the order within a bucket does not matter.
+    if (layerCell == layerCells[index]) return;
+    unlink(i);
+    link(i, layerCell);
 }
 
 CollisionGrid::SlotMask CollisionGrid::acceptedSlots(const Collidable& entity) const {

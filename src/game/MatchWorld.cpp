@@ -247,11 +247,14 @@ void MatchWorld::removeSpentBullets() {
 }
 
 void MatchWorld::removeDeadCreatures() {
+    // The flashes go out last creature first; the dead then leave in one sweep, not one shift of the list each.
+    bool anyDead = false;
     for (size_t i = creatures.size(); i-- > 0;) {
         if (!creatures[i]->isDead()) continue;
         collisionFlash(creatures[i]->getPosition());
-        creatures.erase(creatures.begin() + static_cast<long>(i));
+        anyDead = true;
     }
+    if (anyDead) std::erase_if(creatures, [](const std::shared_ptr<NPC>& creature) { return creature->isDead(); });
 }
 
 void MatchWorld::advanceTurns() {

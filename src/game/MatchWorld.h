@@ -233,7 +233,7 @@ private:
     /// Every pair, as the reference the grid is compared against.
     void resolveCollisionsFullPass();
     void resolveCollisionsWithGrid();
-    /// One pair of the pass: the contact test and both reactions; true when a reaction may have run.
+    /// One pair of the pass: the contact test and both reactions; true when a reaction ran.
     bool visitPair(std::shared_ptr<Collidable>& a, std::shared_ptr<Collidable>& b, float ax, float ay, float ra,
                    bool fastMode);
     /// Brings the grid up to date after entries `first` and `second` (or none) reacted; true when

@@ -52,11 +52,16 @@ bool MatchWorld::visitPair(std::shared_ptr<Collidable>& a, std::shared_ptr<Colli
     // Both sides are judged as they were before the contact: an entity made intangible by its
     // own reaction (a spent bullet, the breaking MAD button) still gets the other's reaction.
     const bool aIntangible = a->isIntangible();
-    if (!b->isIntangible()) a->collide(b, *this);
-    if (!aIntangible && b->canCollideWith(a->kind) && b->collide(a, *this)) {
-        collisionFlash({(a->x + b->x) * 0.5f, (a->y + b->y) * 0.5f});
+    bool reacted = false;
+    if (!b->isIntangible()) {
+        a->collide(b, *this);
+        reacted = true;
     }
-    return true;
+    if (!aIntangible && b->canCollideWith(a->kind)) {
+        reacted = true;
+        if (b->collide(a, *this)) collisionFlash({(a->x + b->x) * 0.5f, (a->y + b->y) * 0.5f});
+    }
+    return reacted;
 }
 
 void MatchWorld::resolveCollisions() {
@@ -107,9 +112,14 @@ bool MatchWorld::syncCollisionGrid(size_t first, size_t second) {
     collisionGrid.refresh(first, collisionEntries[first].get());
     if (second < collisionEntries.size()) collisionGrid.refresh(second, collisionEntries[second].get());
     if (Collidable::repositions != gridRepositions) {
-        // Most often the entity placed was one of the two (a field holding a zombie back), already read again.
+        // Most often the one entity placed was one of the two (a field holding a zombie back), already read
+        // again; a pile of zombies pushed out of a barrier then costs no reading of every entry each.
+        const Collidable* placed = Collidable::lastPlaced;
+        const bool onlyOneOfTheTwo = Collidable::repositions - gridRepositions == 1 && placed != nullptr &&
+                                     (placed == collisionEntries[first].get() ||
+                                      (second < collisionEntries.size() && placed == collisionEntries[second].get()));
         gridRepositions = Collidable::repositions;
-        for (size_t k = 0; k < collisionEntries.size(); ++k) {
+        for (size_t k = 0; !onlyOneOfTheTwo && k < collisionEntries.size(); ++k) {
             if (collisionGrid.matches(k, collisionEntries[k].get())) continue;
             othersChanged = true;
             collisionGrid.refresh(k, collisionEntries[k].get());

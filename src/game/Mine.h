@@ -14,9 +14,11 @@ public:
     Mine(TwoFloats position, const std::wstring& owner, const ThreeFloats& ownerColour)
         : Collidable(EntityKind::Mine, position), ownerName(owner), colour(ownerColour) {}
 
+    /// An arming mine takes part in no contact: its own reaction waits for it to arm and, being
+    /// intangible, it gets no other's (so a pile of zombies on a fresh mine costs the pass nothing).
     bool canCollideWith(EntityKind otherKind) const override {
-        return otherKind == EntityKind::Tank || otherKind == EntityKind::Zombie ||
-               (triggeredByBullets && otherKind == EntityKind::Bullet);
+        return armingTimer <= 0 && (otherKind == EntityKind::Tank || otherKind == EntityKind::Zombie ||
+                                    (triggeredByBullets && otherKind == EntityKind::Bullet));
     }
     bool collide(std::shared_ptr<Collidable>& other, MatchWorld& world) override;
     float getRadius() const override { return radius; }

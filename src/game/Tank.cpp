@@ -237,7 +237,7 @@ void Tank::die() {
     dead = true;
     x = -512.0f;
     y = -512.0f;
-    ++repositions;
+    placedFromOutside();
 }
 
 void Tank::takeDamage(float amount, std::wstring_view killedBy, std::wstring_view killer,
@@ -339,7 +339,7 @@ void Tank::addKnockback(TwoFloats v) {
 void Tank::setPosition(TwoFloats p, bool resetTrail) {
     x = p.x;
     y = p.y;
-    ++repositions;
+    placedFromOutside();
     if (resetTrail) trailPoints.assign(kTrailLength, p);
 }
 

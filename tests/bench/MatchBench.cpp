@@ -138,14 +138,17 @@ BENCHMARK(BM_Update)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-/// How far the crowded match is played before its updates are timed (2,699 creatures by then).
-constexpr int kCrowdedStart = 190;
+/// How far the crowded match is played before its updates are timed (2,662 creatures by then, 3,633 twenty
+/// updates later).
+constexpr int kCrowdedStart = 285;
+constexpr int kCrowdedTimed = 25;
 
-/// The crowded match (every effect, four scripted players, seed 1040) played to update 190; with more
-/// creatures asked for than it holds, bees and zombies are added beside those there. Each of the next updates
-/// is timed on its own, until the match ends: the counters give the median and worst CPU time of one update.
+/// The crowded match (every effect, four scripted players, seed 110) played to update 285; with more creatures
+/// asked for than it holds, bees and zombies are added beside those there. Each of the next 25 updates is timed
+/// on its own (fewer if the match ends): the counters give the creatures at their start (mean), and the median
+/// and worst CPU time of one update.
 void BM_CrowdedMatch(benchmark::State& state) {
-    AllEffectsMatch match(AllEffectsMatch::kCrowdedSeed, 4, kCrowdedStart + 100);
+    AllEffectsMatch match(AllEffectsMatch::kCrowdedSeed, 4, AllEffectsMatch::kCrowdedScript);
     GamePlayState& play = match.runner.state();
     play.world().fullCollisionPass = state.range(1) != 0;
     match.runner.run(kCrowdedStart);
@@ -171,7 +174,7 @@ BENCHMARK(BM_CrowdedMatch)
     ->Args({0, 0})
     ->Args({5000, 0})
     ->Args({0, 1})
-    ->Iterations(30)
+    ->Iterations(kCrowdedTimed)
     ->Unit(benchmark::kMillisecond);
 
 void BM_DrawRecording(benchmark::State& state) {
@@ -344,6 +347,34 @@ void BM_RendererFrame(benchmark::State& state) {
 BENCHMARK(BM_RendererFrame)
     ->ArgNames({"saturated", "renderer"}) // renderer 0 immediate, 1 shader, 2 the shader renderer's batches replayed
     ->ArgsProduct({{0, 1}, {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+/// The crowded match's frame (played to update 290, 2,974 creatures on screen) with each renderer; run with
+/// LP_NUM_THREADS=0 the software rasteriser works on the calling thread, so CPU time counts it.
+void BM_CrowdedFrame(benchmark::State& state) {
+    static RendererWindow renderers;
+    Drawer* drawer = renderers.get(static_cast<int>(state.range(0)));
+    if (!drawer) {
+        state.SkipWithError("no display or renderer not supported: run under xvfb-run");
+        return;
+    }
+    AllEffectsMatch match(AllEffectsMatch::kCrowdedSeed, 4, AllEffectsMatch::kCrowdedScript);
+    match.runner.run(290);
+    GamePlayState& play = match.runner.state();
+    for (auto _ : state) {
+        drawer->beginFrame();
+        play.draw(*drawer, 0.0f);
+        drawer->endFrame();
+        glFinish();
+    }
+    state.counters["creatures"] = static_cast<double>(play.world().creatures.size());
+}
+BENCHMARK(BM_CrowdedFrame)
+    ->ArgName("renderer")
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);

@@ -1,6 +1,7 @@
 // The grid pass against the full pass it replaces, over whole matches: the same world after
 // every update of the scripted replay match, of seeded matches with every effect switched on by
-// name as the console does, and of 600 updates of the saturated arena.
+// name as the console does, of the crowded match (thousands of creatures piled up) and of 600
+// updates of the saturated arena.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include "src/RumblorGlobalData.h"
 #include "src/game/GamePlayState.h"
 #include "src/game/MatchWorld.h"
+#include "tests/support/CrowdedMatch.h"
 #include "tests/support/MatchRunner.h"
 #include "tests/support/SaturatedArena.h"
 
@@ -35,55 +37,78 @@ uint64_t arenaHash(GamePlayState& state, uint64_t worldHash) {
     return h;
 }
 
+/// What one play of a match gives: the hashes of every update folded together, and the entries the
+/// grid's own check found moved unnoticed.
+struct MatchPlay {
+    uint64_t hash = 0;
+    unsigned long misses = 0;
+};
+
+/// Plays an all-effects match (script made for `scriptUpdates`) for `updates` updates with either pass; with
+/// `crowdAt` > 0 it is crowded to `crowdTo` creatures after that update. The grid's own check reads every
+/// entry after every reaction: too slow for thousands of creatures, so it is asked for only where few are.
+MatchPlay playAllEffects(int32_t seed, int players, int scriptUpdates, int updates, bool fullPass, bool check,
+                         int crowdAt = 0, size_t crowdTo = 0) {
+    AllEffectsMatch match(seed, players, scriptUpdates);
+    MatchRunner& runner = match.runner;
+    runner.state().world().fullCollisionPass = fullPass;
+    runner.state().world().checkCollisionGrid = !fullPass && check;
+    MatchPlay play;
+    for (int update = 0; update < updates; ++update) {
+        if (crowdAt > 0 && update == crowdAt) match.crowdTo(crowdTo);
+        runner.run(1);
+        play.hash = arenaHash(runner.state(), play.hash ^ runner.worldHash());
+    }
+    play.misses = runner.state().world().collisionGridMisses;
+    return play;
+}
+
 } // namespace
 
 TEST(CollisionGridMatches, ScriptedMatchesStayInTheSameWorld) {
-    // The replay match, then matches with every effect switched on by name as the console does,
-    // their worlds compared after every update. The all-effects matches crowd up with creatures
-    // piled where the tanks are; seed 1040 with four players is the most crowded one. Every seed
-    // is played for 100 updates and the crowded one for 2,400; RUMBLOR_COMPARE_ALL=1 plays all 50
-    // for 2,400 updates (the full pass then takes the better part of an hour).
-    struct Run {
-        uint64_t hash;
-        unsigned long misses;
-    };
-    // The grid's own check reads every entry after every reaction: too slow for thousands of creatures.
-    auto play = [](int32_t seed, int players, int updates, bool allEffects, bool fullPass, bool check = true) {
-        MatchRunner runner(seed, players);
-        runner.state().world().fullCollisionPass = fullPass;
-        runner.state().world().checkCollisionGrid = !fullPass && check;
-        if (allEffects) {
-            for (const auto& [name, creator] : runner.state().getGlobalDataPtr()->modifierRegistry.creators) {
-                runner.state().applyModifierByName(name);
-            }
-        }
-        runner.setScript(MatchRunner::generateScript(static_cast<uint32_t>(seed), players, updates));
-        uint64_t h = 0;
-        for (int update = 0; update < updates; ++update) {
+    // The replay match, then 50 seeded matches with every effect switched on by name as the console does,
+    // their worlds compared after every update: 100 updates each, or with RUMBLOR_COMPARE_ALL=1 all 50 for
+    // 2,400 updates (most are over, and still, by update 1,000; the full pass takes a few minutes).
+    MatchPlay replay[2];
+    for (int fullPass = 0; fullPass < 2; ++fullPass) {
+        MatchRunner runner(1, 4);
+        runner.state().world().fullCollisionPass = fullPass != 0;
+        runner.state().world().checkCollisionGrid = fullPass == 0;
+        runner.setScript(MatchRunner::generateScript(1, 4, 3600));
+        for (int update = 0; update < 3600; ++update) {
             runner.run(1);
-            h = arenaHash(runner.state(), h ^ runner.worldHash());
+            replay[fullPass].hash = arenaHash(runner.state(), replay[fullPass].hash ^ runner.worldHash());
         }
-        return Run{h, runner.state().world().collisionGridMisses};
-    };
-    const Run replayFull = play(1, 4, 3600, false, true);
-    const Run replayGrid = play(1, 4, 3600, false, false);
-    EXPECT_EQ(replayGrid.hash, replayFull.hash) << "replay match";
-    EXPECT_EQ(replayGrid.misses, 0u);
+        replay[fullPass].misses = runner.state().world().collisionGridMisses;
+    }
+    EXPECT_EQ(replay[0].hash, replay[1].hash) << "replay match";
+    EXPECT_EQ(replay[0].misses, 0u);
 
     const char* all = std::getenv("RUMBLOR_COMPARE_ALL");
-    const bool everySeedInFull = all && std::string(all) == "1";
-    struct Match {
-        int32_t seed;
-        int players;
+    const int updates = all && std::string(all) == "1" ? 2400 : 100;
+    for (int32_t seed = 1; seed <= 50; ++seed) {
+        const int players = 2 + seed % 3;
+        const MatchPlay full = playAllEffects(seed, players, updates, updates, true, false);
+        const MatchPlay grid = playAllEffects(seed, players, updates, updates, false, updates <= 100);
+        EXPECT_EQ(grid.hash, full.hash) << "seed " << seed << ", " << players << " players";
+        EXPECT_EQ(grid.misses, 0u) << "seed " << seed;
+    }
+}
+
+TEST(CollisionGridMatches, CrowdedMatchesStayInTheSameWorld) {
+    // The crowded match to its end (2,662 creatures by update 285, 4,226 by 330, piled where the tanks are),
+    // and the same match crowded to 5,000 creatures at update 285, played on for 25 updates.
+    struct Case {
         int updates;
-    };
-    std::vector<Match> matches{{1040, 4, 2400}};
-    for (int32_t seed = 1; seed <= 50; ++seed) matches.push_back({seed, 2 + seed % 3, everySeedInFull ? 2400 : 100});
-    for (const Match& m : matches) {
-        const Run full = play(m.seed, m.players, m.updates, true, true);
-        const Run grid = play(m.seed, m.players, m.updates, true, false, m.updates <= 100);
-        EXPECT_EQ(grid.hash, full.hash) << "seed " << m.seed << ", " << m.players << " players";
-        EXPECT_EQ(grid.misses, 0u) << "seed " << m.seed;
+        int crowdAt;
+        size_t crowdTo;
+    } cases[] = {{AllEffectsMatch::kCrowdedScript, 0, 0}, {310, 285, 5000}};
+    for (const Case& c : cases) {
+        const int32_t seed = AllEffectsMatch::kCrowdedSeed;
+        const int script = AllEffectsMatch::kCrowdedScript;
+        const MatchPlay full = playAllEffects(seed, 4, script, c.updates, true, false, c.crowdAt, c.crowdTo);
+        const MatchPlay grid = playAllEffects(seed, 4, script, c.updates, false, false, c.crowdAt, c.crowdTo);
+        EXPECT_EQ(grid.hash, full.hash) << "crowded to " << c.crowdTo;
     }
 }
 

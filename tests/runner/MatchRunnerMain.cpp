@@ -1,12 +1,13 @@
 // Plays a match headless and prints the world hash:
 //   match_runner [--seed N] [--players N] [--updates N] [--script FILE] [--draw] [--trace N]
-//                [--effect TEXT]... [--all-effects] [--full-pass] [--measure-from N]
+//                [--effect TEXT]... [--all-effects] [--full-pass] [--measure-from N] [--measure-to N]
 // --trace prints every tank's place, heading and armour and the number of creatures every N updates;
 // --print-script prints the input script (generated from the seed unless a file is given) and stops.
 // --effect "Bee mines!" switches a pickup's effect on from the start (repeatable); --all-effects switches every
 // effect on, in the order of their names. --full-pass resolves collisions by trying every pair (the reference).
 // At the end it prints the entities by kind and the CPU time of one update (median, mean and worst) over the
-// updates from --measure-from on (0 by default).
+// updates from --measure-from on (0 by default) up to --measure-to (the last by default) while the match runs,
+// with the fewest and most creatures those updates started with.
 //   match_runner --check-replay FILE
 // plays a recorded match ("last-match.replay") headless and compares the world hash at every 60th update;
 // exit status 0 when all agree, 1 when one differs, 2 when the file is refused.
@@ -75,6 +76,7 @@ struct Settings {
     bool allEffects = false;
     bool fullPass = false;
     int measureFrom = 0;
+    int measureTo = -1;
     bool online = false;
     NetRunOptions net;
 };
@@ -99,6 +101,7 @@ const std::vector<Option>& options() {
         {"--all-effects", "", [](Settings& s, const char*) { s.allEffects = true; }},
         {"--full-pass", "", [](Settings& s, const char*) { s.fullPass = true; }},
         {"--measure-from", "N", [](Settings& s, const char* v) { s.measureFrom = std::atoi(v); }},
+        {"--measure-to", "N", [](Settings& s, const char* v) { s.measureTo = std::atoi(v); }},
         {"--check-replay", "FILE", [](Settings& s, const char* v) { s.replayFile = v; }},
         {"--host", "PORT",
          [](Settings& s, const char* v) {
@@ -177,7 +180,28 @@ double milliseconds(std::clock_t ticks) {
     return 1000.0 * static_cast<double>(ticks) / CLOCKS_PER_SEC;
 }
 
-void printCpuTimes(std::vector<std::clock_t> times, int from) {
+/// The updates measured: the CPU time of each, and the creatures they started with.
+struct Measured {
+    std::vector<std::clock_t> times;
+    int first = 0;
+    int last = 0;
+    size_t fewestCreatures = 0;
+    size_t mostCreatures = 0;
+
+    void add(int update, std::clock_t spent, size_t creatures) {
+        if (times.empty()) {
+            first = update;
+            fewestCreatures = creatures;
+        }
+        last = update;
+        fewestCreatures = std::min(fewestCreatures, creatures);
+        mostCreatures = std::max(mostCreatures, creatures);
+        times.push_back(spent);
+    }
+};
+
+void printCpuTimes(Measured measured) {
+    std::vector<std::clock_t>& times = measured.times;
     if (times.empty()) {
         std::printf("cpu per update: no updates measured\n");
         return;
@@ -185,9 +209,11 @@ void printCpuTimes(std::vector<std::clock_t> times, int from) {
     double total = 0.0;
     for (std::clock_t t : times) total += milliseconds(t);
     std::sort(times.begin(), times.end());
-    std::printf("cpu per update (updates %d to %d): median %.3f ms, mean %.3f ms, worst %.3f ms\n", from + 1,
-                from + static_cast<int>(times.size()), milliseconds(times[times.size() / 2]),
-                total / static_cast<double>(times.size()), milliseconds(times.back()));
+    std::printf("cpu per update (%zu updates, %d to %d, %zu to %zu creatures): median %.3f ms, mean %.3f ms, worst "
+                "%.3f ms\n",
+                times.size(), measured.first, measured.last, measured.fewestCreatures, measured.mostCreatures,
+                milliseconds(times[times.size() / 2]), total / static_cast<double>(times.size()),
+                milliseconds(times.back()));
 }
 } // namespace
 
@@ -233,14 +259,17 @@ int main(int argc, char** argv) {
     }
     runner.setScript(std::move(script));
     RecordingDrawer drawer;
-    std::vector<std::clock_t> cpuTimes;
-    cpuTimes.reserve(static_cast<size_t>(settings.updates));
+    Measured measured;
     for (int done = 0; done < settings.updates; ++done) {
+        // Updates after the match is over move nothing and are not counted.
+        const bool counted = done >= settings.measureFrom && (settings.measureTo < 0 || done < settings.measureTo) &&
+                             !runner.state().isGameOver();
+        const size_t creatures = runner.state().world().creatures.size();
         // Drawing, when asked for, is timed with its update.
         const std::clock_t start = std::clock();
         runner.run(1, settings.draw ? &drawer : nullptr);
         const std::clock_t spent = std::clock() - start;
-        if (done >= settings.measureFrom) cpuTimes.push_back(spent);
+        if (counted) measured.add(done + 1, spent, creatures);
         if (settings.trace <= 0 || runner.updatesDone() % settings.trace != 0) continue;
         std::printf("%6d", runner.updatesDone());
         for (const auto& tank : runner.state().world().tanks) {
@@ -254,6 +283,6 @@ int main(int argc, char** argv) {
     std::printf("updates %d\nresult %ls\nhash %016llx\n", runner.updatesDone(),
                 result.empty() ? L"(running)" : result.c_str(), static_cast<unsigned long long>(runner.worldHash()));
     printEntities(runner.state().world());
-    printCpuTimes(std::move(cpuTimes), settings.measureFrom);
+    printCpuTimes(std::move(measured));
     return 0;
 }

@@ -11,12 +11,15 @@
 #include "tests/support/MatchRunner.h"
 
 /// A scripted match with every effect switched on by name, as the console and
-/// `match_runner --all-effects` do it. With four players and seed 1040 the zombie shots, spawners and
-/// bee mines fill the arena with 1,719 creatures by update 120 and 2,699 by update 190, piled up where the
-/// tanks are (the crowded match); its last tank but one goes at about update 220.
+/// `match_runner --all-effects` do it. With four players, seed 110 and a script of 400 updates (the crowded
+/// match: `match_runner --seed 110 --all-effects --updates 400`) the zombie shots, spawners and bee mines
+/// fill the arena with 2,662 creatures by update 285, 3,633 by 305 and 4,226 by 330, piled up where the
+/// tanks are; its last tank but one goes at update 331.
 class AllEffectsMatch {
 public:
-    static constexpr int32_t kCrowdedSeed = 1040;
+    static constexpr int32_t kCrowdedSeed = 110;
+    /// The crowded match's script is made for this many updates (the script depends on its length).
+    static constexpr int kCrowdedScript = 400;
 
     AllEffectsMatch(int32_t seed, int players, int updates) : runner(seed, players) {
         for (const auto& entry : runner.state().getGlobalDataPtr()->modifierRegistry.creators) {

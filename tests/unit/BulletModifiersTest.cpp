@@ -456,6 +456,7 @@ TEST(BulletModifiers, BulletsCollectPickupsAndTriggerMinesNowAndLater) {
     state.world().spawnPickup(L"Giant tanks!");
     state.world().addMine({300, 300}, L"Player1", kRed);
     ASSERT_EQ(state.world().pickups.size(), 1u);
+    state.world().mines[0]->armingTimer = 0;
     EXPECT_FALSE(state.world().pickups[0]->canCollideWith(EntityKind::Bullet));
     EXPECT_FALSE(state.world().mines[0]->canCollideWith(EntityKind::Bullet));
 
@@ -466,5 +467,9 @@ TEST(BulletModifiers, BulletsCollectPickupsAndTriggerMinesNowAndLater) {
     state.world().spawnPickup(L"No recoil!");
     state.world().addMine({500, 300}, L"Player1", kRed);
     for (const auto& pickup : state.world().pickups) EXPECT_TRUE(pickup->canCollideWith(EntityKind::Bullet));
-    for (const auto& mine : state.world().mines) EXPECT_TRUE(mine->canCollideWith(EntityKind::Bullet));
+    // Once armed (an arming mine meets nothing), bullets set off the old mine and the new one alike.
+    for (const auto& mine : state.world().mines) {
+        mine->armingTimer = 0;
+        EXPECT_TRUE(mine->canCollideWith(EntityKind::Bullet));
+    }
 }

@@ -18,10 +18,10 @@ namespace {
 using ContactLog = std::vector<std::pair<int, int>>;
 
 /// A creature that logs its contacts and, by its kind, moves itself, moves the other one from
-/// outside, grows, or adds a new creature when it meets another.
+/// outside, moves a third one from outside, grows, or adds a new creature when it meets another.
 class Mover : public TestCreature {
 public:
-    enum Kind { Still, Jumper, Pusher, Grower, Spawner };
+    enum Kind { Still, Jumper, Pusher, Grower, Spawner, Placer, kKinds };
     Mover(TwoFloats position, float r, Kind what, int number, ContactLog& contacts)
         : TestCreature(L"Mover", position, r), kind(what), id(number), log(contacts) {}
 
@@ -38,6 +38,12 @@ public:
             y = std::fmod(y * 1.7f, 600.0f) + 70.0f;
             break;
         case Pusher: other->setPosition({std::fmod(other->x * 3.1f, 1200.0f) + 40.0f, other->y}); break;
+        case Placer:
+            if (const auto third = bystander.lock()) {
+                third->setPosition(
+                    {std::fmod(third->x * 1.9f + 50.0f, 1200.0f) + 40.0f, std::fmod(third->y + 97.0f, 600.0f) + 60.0f});
+            }
+            break;
         case Grower: radius = std::min(radius * 1.5f, 90.0f); break;
         case Spawner:
             if (spawned < 2) {
@@ -46,13 +52,16 @@ public:
                     std::make_shared<Mover>(TwoFloats{x + 3.0f, y}, 6.0f, Jumper, 10000 + id * 2 + spawned, log));
             }
             break;
-        case Still: break;
+        case Still:
+        case kKinds: break;
         }
         return id % 5 == 0;
     }
     Kind kind;
     int id;
     int spawned = 0;
+    /// What a placer moves: a mover made some time before it, not the one it meets.
+    std::weak_ptr<Collidable> bystander;
     ContactLog& log;
 };
 
@@ -73,7 +82,10 @@ ContactLog contactsOfOneUpdate(int count, bool fullPass, unsigned long* misses =
         const bool cloud = i % 3 == 0;
         const TwoFloats at = cloud ? TwoFloats{20.0f + next(160.0f), 50.0f + next(120.0f)}
                                    : TwoFloats{next(1300.0f) - 10.0f, next(740.0f) - 10.0f};
-        state.world().addNPC(std::make_shared<Mover>(at, 2.0f + next(20.0f), static_cast<Mover::Kind>(i % 5), i, log));
+        auto mover =
+            std::make_shared<Mover>(at, 2.0f + next(20.0f), static_cast<Mover::Kind>(i % Mover::kKinds), i, log);
+        if (i >= 7) mover->bystander = state.world().creatures[static_cast<size_t>(i - 7)];
+        state.world().addNPC(mover);
     }
     state.update();
     if (misses) *misses = state.world().collisionGridMisses;
@@ -83,7 +95,7 @@ ContactLog contactsOfOneUpdate(int count, bool fullPass, unsigned long* misses =
 } // namespace
 
 TEST(CollisionGrid, MeetsThePairsOfTheFullPassInItsOrder) {
-    // Below and above the fast-mode threshold; movers jump, push others, grow and spawn mid-pass.
+    // Below and above the fast-mode threshold; movers jump, push the other or a third, grow and spawn mid-pass.
     for (int count : {200, 700}) {
         unsigned long misses = 0;
         const ContactLog full = contactsOfOneUpdate(count, true);
