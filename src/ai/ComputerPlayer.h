@@ -42,6 +42,8 @@ public:
     int getTarget() const { return target; }
     /// Whether it is getting out of the way of a shot in this update.
     bool isDodging() const { return dodging; }
+    /// Whether it takes tank i for one nobody plays (it has neither turned nor driven for a long while).
+    bool takesForUnplayed(int tank) const { return tank >= 0 && looksIdle(static_cast<size_t>(tank)); }
 
     /// A nearby circle to keep clear of; `solid` ones stop a tank, the others hurt it.
     struct Hazard {
@@ -119,6 +121,8 @@ private:
     bool gunOn(const Tank& from, TwoFloats point) const;
     /// Armour of tank i above the most any other living tank has: above 0 it is getting ahead of everyone.
     float armourLead(const MatchWorld& state, size_t i) const;
+    /// Whether tank i has its gun on another tank than this one while no played tank but this one has its gun on i.
+    bool freeHand(const MatchWorld& state, size_t i) const;
 
     // Shots coming at it.
     /// The first bullet on course to hit the tank within the horizon it sees, if it notices it.

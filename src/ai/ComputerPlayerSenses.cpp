@@ -49,12 +49,17 @@ void ComputerPlayer::observeTanks(const MatchWorld& state) {
             seenVelocity[i] = {0.0f, 0.0f};
         }
         // A tank that neither turns nor drives is sitting there unplayed, even if someone taps its fire key now
-        // and then: shots along a line with nobody on it are no play. In turn-based play every tank but one
+        // and then: shots along a line with nobody on it are no play. A shot at a tank in its line only holds the
+        // count, so that a standing gunner stays played while it keeps firing at someone, but a tapped key whose
+        // line now and then crosses a passing tank does not make it so. In turn-based play every tank but one
         // stands still by rule, so nothing is learnt then.
         if (!state.turnBased) {
-            const bool still = seen[i] && tank.angle == seenAngle[i] && std::fabs(tank.speed) < 0.05f &&
-                               !tank.isDead() && !(tank.primaryTimer > 0.0f && aimsAtSomeone(state, i));
-            stillFor[i] = still ? std::min(stillFor[i] + 1, kIdleAfter) : 0;
+            const bool still = seen[i] && tank.angle == seenAngle[i] && std::fabs(tank.speed) < 0.05f && !tank.isDead();
+            if (!still) {
+                stillFor[i] = 0;
+            } else if (!(tank.primaryTimer > 0.0f && aimsAtSomeone(state, i))) {
+                stillFor[i] = std::min(stillFor[i] + 1, kIdleAfter);
+            }
         }
         seenAngle[i] = tank.angle;
         seenAt[i] = now;

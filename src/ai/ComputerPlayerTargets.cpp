@@ -1,7 +1,7 @@
 // Which enemy a computer player goes after. Three pulls decide it besides distance: the threat an enemy poses
 // to this tank (its gun on it), the opportunity it offers (hurt already, in the line of fire, nobody playing
-// it) and pressure on whoever is getting ahead, so that a tank that collects an easy win over a weak or idle
-// player becomes everyone's business instead of walking away with the match.
+// it) and pressure on whoever is getting ahead or shooting unopposed, so that a tank that collects an easy win over
+// a weak or idle player becomes everyone's business instead of walking away with the match.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -30,7 +30,24 @@ constexpr float kLeaderPull = 1500.0f;
 constexpr float kIdlePull = 800.0f;
 /// Staying on the current target spares the turning of the gun.
 constexpr float kStayPull = 60.0f;
+/// Its gun is on somebody else while nobody else's is on it: left alone it collects what nobody contests (an
+/// unplayed tank's armour, most of all) and comes out of the others' fights untouched. Strong enough to draw a
+/// player from its own fight across half the arena.
+constexpr float kFreePull = 700.0f;
 } // namespace
+
+bool ComputerPlayer::freeHand(const MatchWorld& state, size_t i) const {
+    const Tank& them = *state.tanks[i];
+    bool shooting = false;
+    for (size_t k = 0; k < state.tanks.size(); ++k) {
+        const Tank& other = *state.tanks[k];
+        if (k == i || other.isDead()) continue;
+        if (static_cast<int>(k) != playerIndex && gunOn(them, other.getPosition())) shooting = true;
+        // Nobody plays an unplayed tank's gun: it threatens nothing.
+        if (static_cast<int>(k) != playerIndex && !looksIdle(k) && gunOn(other, them.getPosition())) return false;
+    }
+    return shooting;
+}
 
 bool ComputerPlayer::gunOn(const Tank& from, TwoFloats point) const {
     const TwoFloats line = vec::sub(point, from.getPosition());
@@ -62,6 +79,7 @@ int ComputerPlayer::chooseTarget(const MatchWorld& state, const Tank& me) {
         if (clearLine(state, at, other.getPosition(), game::kBulletRadius)) score -= kInLinePull;
         score -= std::max(armourLead(state, i), 0.0f) * kLeaderPull;
         if (looksIdle(i)) score -= kIdlePull;
+        if (freeHand(state, i)) score -= kFreePull;
         if (static_cast<int>(i) == target) score -= kStayPull;
         // Once the match has stalled, the weakest goes first, so that shots from several sides add up.
         if (pressing) score += other.armour * 300.0f - score * 0.5f;

@@ -14,6 +14,9 @@
 // player's time spent after each tank, the longest the world stood still between turns, and how many of the
 // matches differed (by the world they left; each seed should play its own). Win shares come with their 95 %
 // Wilson score intervals.
+//   ai_tournament --dodge N [--seed N]
+// fires N single shots from 300 px at a computer player of each level standing in the open (from directions
+// and at moments spread evenly) and prints the shares it survived and dodged, with their 95 % Wilson intervals.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -276,6 +279,30 @@ int playLineup(const std::string& list, int matches, int seed, int minutes, int 
     }
     return 0;
 }
+int playDodges(int shots, int seed) {
+    std::printf("single straight shots from 300 px at a computer player in the open: %d per level, seeds from %d\n\n",
+                shots, seed);
+    std::printf("%-8s %6s %9s %14s %9s %14s\n", "level", "hit", "survived", "95 % interval", "dodged", "95 % interval");
+    for (const AiSeat level : {AiSeat::Easy, AiSeat::Normal, AiSeat::Hard}) {
+        int hits = 0;
+        int dodges = 0;
+        for (int k = 0; k < shots; ++k) {
+            // Directions by the golden angle and settling times spread over a second and a half.
+            const float angle = 2.3999632f * static_cast<float>(k);
+            const int settle = 30 + (k * 37) % 90;
+            const ShotOutcome outcome = fireSingleShot(seed + k, level, angle, settle);
+            hits += outcome.hit ? 1 : 0;
+            dodges += outcome.dodged ? 1 : 0;
+        }
+        // A player that does not dodge may still be missed: it was turning or changing speed as the shot left.
+        const Share survived = wilson(shots - hits, shots);
+        const Share dodged = wilson(dodges, shots);
+        std::printf("%-8s %6d %8.1f%%   [%4.1f, %4.1f] %8.1f%%   [%4.1f, %4.1f]\n", levelName(level), hits,
+                    survived.percent, survived.low, survived.high, dodged.percent, dodged.low, dodged.high);
+        std::fflush(stdout);
+    }
+    return 0;
+}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -291,6 +318,7 @@ int main(int argc, char** argv) {
     int dropInSeat = -1;
     int dropInAt = 0;
     int tapEvery = 0;
+    int dodgeShots = 0;
     std::vector<std::pair<std::string, std::string>> pairings;
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
@@ -323,6 +351,8 @@ int main(int argc, char** argv) {
             trace = std::atoi(argv[++i]);
         } else if (std::strcmp(argv[i], "--within") == 0 && hasValue) {
             within = std::atoi(argv[++i]);
+        } else if (std::strcmp(argv[i], "--dodge") == 0 && hasValue) {
+            dodgeShots = std::atoi(argv[++i]);
         } else if (std::strcmp(argv[i], "--draws") == 0) {
             listDraws = true;
         } else if (std::strcmp(argv[i], "--pairing") == 0 && hasValue) {
@@ -340,11 +370,13 @@ int main(int argc, char** argv) {
                 "       %s --seats A,B[,C[,D]] [--within SECONDS] [--trace N] [--effect TEXT]... [--drop-in P@S [--tap "
                 "S]] [--matches N] [--seed "
                 "N] [--minutes N] [--pickups "
-                "NAME]\n",
-                argv[0], argv[0]);
+                "NAME]\n"
+                "       %s --dodge N [--seed N]\n",
+                argv[0], argv[0], argv[0]);
             return 2;
         }
     }
+    if (dodgeShots > 0) return playDodges(dodgeShots, seed);
     if (!lineup.empty())
         return playLineup(lineup, matches, seed, minutes, within, pickups, trace, effects, dropInSeat, dropInAt,
                           tapEvery);

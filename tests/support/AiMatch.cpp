@@ -1,11 +1,14 @@
 #include "tests/support/AiMatch.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 
 #include "helper/Random.h"
 #include "src/RumblorGlobalData.h"
+#include "src/ai/Aiming.h"
+#include "src/ai/ComputerPlayer.h"
 #include "src/effects/Snowfall.h"
 #include "src/game/Bullet.h"
 #include "src/game/GamePlayState.h"
@@ -13,7 +16,9 @@
 #include "src/game/MatchScreen.h"
 #include "src/game/Tank.h"
 #include "src/replay/WorldHash.h"
+#include "src/game/Vector2.h"
 #include "tests/support/FakeApplication.h"
+#include "tests/support/MatchFixture.h"
 
 namespace {
 std::optional<ComputerLevel> levelOf(AiSeat seat) {
@@ -122,4 +127,29 @@ AiMatchResult playAiLineup(int32_t seed, const std::vector<AiSeat>& seats, const
         if (!world.tanks[i]->isDead()) result.winner = static_cast<int>(i);
     }
     return result;
+}
+
+ShotOutcome fireSingleShot(int32_t seed, AiSeat level, float angle, int settle, float range) {
+    MatchFixture match(2, seed);
+    match.state->world().walls.clear();
+    const TwoFloats me{640.0f, 400.0f};
+    const TwoFloats from{me.x + range * std::cos(angle), me.y + range * std::sin(angle)};
+    match.tank(0).setPosition(me, true);
+    match.tank(1).setPosition(from, true);
+    if (const std::optional<ComputerLevel> computer = levelOf(level)) match.state->setComputerPlayer(0, *computer);
+    match.updates(settle);
+    // The shooter steps back to the range along the line to where the player has gone, and fires once at it.
+    const TwoFloats now = match.tank(0).getPosition();
+    match.tank(1).setPosition(vec::add(now, vec::scale(vec::unit(vec::sub(from, now)), range)), true);
+    match.tank(1).angle = aiming::angleOf(vec::sub(now, match.tank(1).getPosition()));
+    ShotOutcome outcome;
+    match.state->keyPressed(L"P2Primary", L"", 0);
+    for (int update = 0; update < 81; ++update) {
+        match.updates(1);
+        if (update == 0) match.state->keyReleased(L"P2Primary", L"", 0);
+        const ComputerPlayer* player = match.state->getComputerPlayer(0);
+        outcome.dodged = outcome.dodged || (player && player->isDodging());
+    }
+    outcome.hit = match.tank(0).armour < 1.0f;
+    return outcome;
 }

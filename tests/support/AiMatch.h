@@ -42,3 +42,12 @@ AiMatchResult playAiLineup(int32_t seed, const std::vector<AiSeat>& seats, const
                            const std::function<void(const GamePlayState&, int)>& watch = {},
                            const std::vector<std::wstring>& effects = {}, int dropInSeat = -1, int dropInAt = 0,
                            int tapEvery = 0);
+
+/// A person fires once at a computer player of that level standing in the open (no walls): the player first
+/// spends `settle` updates fighting the shooter, which then stands `range` px away in the direction `angle`
+/// (radians) from it and fires one shot at where the player is.
+struct ShotOutcome {
+    bool hit = false;    ///< the shot took armour off the player
+    bool dodged = false; ///< the player got out of the shot's way on purpose at some update
+};
+ShotOutcome fireSingleShot(int32_t seed, AiSeat level, float angle, int settle, float range = 300.0f);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "src/ai/Aiming.h"
@@ -228,7 +229,8 @@ TEST(ComputerPlayer, KeepsOffAPickupWhenAheadAndTakesItWhenBehind) {
 TEST(ComputerPlayer, ChoosesItsTargetByThreatOpportunityAndWhoIsGettingAhead) {
     // Seat order must not decide between two equally good enemies (the tanks between two others would all go
     // for the lower seat); an enemy with its gun on this tank, a hurt one, a clearly nearer one and one that is
-    // getting ahead of everybody are each preferred; a nearly dead one is finished before the leader is chased.
+    // getting ahead of everybody and one shooting at another while nobody shoots at it are each preferred; a nearly
+    // dead one is finished before the leader is chased.
     constexpr int kEither = -1;
     constexpr int kNobody = -1;
     const TwoFloats spare{100.0f, 660.0f};
@@ -244,6 +246,12 @@ TEST(ComputerPlayer, ChoosesItsTargetByThreatOpportunityAndWhoIsGettingAhead) {
         {"the hurt one", {{{440, 380}, {640, 380}, {840, 380}, spare}}, {{0.6f, 1, 1, 1}}, kNobody, 0},
         {"the clearly nearer one", {{{440, 380}, {640, 380}, {840, 380}, {640, 250}}}, {{1, 1, 1, 1}}, kNobody, 3},
         {"the one getting ahead", {{{440, 380}, {640, 380}, {840, 380}, spare}}, {{0.7f, 0.7f, 1, 0.7f}}, kNobody, 2},
+        // Its neighbour below stands with its gun down, on nobody.
+        {"the one shooting another unopposed",
+         {{{440, 380}, {640, 380}, {840, 380}, {840, 600}}},
+         {{1, 1, 1, 1}},
+         kNobody,
+         2},
         {"the nearly dead one before the leader",
          {{{440, 380}, {640, 380}, {840, 380}, spare}},
          {{0.1f, 1, 1, 1}},
@@ -287,35 +295,26 @@ TEST(ComputerPlayer, ChoosesItsTargetByThreatOpportunityAndWhoIsGettingAhead) {
 TEST(ComputerPlayer, DodgesASingleStraightShotByLevel) {
     // A person fires once from 300 px at a computer player standing in the open, from eight directions at
     // several moments. The hard player sees every such shot coming and gets out of its way; the normal one
-    // now and then; the easy one never tries.
+    // now and then; the easy one never tries. (ai_tournament --dodge measures the same over many more shots.)
     constexpr int kMoments = 4;
+    const AiSeat seats[] = {AiSeat::Easy, AiSeat::Normal, AiSeat::Hard};
     int hitsByLevel[3] = {0, 0, 0};
-    for (ComputerLevel level : kLevels) {
+    int dodgesByLevel[3] = {0, 0, 0};
+    for (int level = 0; level < 3; ++level) {
         for (int direction = 0; direction < 8; ++direction) {
             for (int moment = 0; moment < kMoments; ++moment) {
-                MatchFixture match(2, 100 + direction * kMoments + moment);
-                match.state->world().walls.clear();
-                const TwoFloats me{640.0f, 400.0f};
-                const float a = static_cast<float>(direction) * 0.7853982f + 0.3f;
-                const TwoFloats from{me.x + 300.0f * std::cos(a), me.y + 300.0f * std::sin(a)};
-                match.tank(0).setPosition(me, true);
-                match.tank(1).setPosition(from, true);
-                match.state->setComputerPlayer(0, level);
                 // It settles to fighting the shooter first, for a while that differs from shot to shot.
-                match.updates(30 + 11 * moment);
-                const TwoFloats now = match.tank(0).getPosition();
-                match.tank(1).setPosition(vec::add(now, vec::scale(vec::unit(vec::sub(from, now)), 300.0f)), true);
-                match.tank(1).angle = facingAlong(now.x - match.tank(1).x, now.y - match.tank(1).y);
-                match.state->keyPressed(L"P2Primary", L"", 0);
-                match.updates(1);
-                match.state->keyReleased(L"P2Primary", L"", 0);
-                match.updates(80);
-                if (match.tank(0).armour < 1.0f) ++hitsByLevel[static_cast<int>(level)];
+                const float angle = static_cast<float>(direction) * 0.7853982f + 0.3f;
+                const ShotOutcome outcome =
+                    fireSingleShot(100 + direction * kMoments + moment, seats[level], angle, 30 + 11 * moment);
+                hitsByLevel[level] += outcome.hit ? 1 : 0;
+                dodgesByLevel[level] += outcome.dodged ? 1 : 0;
             }
         }
     }
     const int shots = 8 * kMoments;
     EXPECT_GE(hitsByLevel[0], shots * 8 / 10) << "easy";
+    EXPECT_EQ(dodgesByLevel[0], 0) << "easy";
     EXPECT_LT(hitsByLevel[1], hitsByLevel[0]) << "normal";
     EXPECT_GT(hitsByLevel[1], hitsByLevel[2]) << "normal";
     EXPECT_LE(hitsByLevel[2], shots * 2 / 10) << "hard";
@@ -355,6 +354,41 @@ TEST(ComputerPlayer, AnUnplayedTankIsTheFirstToGo) {
                          }
                      });
         EXPECT_EQ(firstDead, 2);
+    }
+}
+
+TEST(ComputerPlayer, TakesATankThatNeitherTurnsNorDrivesForUnplayed) {
+    // The tank watched stands with its gun on a third one. Tapping its fire key now and then is no play, though
+    // every shot goes at someone; keeping up the fire at someone is, and so is a turn now and then.
+    const struct {
+        const char* name;
+        int pressEvery; ///< updates between presses, 0 for none
+        const wchar_t* control;
+        int holdFor; ///< updates each press is held
+        bool unplayed;
+    } cases[] = {
+        {"nothing pressed", 0, L"Primary", 0, true},
+        {"fire tapped every 2 s", 120, L"Primary", 1, true},
+        {"fire held", 1, L"Primary", 1000, false},
+        {"a turn every 2 s", 120, L"Left", 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MatchFixture match(3);
+        match.state->world().walls.clear();
+        match.tank(0).setPosition({300.0f, 380.0f}, true);
+        match.tank(1).setPosition({640.0f, 380.0f}, true);
+        match.tank(2).setPosition({640.0f, 600.0f}, true);
+        match.tank(1).angle = facingAlong(0.0f, 1.0f);
+        match.state->setComputerPlayer(0, ComputerLevel::Easy);
+        const std::wstring action = std::wstring(L"P2") + c.control;
+        for (int update = 0; update < 600; ++update) {
+            if (c.pressEvery > 0 && update % c.pressEvery == 0) match.state->keyPressed(action, L"", 0);
+            if (c.pressEvery > 0 && update % c.pressEvery == c.holdFor) match.state->keyReleased(action, L"", 0);
+            match.updates(1);
+        }
+        ASSERT_FALSE(match.tank(2).isDead());
+        EXPECT_EQ(match.state->getComputerPlayer(0)->takesForUnplayed(1), c.unplayed);
     }
 }
 
