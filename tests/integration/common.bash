@@ -8,7 +8,21 @@ game="$1"
 scratch=$(mktemp -d)
 # The game ($pid, once started) and any other background job a failed script leaves running end with it.
 pid=""
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT
+# stop_and_clean [pid...]: asks the processes (default: every background job) to end, newest first, waits up
+# to 10 s for each (a game still writing its files on its way out would race the removal), kills what is left
+# and removes the scratch folder.
+stop_and_clean() {
+  local pids=("$@") p i
+  [ $# -gt 0 ] || mapfile -t pids < <(jobs -p)
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    p=${pids[i]}
+    kill "$p" 2>/dev/null || continue
+    for _ in $(seq 1 100); do kill -0 "$p" 2>/dev/null || break; sleep 0.1; done
+    kill -9 "$p" 2>/dev/null || true
+  done
+  rm -rf "$scratch" 2>/dev/null || { sleep 0.5; rm -rf "$scratch"; }
+}
+trap 'stop_and_clean' EXIT
 export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config"
 mkdir -p "$HOME"
 

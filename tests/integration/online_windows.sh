@@ -11,7 +11,7 @@ relay="$(dirname "$game")/../tests/net_relay"
 port=$((30000 + $$ % 20000))
 code=TEST42
 pids=()
-trap 'kill "${pids[@]}" 2>/dev/null; rm -rf "$scratch"' EXIT
+trap 'stop_and_clean "${pids[@]}"' EXIT
 host_display=$DISPLAY
 
 # The joiner's display: a second Xvfb, which names the number it took.

@@ -10,7 +10,7 @@ need_display
 export XDG_PICTURES_DIR="$scratch/shots"
 port=$((20000 + RANDOM % 20000))
 pids=()
-trap 'kill "${pids[@]}" 2>/dev/null; rm -rf "$scratch"' EXIT
+trap 'stop_and_clean "${pids[@]}"' EXIT
 
 # Full screen is granted by the window manager: bare Xvfb has none, so the test brings a small one.
 start_window_manager
