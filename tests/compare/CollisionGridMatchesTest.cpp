@@ -4,9 +4,7 @@
 // updates of the saturated arena.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "src/RumblorGlobalData.h"
@@ -67,8 +65,7 @@ MatchPlay playAllEffects(int32_t seed, int players, int scriptUpdates, int updat
 
 TEST(CollisionGridMatches, ScriptedMatchesStayInTheSameWorld) {
     // The replay match, then 50 seeded matches with every effect switched on by name as the console does,
-    // their worlds compared after every update: 100 updates each, or with RUMBLOR_COMPARE_ALL=1 all 50 for
-    // 2,400 updates (most are over, and still, by update 1,000; the full pass takes a few minutes).
+    // their worlds compared after every update.
     MatchPlay replay[2];
     for (int fullPass = 0; fullPass < 2; ++fullPass) {
         MatchRunner runner(1, 4);
@@ -84,14 +81,16 @@ TEST(CollisionGridMatches, ScriptedMatchesStayInTheSameWorld) {
     EXPECT_EQ(replay[0].hash, replay[1].hash) << "replay match";
     EXPECT_EQ(replay[0].misses, 0u);
 
-    const char* all = std::getenv("RUMBLOR_COMPARE_ALL");
-    const int updates = all && std::string(all) == "1" ? 2400 : 100;
+    // Each for 2,400 updates (most are over, and still, by update 1,000), and its first 100 once more with the
+    // grid's own check after every reaction.
     for (int32_t seed = 1; seed <= 50; ++seed) {
         const int players = 2 + seed % 3;
-        const MatchPlay full = playAllEffects(seed, players, updates, updates, true, false);
-        const MatchPlay grid = playAllEffects(seed, players, updates, updates, false, updates <= 100);
-        EXPECT_EQ(grid.hash, full.hash) << "seed " << seed << ", " << players << " players";
-        EXPECT_EQ(grid.misses, 0u) << "seed " << seed;
+        for (const int updates : {100, 2400}) {
+            const MatchPlay full = playAllEffects(seed, players, 2400, updates, true, false);
+            const MatchPlay grid = playAllEffects(seed, players, 2400, updates, false, updates == 100);
+            EXPECT_EQ(grid.hash, full.hash) << "seed " << seed << ", " << players << " players, " << updates;
+            EXPECT_EQ(grid.misses, 0u) << "seed " << seed;
+        }
     }
 }
 
