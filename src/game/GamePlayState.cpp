@@ -144,19 +144,24 @@ void GamePlayState::update() {
     if (paused) return;
     feedReplay();
     updateWorld();
-    advancePhases();
-    finishUpdate();
 }
 
 void GamePlayState::updateWorld() {
     animateScreen();
     screen->consoleKeyAllowed = true;
+    simulateUpdate();
+}
+
+void GamePlayState::simulateUpdate() {
     computerInputs.clear();
     // The countdown: nobody moves or fires, the computer players included; held keys wait for "GO!".
-    if (!phases.playersAct()) return;
-    if (!matchWorld->isGameOver()) runComputerPlayers();
-    matchWorld->update(computerInputs);
-    handleWorldEvents();
+    if (phases.playersAct()) {
+        if (!matchWorld->isGameOver()) runComputerPlayers();
+        matchWorld->update(computerInputs);
+        handleWorldEvents();
+    }
+    advancePhases();
+    finishUpdate();
 }
 
 void GamePlayState::animateScreen() {

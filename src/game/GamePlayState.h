@@ -156,7 +156,7 @@ private:
     void setUpSeats();
     /// Takes the replay waiting in the game data, with its seed and settings, and notes this match's own.
     void takeReplay();
-    /// One step of the match itself.
+    /// One step of the match as the screen shows it: the screen's motion, then the simulated update.
     void updateWorld();
     /// The player (0..3) a "P<n>..." action names, or -1.
     static int playerOfAction(const std::wstring& action);

@@ -87,23 +87,10 @@ void GamePlayState::stepOnline(const std::array<uint8_t, 4>& seatInputs) {
     }
     if (!holding) {
         updateWorld();
-        advancePhases();
-        finishUpdate();
         return;
     }
     simulateUpdate();
     heldUpdates.back().log = logHold->take();
-}
-
-void GamePlayState::simulateUpdate() {
-    computerInputs.clear();
-    if (phases.playersAct()) {
-        if (!matchWorld->isGameOver()) runComputerPlayers();
-        matchWorld->update(computerInputs);
-        handleWorldEvents();
-    }
-    advancePhases();
-    finishUpdate();
 }
 
 void GamePlayState::saveUpdate(int slot) {
