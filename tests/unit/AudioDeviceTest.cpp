@@ -83,17 +83,19 @@ TEST(SDL2_0AudioDevice, WritesTheMixerOutputThroughSdlAndRefusesASecondStart) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     SDL_setenv("SDL_AUDIODRIVER", "", 1);
 
-    // Before the device is unpaused SDL writes silence; every other frame is the clamped source.
+    // SDL writes silence before the device is unpaused and may write more between the pause and
+    // the close; every frame between the first and the last sound is the clamped source.
     std::string bytes = TempFolder::read(file);
     auto sample = [&](size_t at) { return std::int16_t(std::uint8_t(bytes[at]) | (std::uint8_t(bytes[at + 1]) << 8)); };
-    size_t loud = 0;
-    for (size_t i = 0; i + 3 < bytes.size(); i += 4) {
-        if (sample(i) == 0 && sample(i + 2) == 0 && loud == 0) continue;
+    auto silent = [&](size_t at) { return sample(at) == 0 && sample(at + 2) == 0; };
+    size_t first = 0, end = bytes.size() / 4 * 4;
+    while (first < end && silent(first)) first += 4;
+    while (end > first && silent(end - 4)) end -= 4;
+    for (size_t i = first; i < end; i += 4) {
         ASSERT_EQ(sample(i), 32767) << i;
         ASSERT_EQ(sample(i + 2), -32767) << i;
-        ++loud;
     }
-    EXPECT_GE(loud, 3u * 4096);
+    EXPECT_GE((end - first) / 4, 3u * 4096);
 }
 
 // A device that runs at 48000 Hz only, as SDL presents it: it reports that rate when a change
