@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "drawing/FontAtlas.h"
+#include "drawing/SpriteList.h"
 #include "helper/Types.h"
 
 class AppSettings;
@@ -80,6 +81,13 @@ public:
     virtual void drawRotatedImage(const std::wstring& name, const TwoFloats& position, float angle,
                                   const TwoFloats& pivot, const TwoFloats& scale, const ThreeFloats& colour,
                                   float alpha) = 0;
+    /// The list's sprites in order, each as drawRotatedImage draws it; the renderers look each picture up once.
+    virtual void drawSprites(const SpriteList& sprites) {
+        for (const SpriteList::Sprite& sprite : sprites.all()) {
+            drawRotatedImage(sprites.pictureNames()[sprite.picture], sprite.position, sprite.angle, sprite.pivot,
+                             {1.0f, 1.0f}, sprite.colour, sprite.alpha);
+        }
+    }
     /// Part of the image given in fractions, its top-left at position.
     virtual void drawSubImage(const std::wstring& name, const TwoFloats& position, const TwoFloats& subPosition,
                               const TwoFloats& subSize, const TwoFloats& scale, const ThreeFloats& colour,

@@ -59,6 +59,8 @@ public:
                    const ThreeFloats& colour, float alpha) override;
     void drawRotatedImage(const std::wstring& name, const TwoFloats& position, float angle, const TwoFloats& pivot,
                           const TwoFloats& scale, const ThreeFloats& colour, float alpha) override;
+    /// Adds every sprite to the batch in order, placed as drawRotatedImage places it.
+    void drawSprites(const SpriteList& sprites) override;
     void drawSubImage(const std::wstring& name, const TwoFloats& position, const TwoFloats& subPosition,
                       const TwoFloats& subSize, const TwoFloats& scale, const ThreeFloats& colour,
                       float alpha) override;
@@ -189,6 +191,8 @@ private:
     /// What the next flush tells the program: 1 except for a lone draw of another program.
     float batchUseVertexColour = 1.0f;
     GLESBatch batch;
+    /// The pictures of the sprite list being drawn, by its table's index.
+    std::vector<const ImageInfo*> spritePictures;
     std::vector<RecordedBatch>* recordedBatches = nullptr;
     GLESTextCache textCache;
 };

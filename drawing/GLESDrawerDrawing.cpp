@@ -44,6 +44,18 @@ inline void putRectangle(GLESVertex* quad, const GLESAffine& m, float x0, float 
     put(quad[3], m, x0, y1, s0, t1, colour);
 }
 
+/// Where drawRotatedImage puts the picture's unscaled pixels: scaled, then turned about the scaled pivot.
+GLESAffine rotatedPlacement(const TwoFloats& position, float angle, const TwoFloats& pivot, const TwoFloats& scale) {
+    const float pivotX = pivot.x * scale.x;
+    const float pivotY = pivot.y * scale.y;
+    GLESAffine placement = GLESAffine::translation(position.x + pivotX, position.y + pivotY) *
+                           GLESAffine::rotation(angle) * GLESAffine::translation(-pivotX, -pivotY);
+    if (scale.x != 1.0f || scale.y != 1.0f) {
+        placement = placement * GLESAffine::scaling(scale.x, scale.y);
+    }
+    return placement;
+}
+
 } // namespace
 
 const ImageInfo* GLESDrawer::findImage(const std::wstring& name) const {
@@ -176,14 +188,21 @@ void GLESDrawer::drawRotatedImage(const std::wstring& name, const TwoFloats& pos
     if (image == nullptr) {
         return;
     }
-    const float pivotX = pivot.x * scale.x;
-    const float pivotY = pivot.y * scale.y;
-    GLESAffine placement = GLESAffine::translation(position.x + pivotX, position.y + pivotY) *
-                           GLESAffine::rotation(angle) * GLESAffine::translation(-pivotX, -pivotY);
-    if (scale.x != 1.0f || scale.y != 1.0f) {
-        placement = placement * GLESAffine::scaling(scale.x, scale.y);
+    drawImageQuad(*image, rotatedPlacement(position, angle, pivot, scale), colour, alpha);
+}
+
+void GLESDrawer::drawSprites(const SpriteList& sprites) {
+    spritePictures.clear();
+    for (const std::wstring& name : sprites.pictureNames()) {
+        spritePictures.push_back(findImage(name));
     }
-    drawImageQuad(*image, placement, colour, alpha);
+    for (const SpriteList::Sprite& sprite : sprites.all()) {
+        const ImageInfo* image = spritePictures[sprite.picture];
+        if (image != nullptr) {
+            drawImageQuad(*image, rotatedPlacement(sprite.position, sprite.angle, sprite.pivot, {1.0f, 1.0f}),
+                          sprite.colour, sprite.alpha);
+        }
+    }
 }
 
 void GLESDrawer::drawSubImage(const std::wstring& name, const TwoFloats& position, const TwoFloats& subPosition,

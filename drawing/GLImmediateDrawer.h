@@ -45,6 +45,8 @@ public:
                    const ThreeFloats& colour, float alpha) override;
     void drawRotatedImage(const std::wstring& name, const TwoFloats& position, float angle, const TwoFloats& pivot,
                           const TwoFloats& scale, const ThreeFloats& colour, float alpha) override;
+    /// Each sprite as drawRotatedImage draws it, the pictures looked up once.
+    void drawSprites(const SpriteList& sprites) override;
     void drawSubImage(const std::wstring& name, const TwoFloats& position, const TwoFloats& subPosition,
                       const TwoFloats& subSize, const TwoFloats& scale, const ThreeFloats& colour,
                       float alpha) override;
@@ -107,6 +109,8 @@ private:
                        const ThreeFloats& colour, float alpha);
     /// The whole image at its pixel size, in the current transform.
     void drawWholeImageQuad(const ImageInfo& image, const ThreeFloats& colour, float alpha);
+    void drawRotatedQuad(const ImageInfo& image, const TwoFloats& position, float angle, const TwoFloats& pivot,
+                         const TwoFloats& scale, const ThreeFloats& colour, float alpha);
     void drawPlacements(const TextLayout& layout, const TwoFloats& position, float scale, const ThreeFloats& colour,
                         float alpha);
     void logInfoLog(unsigned int object, bool isProgram);
@@ -121,4 +125,6 @@ private:
     unsigned int boundTexture = 0;
     std::wstring currentShaderName;
     std::map<int, CustomBlendMode*> customBlendModes;
+    /// The pictures of the sprite list being drawn, by its table's index.
+    std::vector<const ImageInfo*> spritePictures;
 };

@@ -82,7 +82,23 @@ void GLImmediateDrawer::drawRotatedImage(const std::wstring& name, const TwoFloa
                                          const TwoFloats& pivot, const TwoFloats& scale, const ThreeFloats& colour,
                                          float alpha) {
     const ImageInfo* image = getImage(name);
-    if (!image) return;
+    if (image) drawRotatedQuad(*image, position, angle, pivot, scale, colour, alpha);
+}
+
+void GLImmediateDrawer::drawSprites(const SpriteList& sprites) {
+    spritePictures.clear();
+    for (const std::wstring& name : sprites.pictureNames()) spritePictures.push_back(getImage(name));
+    for (const SpriteList::Sprite& sprite : sprites.all()) {
+        const ImageInfo* image = spritePictures[sprite.picture];
+        if (image)
+            drawRotatedQuad(*image, sprite.position, sprite.angle, sprite.pivot, {1.0f, 1.0f}, sprite.colour,
+                            sprite.alpha);
+    }
+}
+
+void GLImmediateDrawer::drawRotatedQuad(const ImageInfo& image, const TwoFloats& position, float angle,
+                                        const TwoFloats& pivot, const TwoFloats& scale, const ThreeFloats& colour,
+                                        float alpha) {
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     glTranslatef(position.x, position.y, 0.0f);
@@ -90,7 +106,7 @@ void GLImmediateDrawer::drawRotatedImage(const std::wstring& name, const TwoFloa
     glRotatef(angle * kDegreesPerRadian, 0.0f, 0.0f, 1.0f);
     glTranslatef(-pivot.x * scale.x, -pivot.y * scale.y, 0.0f);
     glScalef(scale.x, scale.y, 1.0f);
-    drawWholeImageQuad(*image, colour, alpha);
+    drawWholeImageQuad(image, colour, alpha);
     glPopMatrix();
 }
 

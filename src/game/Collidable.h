@@ -10,6 +10,7 @@
 class Drawer;
 class EntityRemap;
 class MatchWorld;
+class SpriteList;
 
 /// Everything that occupies space in the arena: a circle with a kind name. Contacts are
 /// decided by circle overlap; what happens is decided by each side comparing the other's kind.
@@ -125,6 +126,7 @@ class NPC : public Collidable {
 public:
     using Collidable::Collidable;
     virtual void update(MatchWorld& world) = 0;
-    virtual void draw(Drawer& drawer, float interpolation) = 0;
+    /// Adds the creature's pictures to the frame's sprites, the lowest first.
+    virtual void addSprites(SpriteList& sprites) const = 0;
     virtual bool isDead() const = 0;
 };

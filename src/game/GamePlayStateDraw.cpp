@@ -54,7 +54,11 @@ void GamePlayState::draw(Drawer& drawer, float drawnInterpolation) {
     for (const auto& wall : match.walls) wall->drawBack(drawer, interpolation, accentColourA, accentColourB);
     for (const auto& bullet : match.bullets) bullet->drawTrail(drawer);
     for (const auto& bullet : match.bullets) bullet->drawHead(drawer);
-    for (const auto& creature : match.creatures) creature->draw(drawer, interpolation);
+    // Every creature's pictures go to the drawer in one list, in the creatures' order, so overlapping ones cover
+    // each other as before while the renderer looks each picture up once a frame.
+    screen->creatureSprites.clear();
+    for (const auto& creature : match.creatures) creature->addSprites(screen->creatureSprites);
+    drawer.drawSprites(screen->creatureSprites);
     for (const auto& tank : match.tanks) {
         if (!tank->isDead()) tank->drawBody(drawer, interpolation);
     }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/SpriteList.h"
 #include "helper/Types.h"
 #include "src/effects/Snowfall.h"
 #include "src/game/DebugConsole.h"
@@ -46,4 +47,6 @@ struct MatchScreen {
     TextBook texts;
     /// The scoreboard between rounds and the session's end.
     SessionBoard board;
+    /// The creatures' pictures of the frame, drawn in one go; kept for its room and its table of names.
+    SpriteList creatureSprites;
 };

@@ -351,11 +351,12 @@ BENCHMARK(BM_RendererFrame)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
-/// The crowded match's frame (played to update 290, 2,974 creatures on screen) with each renderer; run with
-/// LP_NUM_THREADS=0 the software rasteriser works on the calling thread, so CPU time counts it.
+/// The crowded match's frame (played to update 290, 2,974 creatures on screen) with each renderer, and its batches
+/// replayed without the game or the drawer (the driver's share); run with LP_NUM_THREADS=0 the software rasteriser
+/// works on the calling thread, so CPU time counts it.
 void BM_CrowdedFrame(benchmark::State& state) {
     static RendererWindow renderers;
-    Drawer* drawer = renderers.get(static_cast<int>(state.range(0)));
+    Drawer* drawer = renderers.get(static_cast<int>(std::min<int64_t>(state.range(0), 1)));
     if (!drawer) {
         state.SkipWithError("no display or renderer not supported: run under xvfb-run");
         return;
@@ -363,18 +364,29 @@ void BM_CrowdedFrame(benchmark::State& state) {
     AllEffectsMatch match(AllEffectsMatch::kCrowdedSeed, 4, AllEffectsMatch::kCrowdedScript);
     match.runner.run(290);
     GamePlayState& play = match.runner.state();
+    state.counters["creatures"] = static_cast<double>(play.world().creatures.size());
+    if (state.range(0) == 2) {
+        replayFrame(state, *static_cast<GLESDrawer*>(drawer), play);
+        return;
+    }
+    auto* shaderDrawer = dynamic_cast<GLESDrawer*>(drawer);
+    const unsigned long callsBefore = shaderDrawer != nullptr ? shaderDrawer->drawCallCount() : 0;
     for (auto _ : state) {
         drawer->beginFrame();
         play.draw(*drawer, 0.0f);
         drawer->endFrame();
         glFinish();
     }
-    state.counters["creatures"] = static_cast<double>(play.world().creatures.size());
+    if (shaderDrawer != nullptr) {
+        state.counters["calls"] =
+            static_cast<double>(shaderDrawer->drawCallCount() - callsBefore) / static_cast<double>(state.iterations());
+    }
 }
 BENCHMARK(BM_CrowdedFrame)
-    ->ArgName("renderer")
+    ->ArgName("renderer") // 0 immediate, 1 shader, 2 the shader renderer's batches replayed
     ->Arg(0)
     ->Arg(1)
+    ->Arg(2)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);

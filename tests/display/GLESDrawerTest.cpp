@@ -87,6 +87,23 @@ void loadResources(Drawer& drawer) {
 
 const ThreeFloats kWhite{1, 1, 1};
 
+/// A crowd of atlas sprites piled on each other, turned, tinted and faded, as creatures are drawn; with pictures
+/// of another texture and an unknown name among them.
+void addCrowd(SpriteList& sprites) {
+    const wchar_t* const pictures[] = {L"TestAtlasA", L"TestAtlasB", L"TestAtlasC", L"TestPicture", L"no such image"};
+    for (int i = 0; i < 60; ++i) {
+        const float t = static_cast<float>(i);
+        const TwoFloats at{700 + 9 * std::fmod(t * 7, 17.0f), 160 + 5 * std::fmod(t * 5, 13.0f)};
+        const ThreeFloats colour{0.3f + std::fmod(t * 0.37f, 0.7f), 1 - std::fmod(t * 0.21f, 0.8f), 0.5f};
+        const wchar_t* picture = pictures[i % 9 == 8 ? 3 + i % 2 : i % 3];
+        if (i % 4 == 3) {
+            sprites.add(picture, at, colour, 0.6f + std::fmod(t * 0.13f, 0.4f));
+        } else {
+            sprites.add(picture, at, 0.4f * t, {8 + std::fmod(t, 5.0f), 6}, colour, 1.0f - std::fmod(t * 0.07f, 0.5f));
+        }
+    }
+}
+
 /// Every drawing operation once or more. `phase` 1 re-lays out one of the two layouts with
 /// new words, as a caller does when its text changes.
 void drawScene(Drawer& drawer, TextLayout& fixedLayout, TextLayout& changingLayout, int phase) {
@@ -107,6 +124,10 @@ void drawScene(Drawer& drawer, TextLayout& fixedLayout, TextLayout& changingLayo
     // Components above 1, as the bullet's head is drawn: both renderers clamp them.
     drawer.drawImage(L"TestPicture", {860, 40}, {3, 3}, {1.33f, 1.33f, 0.6f}, 1.0f);
     drawer.fillRect({1100, 60}, {60, 40}, {1.5f, 0.4f, 1.2f}, 0.8f);
+
+    SpriteList crowd;
+    addCrowd(crowd);
+    drawer.drawSprites(crowd);
 
     drawer.drawLine(L"no such image", {50, 300}, {400, 360}, {1, 0.3f, 0.3f}, 1.0f);
     drawer.drawLine(L"TestPicture", {60, 400}, {420, 330}, kWhite, 0.8f);
@@ -330,6 +351,25 @@ TEST_F(GLESDrawerTest, BatchesDrawsOfOneTextureAndKeepsTheirOrder) {
              }
          },
          1},
+        {"a list of two hundred atlas sprites",
+         [](Drawer& d) {
+             SpriteList sprites;
+             for (int i = 0; i < 200; ++i) {
+                 sprites.add(i % 2 ? L"TestAtlasA" : L"TestAtlasB", {float(i * 5), 100}, 0.1f * i, {4, 4}, kWhite,
+                             0.5f);
+             }
+             d.drawSprites(sprites);
+         },
+         1},
+        {"a list whose pictures change texture keeps its order",
+         [](Drawer& d) {
+             SpriteList sprites;
+             sprites.add(L"TestAtlasA", {0, 0}, kWhite, 1);
+             sprites.add(L"TestPicture", {0, 0}, kWhite, 1);
+             sprites.add(L"TestAtlasB", {0, 0}, kWhite, 1);
+             d.drawSprites(sprites);
+         },
+         3},
         {"texture, fill, texture",
          [](Drawer& d) {
              d.drawImage(L"TestPicture", {0, 0}, {1, 1}, kWhite, 1);
@@ -377,6 +417,56 @@ TEST_F(GLESDrawerTest, BatchesDrawsOfOneTextureAndKeepsTheirOrder) {
     EXPECT_TRUE(capture.near(115, 115, {0, 255, 0}, 2));
     EXPECT_TRUE(capture.near(140, 140, {0, 0, 255}, 2));
     EXPECT_TRUE(capture.near(210, 110, {255, 0, 128}, 2));
+}
+
+// A sprite goes out as the same vertices as the single draw it stands for, under any model-view.
+TEST_F(GLESDrawerTest, SpritesArePlacedExactlyAsSingleDraws) {
+    AppSettings settings;
+    GLESDrawer drawer{gltest::shaderLine()};
+    gltest::initialiseLikeTheGame(drawer, settings);
+    loadResources(drawer);
+    const auto verticesOf = [&drawer](void (*draw)(Drawer&)) {
+        std::vector<GLESDrawer::RecordedBatch> batches;
+        drawer.beginFrame();
+        drawer.translate({30, 40});
+        drawer.rotate(0.25f, {600, 300});
+        drawer.recordBatches(&batches);
+        draw(drawer);
+        drawer.endFrame();
+        drawer.recordBatches(nullptr);
+        std::vector<GLESVertex> vertices;
+        for (const auto& batch : batches) vertices.insert(vertices.end(), batch.vertices.begin(), batch.vertices.end());
+        return vertices;
+    };
+    const std::vector<GLESVertex> single = verticesOf([](Drawer& d) {
+        for (int i = 0; i < 60; ++i) {
+            const std::wstring name = i % 9 == 8 ? (i % 2 ? L"no such image" : L"TestPicture")
+                                                 : std::wstring(L"TestAtlas") + wchar_t(L'A' + i % 3);
+            const float t = static_cast<float>(i);
+            const TwoFloats at{700 + 9 * std::fmod(t * 7, 17.0f), 160 + 5 * std::fmod(t * 5, 13.0f)};
+            const ThreeFloats colour{0.3f + std::fmod(t * 0.37f, 0.7f), 1 - std::fmod(t * 0.21f, 0.8f), 0.5f};
+            if (i % 4 == 3) {
+                d.drawImage(name, at, {1, 1}, colour, 0.6f + std::fmod(t * 0.13f, 0.4f));
+            } else {
+                d.drawRotatedImage(name, at, 0.4f * t, {8 + std::fmod(t, 5.0f), 6}, {1, 1}, colour,
+                                   1.0f - std::fmod(t * 0.07f, 0.5f));
+            }
+        }
+    });
+    const std::vector<GLESVertex> listed = verticesOf([](Drawer& d) {
+        SpriteList sprites;
+        addCrowd(sprites);
+        d.drawSprites(sprites);
+    });
+    ASSERT_EQ(listed.size(), single.size());
+    ASSERT_GT(listed.size(), 200u);
+    for (size_t i = 0; i < listed.size(); ++i) {
+        const GLESVertex& a = listed[i];
+        const GLESVertex& b = single[i];
+        const float got[] = {a.x, a.y, a.s, a.t, a.r, a.g, a.b, a.a};
+        const float want[] = {b.x, b.y, b.s, b.t, b.r, b.g, b.b, b.a};
+        for (int k = 0; k < 8; ++k) ASSERT_EQ(got[k], want[k]) << "vertex " << i << ", component " << k;
+    }
 }
 
 // A program of the application's own reads "avlColour" per draw, as before batching.

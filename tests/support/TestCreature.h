@@ -16,7 +16,7 @@ public:
     bool assignFrom(const Collidable& other) override { return assignSameClass(*this, other); }
     const ThreeFloats& getColour() const override { return colour; }
     void update(MatchWorld&) override {}
-    void draw(Drawer&, float) override {}
+    void addSprites(SpriteList&) const override {}
     bool isDead() const override { return false; }
 
     float radius;

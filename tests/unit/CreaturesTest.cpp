@@ -37,6 +37,13 @@ std::shared_ptr<Collidable> bulletAt(TwoFloats position, const ThreeFloats& colo
     return std::make_shared<Bullet>(position, TwoFloats{1, 0}, colour, L"Player1");
 }
 
+/// The creature's sprites as the play state hands them over; the recording drawer lists each as a turned image.
+void drawCreature(const NPC& creature, Drawer& drawer) {
+    SpriteList sprites;
+    creature.addSprites(sprites);
+    drawer.drawSprites(sprites);
+}
+
 } // namespace
 
 TEST(Creatures, BeeDriftsNearHomeAndSparesItsOwnColour) {
@@ -362,7 +369,7 @@ TEST(Creatures, EachCreatureDrawsItsPicturesInItsColour) {
 
     Turret turret({100, 200}, colour, false, random);
     turret.aim = 0.0f; // barrel pointing down the screen
-    turret.draw(drawer, 0.0f);
+    drawCreature(turret, drawer);
     ASSERT_EQ(drawer.calls.size(), 4u);
     const wchar_t* turretParts[] = {L"TurretBaseBottom", L"TurretBaseTop", L"TurretCannonBottom", L"TurretCannonTop"};
     const float corners[] = {12, 14, 16, 18};
@@ -376,7 +383,7 @@ TEST(Creatures, EachCreatureDrawsItsPicturesInItsColour) {
 
     drawer.clear();
     Turret snowman({100, 200}, colour, true, random);
-    snowman.draw(drawer, 0.0f);
+    drawCreature(snowman, drawer);
     ASSERT_EQ(drawer.calls.size(), 3u);
     EXPECT_EQ(drawer.calls[1].name, L"SnowmanHat");
     EXPECT_FLOAT_EQ(drawer.calls[1].colour.x, colour.x);
@@ -385,14 +392,14 @@ TEST(Creatures, EachCreatureDrawsItsPicturesInItsColour) {
 
     drawer.clear();
     ZombieSpawner spawner({100, 200}, colour, random);
-    spawner.draw(drawer, 0.0f);
+    drawCreature(spawner, drawer);
     ASSERT_EQ(drawer.calls.size(), 2u);
     EXPECT_EQ(drawer.calls[1].name, L"TurretBaseTop");
 
     drawer.clear();
     Zombie zombie({100, 200}, colour, random);
     zombie.direction = {0, -1}; // walking up the screen: the picture is turned half round
-    zombie.draw(drawer, 0.0f);
+    drawCreature(zombie, drawer);
     ASSERT_EQ(drawer.count("drawRotatedImage"), 2);
     EXPECT_EQ(drawer.calls[0].name, L"ZombieBottom");
     EXPECT_EQ(drawer.calls[1].name, L"ZombieTop");
@@ -403,7 +410,7 @@ TEST(Creatures, EachCreatureDrawsItsPicturesInItsColour) {
     for (int wing = 1; wing <= 5; ++wing) {
         drawer.clear();
         bee.wingTimer = wing;
-        bee.draw(drawer, 0.0f);
+        drawCreature(bee, drawer);
         ASSERT_EQ(drawer.calls.size(), 1u);
         EXPECT_EQ(drawer.calls[0].name, wing < 3 ? L"Bee1" : L"Bee0");
         EXPECT_FLOAT_EQ(drawer.calls[0].position.x, bee.x - (wing < 3 ? 3.0f : 6.5f));

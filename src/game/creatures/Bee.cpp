@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "drawing/Drawer.h"
+#include "drawing/SpriteList.h"
 #include "src/game/EntityKind.h"
 #include "src/game/EntityRemap.h"
 #include "src/game/GameConstants.h"
@@ -84,10 +84,9 @@ void Bee::update(MatchWorld& world) {
     if (wingTimer == 0) wingTimer = kBeeWingFrames;
 }
 
-void Bee::draw(Drawer& drawer, float) {
+void Bee::addSprites(SpriteList& sprites) const {
     const bool wingsDown = wingTimer < kBeeWingsDownBelow;
     const TwoFloats pivot = wingsDown ? kBeeWingsDownPivot : kBeeWingsUpPivot;
     const float angle = std::atan2(velocity.x, -velocity.y);
-    drawer.drawRotatedImage(wingsDown ? L"Bee1" : L"Bee0", {x - pivot.x, y - pivot.y}, angle, pivot, {1.0f, 1.0f},
-                            colour, 1.0f);
+    sprites.add(wingsDown ? L"Bee1" : L"Bee0", {x - pivot.x, y - pivot.y}, angle, pivot, colour, 1.0f);
 }

@@ -22,7 +22,7 @@ public:
     void relink(const EntityRemap& copies) override;
     const ThreeFloats& getColour() const override { return colour; }
     void update(MatchWorld& world) override;
-    void draw(Drawer& drawer, float interpolation) override;
+    void addSprites(SpriteList& sprites) const override;
     bool isDead() const override { return dead; }
 
     TwoFloats home;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "drawing/Drawer.h"
+#include "drawing/SpriteList.h"
 #include "src/game/EntityKind.h"
 #include "src/game/EntityRemap.h"
 #include "src/game/GameConstants.h"
@@ -113,31 +113,28 @@ void Turret::update(MatchWorld& world) {
     if (fireTimer <= 0) fireTimer = kTurretFireUpdates;
 }
 
-void Turret::drawSnowman(Drawer& drawer) const {
+void Turret::addSnowman(SpriteList& sprites) const {
     const TwoFloats corner{x - kSnowmanOffset.x, y - kSnowmanOffset.y};
-    drawer.drawImage(L"Snowman", corner, {1.0f, 1.0f}, game::kWhite, 1.0f);
-    drawer.drawImage(L"SnowmanHat", corner, {1.0f, 1.0f}, colour, 1.0f);
-    drawer.drawImage(L"SnowmanBobble", corner, {1.0f, 1.0f}, game::kWhite, 1.0f);
+    sprites.add(L"Snowman", corner, game::kWhite, 1.0f);
+    sprites.add(L"SnowmanHat", corner, colour, 1.0f);
+    sprites.add(L"SnowmanBobble", corner, game::kWhite, 1.0f);
 }
 
-void Turret::drawBase(Drawer& drawer, TwoFloats centre, const ThreeFloats& colour) {
-    const TwoFloats one{1.0f, 1.0f};
-    drawer.drawImage(L"TurretBaseBottom", {centre.x - kTurretBaseBottomHalf, centre.y - kTurretBaseBottomHalf}, one,
-                     kCreatureShadow, 1.0f);
-    drawer.drawImage(L"TurretBaseTop", {centre.x - kTurretBaseTopHalf, centre.y - kTurretBaseTopHalf}, one, colour,
-                     1.0f);
+void Turret::addBase(SpriteList& sprites, TwoFloats centre, const ThreeFloats& colour) {
+    sprites.add(L"TurretBaseBottom", {centre.x - kTurretBaseBottomHalf, centre.y - kTurretBaseBottomHalf},
+                kCreatureShadow, 1.0f);
+    sprites.add(L"TurretBaseTop", {centre.x - kTurretBaseTopHalf, centre.y - kTurretBaseTopHalf}, colour, 1.0f);
 }
 
-void Turret::draw(Drawer& drawer, float) {
+void Turret::addSprites(SpriteList& sprites) const {
     if (snowman) {
-        drawSnowman(drawer);
+        addSnowman(sprites);
         return;
     }
-    drawBase(drawer, getPosition(), colour);
-    const TwoFloats one{1.0f, 1.0f};
+    addBase(sprites, getPosition(), colour);
     const float angle = std::atan2(std::sin(aim), -std::cos(aim));
-    drawer.drawRotatedImage(L"TurretCannonBottom", {x - kTurretCannonBottomHalf, y - kTurretCannonBottomHalf}, angle,
-                            {kTurretCannonBottomHalf, kTurretCannonBottomHalf}, one, kCreatureShadow, 1.0f);
-    drawer.drawRotatedImage(L"TurretCannonTop", {x - kTurretCannonTopHalf, y - kTurretCannonTopHalf}, angle,
-                            {kTurretCannonTopHalf, kTurretCannonTopHalf}, one, colour, 1.0f);
+    sprites.add(L"TurretCannonBottom", {x - kTurretCannonBottomHalf, y - kTurretCannonBottomHalf}, angle,
+                {kTurretCannonBottomHalf, kTurretCannonBottomHalf}, kCreatureShadow, 1.0f);
+    sprites.add(L"TurretCannonTop", {x - kTurretCannonTopHalf, y - kTurretCannonTopHalf}, angle,
+                {kTurretCannonTopHalf, kTurretCannonTopHalf}, colour, 1.0f);
 }

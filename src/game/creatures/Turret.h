@@ -25,10 +25,10 @@ public:
     void relink(const EntityRemap& copies) override;
     const ThreeFloats& getColour() const override { return colour; }
     void update(MatchWorld& world) override;
-    void draw(Drawer& drawer, float interpolation) override;
+    void addSprites(SpriteList& sprites) const override;
     bool isDead() const override { return health <= 0.0f; }
     /// The round base, shared with the zombie spawner.
-    static void drawBase(Drawer& drawer, TwoFloats centre, const ThreeFloats& colour);
+    static void addBase(SpriteList& sprites, TwoFloats centre, const ThreeFloats& colour);
 
     ThreeFloats colour;
     bool snowman;
@@ -46,5 +46,5 @@ private:
     void retarget(MatchWorld& world);
     /// Turns the barrel a tenth of the way to the target; false without one.
     bool aimAtTarget();
-    void drawSnowman(Drawer& drawer) const;
+    void addSnowman(SpriteList& sprites) const;
 };

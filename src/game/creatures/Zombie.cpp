@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "drawing/Drawer.h"
+#include "drawing/SpriteList.h"
 #include "src/game/EntityKind.h"
 #include "src/game/GameConstants.h"
 #include "src/game/MatchWorld.h"
@@ -82,11 +82,9 @@ void Zombie::update(MatchWorld& world) {
     if (risingTimer > 0) risingTimer -= 1;
 }
 
-void Zombie::draw(Drawer& drawer, float) {
+void Zombie::addSprites(SpriteList& sprites) const {
     const float angle = std::atan2(direction.x, -direction.y) + game::kPi;
-    const TwoFloats one{1.0f, 1.0f};
-    drawer.drawRotatedImage(L"ZombieBottom", {x - kZombieBottomPivot.x, y - kZombieBottomPivot.y}, angle,
-                            kZombieBottomPivot, one, kCreatureShadow, 1.0f);
-    drawer.drawRotatedImage(L"ZombieTop", {x - kZombieTopPivot.x, y - kZombieTopPivot.y}, angle, kZombieTopPivot, one,
-                            colour, 1.0f);
+    sprites.add(L"ZombieBottom", {x - kZombieBottomPivot.x, y - kZombieBottomPivot.y}, angle, kZombieBottomPivot,
+                kCreatureShadow, 1.0f);
+    sprites.add(L"ZombieTop", {x - kZombieTopPivot.x, y - kZombieTopPivot.y}, angle, kZombieTopPivot, colour, 1.0f);
 }

@@ -43,6 +43,6 @@ void ZombieSpawner::update(MatchWorld& world) {
     spawnTimer = world.randomInt(kSpawnerSpread) + kSpawnerBase;
 }
 
-void ZombieSpawner::draw(Drawer& drawer, float) {
-    Turret::drawBase(drawer, getPosition(), colour);
+void ZombieSpawner::addSprites(SpriteList& sprites) const {
+    Turret::addBase(sprites, getPosition(), colour);
 }

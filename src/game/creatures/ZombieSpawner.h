@@ -21,7 +21,7 @@ public:
     bool assignFrom(const Collidable& other) override { return assignSameClass(*this, other); }
     const ThreeFloats& getColour() const override { return colour; }
     void update(MatchWorld& world) override;
-    void draw(Drawer& drawer, float interpolation) override;
+    void addSprites(SpriteList& sprites) const override;
     bool isDead() const override { return health <= 0.0f; }
 
     ThreeFloats colour;
