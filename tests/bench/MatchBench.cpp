@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
@@ -368,6 +370,22 @@ void BM_CrowdedFrame(benchmark::State& state) {
     if (state.range(0) == 2) {
         replayFrame(state, *static_cast<GLESDrawer*>(drawer), play);
         return;
+    }
+    if (const char* path = std::getenv("RUMBLOR_CROWDED_FRAME_PPM")) {
+        // The frame the figures are for, to look at: a binary PPM of the window, top row first.
+        drawer->beginFrame();
+        play.draw(*drawer, 0.0f);
+        std::vector<uint8_t> rgb;
+        drawer->captureScreen(rgb);
+        drawer->endFrame();
+        const auto width = static_cast<size_t>(drawer->getWindowSize()[0]);
+        const auto height = static_cast<size_t>(drawer->getWindowSize()[1]);
+        FILE* file = rgb.size() == width * height * 3 ? std::fopen(path, "wb") : nullptr;
+        if (file != nullptr) {
+            std::fprintf(file, "P6\n%zu %zu\n255\n", width, height);
+            for (size_t row = height; row-- > 0;) std::fwrite(&rgb[row * width * 3], 1, width * 3, file);
+            std::fclose(file);
+        }
     }
     auto* shaderDrawer = dynamic_cast<GLESDrawer*>(drawer);
     const unsigned long callsBefore = shaderDrawer != nullptr ? shaderDrawer->drawCallCount() : 0;
