@@ -434,6 +434,30 @@ TEST(ComputerPlayer, TakesATankWhoseTurnsPassWithoutItsPlayerForUnplayed) {
     }
 }
 
+TEST(ComputerPlayer, AnUnplayedTankGoesFirstInTurnBasedPlayAndTheMatchEnds) {
+    // Each round an unplayed tank lives costs the longest wait a turn has: wherever it stands, it must go
+    // first, and the match must end instead of running on a turn at a time. No pickups, so that no effect
+    // (armour growing back, most of all) decides it instead.
+    for (const size_t idle : {size_t{0}, size_t{3}}) {
+        for (int seed = 1; seed <= 2; ++seed) {
+            SCOPED_TRACE(testing::Message() << "idle seat " << idle + 1 << ", seed " << seed);
+            std::vector<AiSeat> seats(4, AiSeat::Normal);
+            seats[idle] = AiSeat::Idle;
+            int firstDead = -1;
+            const AiMatchResult result =
+                playAiLineup(seed, seats, L"NullGenerator", 15 * 3600, 0, nullptr,
+                             [&](const GamePlayState& state, int) {
+                                 for (size_t i = 0; i < state.world().tanks.size() && firstDead < 0; ++i) {
+                                     if (state.world().tanks[i]->isDead()) firstDead = static_cast<int>(i);
+                                 }
+                             },
+                             {L"Turn-based mode!"});
+            EXPECT_FALSE(result.timedOut);
+            EXPECT_EQ(firstDead, static_cast<int>(idle));
+        }
+    }
+}
+
 TEST(ComputerPlayer, PressesOnWhenArmourStopsFallingAndEndsARegeneratingMatch) {
     // With armour growing back as fast as one gun takes it off, keeping a safe range never ends the match:
     // the players must close in and take the pickups that change the rules.
