@@ -66,6 +66,12 @@ void ControlsPanel::open() {
     DEBUG_LOG(kSource, __LINE__, L"ControlsPanel: Opened.");
 }
 
+void ControlsPanel::close() {
+    if (!isShown) return;
+    isShown = false;
+    DEBUG_LOG(kSource, __LINE__, L"ControlsPanel: Closed.");
+}
+
 bool ControlsPanel::takeChanged() {
     const bool was = changed;
     changed = false;

@@ -18,7 +18,7 @@ public:
     explicit ControlsPanel(KeyManager* keys) : keys(keys) {}
 
     void open();
-    void close() { isShown = false; }
+    void close();
     bool isOpen() const { return isShown; }
     /// Whether a binding changed since the last call: the host learns the new keyboard layouts.
     bool takeChanged();

@@ -87,6 +87,7 @@ void GamePlayState::applyInput(const Replay::Event& event) {
             handleConsoleKey(event.keyName, event.modifier);
         } else if (event.action == L"Console") {
             screen->console.open();
+            DEBUG_LOG(kSource, __LINE__, L"GamePlayState: Console opened.");
         } else {
             matchWorld->applyInput(tankInput(event.action, TankInput::Kind::Press));
         }

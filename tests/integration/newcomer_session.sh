@@ -16,8 +16,7 @@ start_game() {
   rm -f "$HOME"/ZelkinDebugFile-*.txt
   "$game" --window --width 1280 --height 720 --mute --debug &
   pid=$!
-  wait_for "First frame of OptionsScreen" 60
-  sleep 0.3
+  wait_for "First update of OptionsScreen done." 60
 }
 stop_game() {
   kill -TERM "$pid"
@@ -25,9 +24,11 @@ stop_game() {
   pid=""
 }
 # console <effect> <count>: opens the debug console, types the effect's name and applies it (the count-th time).
+consoles_opened=0
 console() {
   xdotool key Tab
-  sleep 0.2
+  consoles_opened=$((consoles_opened + 1))
+  wait_for "GamePlayState: Console opened." 10 "$consoles_opened"
   # One keystroke per update reaches the console: type slowly enough for a loaded machine.
   xdotool type --delay 200 "$1"
   xdotool key Return
@@ -78,7 +79,7 @@ grep -aq "^P4Primary NumPad7$" "$keyfile" && { echo "the keypad key is still bou
 leftovers=$(ls -A "$settings" | grep -v -e '^keyconfig.txt$' -e '^config.txt$' -e '^options.txt$' || true)
 [ -z "$leftovers" ] || { echo "left beside the settings: $leftovers"; exit 1; }
 xdotool key Escape           # closes the controls screen, not the program
-sleep 0.3
+wait_for "ControlsPanel: Closed."
 kill -0 "$pid" || { echo "Escape on the controls screen ended the program"; exit 1; }
 stop_game
 

@@ -55,5 +55,16 @@ while IFS='|' read -r folders allowed; do
     done < <(git grep --untracked -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](\.\./)*[^/">]+/' -- "$folder/" || true)
   done
 done <<<"$rows"
+
+# Operating-system headers belong to platform/ alone: everything else reaches the system through it, SDL or the
+# standard library. Tests and tools may use them.
+os_headers='unistd|fcntl|dirent|pthread|signal|poll|dlfcn|pwd|grp|termios|syslog|spawn|netdb|ifaddrs|windows|winsock2|io|direct|(sys|arpa|netinet|net|linux)/[A-Za-z0-9_]+'
+while IFS= read -r hit; do
+  [ -n "$hit" ] || continue
+  [ $failed -eq 0 ] && echo "Includes the layer table in CONVENTIONS.md does not allow:"
+  echo "  $hit  (only platform/ includes operating-system headers)"
+  failed=1
+done < <(git grep --untracked -nE "^[[:space:]]*#[[:space:]]*include[[:space:]]*<($os_headers)\.h>" -- \
+  $(git ls-files | grep / | cut -d/ -f1 | sort -u | grep -vxE 'platform|tests|tools') || true)
 [ $failed -eq 0 ] || exit 1
-echo "check-layers: the includes of $checked folders follow the layer table"
+echo "check-layers: the includes of $checked folders follow the layer table; operating-system headers only in platform/"
