@@ -216,13 +216,16 @@ bool isAsciiLetter(wchar_t c) {
     return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z');
 }
 
-/// Whether the line is "name value" as some build of the game writes it: a name of letters and digits, then
-/// text without control characters. Anything else was written by no build: the file is damaged or not ours.
-bool isOptionLine(const std::wstring& name, const std::wstring& line) {
+/// Whether the name is one some build of the game could write: a letter, then letters and digits.
+bool isOptionName(const std::wstring& name) {
     if (name.empty() || name.size() > kLongestName || !isAsciiLetter(name[0])) return false;
-    for (wchar_t c : name)
-        if (!isAsciiLetter(c) && !(c >= L'0' && c <= L'9') && c != L'_') return false;
-    return std::none_of(line.begin(), line.end(),
+    return std::all_of(name.begin(), name.end(),
+                       [](wchar_t c) { return isAsciiLetter(c) || (c >= L'0' && c <= L'9') || c == L'_'; });
+}
+
+/// Whether the text holds no control characters and no bytes that were not UTF-8: fit to be written back.
+bool isCleanText(const std::wstring& text) {
+    return std::none_of(text.begin(), text.end(),
                         [](wchar_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0xFFFD; });
 }
 
@@ -271,12 +274,15 @@ bool OptionsFile::parse(const std::wstring& text, RumblorGlobalData& data, std::
         // A name alone has an empty value (an editor may strip the blank after an empty list of addresses).
         const size_t blank = line.find(L' ');
         std::wstring name = line.substr(0, blank);
-        if (!isOptionLine(name, line)) {
+        const OptionField* field = findField(name);
+        // A known option checks its own value; a line of an unknown one was written by no build unless it has a
+        // name and clean text: then the file is damaged or not ours.
+        if (!field && (!isOptionName(name) || !isCleanText(line))) {
             problem = L"line " + std::to_wstring(number) + L" is not an option";
             return false;
         }
         std::wstring value = blank == std::wstring::npos ? std::wstring() : line.substr(blank + 1);
-        lines.push_back({findField(name), std::move(name), std::move(value), std::move(line)});
+        lines.push_back({field, std::move(name), std::move(value), std::move(line)});
     }
     // A name from a newer build (or an older one, after a rename) is kept as it was and written back, so going
     // back and forth between builds loses nothing. A value this build cannot use (a newer build may allow more)

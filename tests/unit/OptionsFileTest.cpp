@@ -133,10 +133,11 @@ TEST(OptionsFile, SeatsComeBackOnlyAsSomeoneCanPlayThem) {
 TEST(OptionsFile, AFileThatCannotBeUnderstoodGivesTheDefaultsAndALogEntry) {
     const std::vector<std::string> junk = {
         std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
-        "--window\n--width 800\n",         // config.txt's lines in its place
-        "numPlayers 3\nmusic\toff\n",      // a control character: written by no build
-        "numPlayers 3\n\xC3\x28\x80 on\n", // bytes that are not UTF-8
-        "numPlayers 3\n7up 1\n",           // a name starts with a letter
+        "--window\n--width 800\n",          // config.txt's lines in its place
+        "numPlayers 3\nmusic\toff\n",       // a control character: written by no build
+        "numPlayers 3\nlaterOption \x01\n", // an unknown option whose line could not be written back
+        "numPlayers 3\n\xC3\x28\x80 on\n",  // bytes that are not UTF-8
+        "numPlayers 3\n7up 1\n",            // a name starts with a letter
     };
     DebugLog::instance().setListener(&collectEntry);
     for (const std::string& content : junk) {
@@ -191,6 +192,7 @@ TEST(OptionsFile, ALineThisBuildCannotUseCostsOnlyItsOwnOption) {
         {"inputDelay 4\n", L"", L"inputDelay", {}}, // 0..3 updates or auto
         {"inputDelay -1\n", L"", L"inputDelay", {}},
         {"futureMode 2\nhandicap3 10\n", L"futureMode", L"handicap3", {L"futureMode 2"}},
+        {"music o\x01n\n", L"", L"music", {}}, // damaged, but a known option: only it is lost
     };
     DebugLog::instance().setListener(&collectEntry);
     for (const Case& c : cases) {
