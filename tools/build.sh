@@ -7,7 +7,10 @@ targets=()
 if [ "${1:-}" = "--game" ]; then targets=(--target game); fi
 tools/install-deps.sh
 source tools/ccache-launcher.bash
-# RUMBLOR_WERROR=ON (CI sets it) makes every warning an error.
-cmake -S . -B build -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" -DRUMBLOR_WERROR="${RUMBLOR_WERROR:-OFF}" \
-  "${launcher[@]}" >/dev/null
+# RUMBLOR_WERROR=ON (CI sets it) makes every warning an error. build/ keeps what it was last given, so a plain
+# run after RUMBLOR_WERROR=ON still treats warnings as errors (and shares its compiled objects with CI's);
+# RUMBLOR_WERROR=OFF turns it off again.
+werror=()
+if [ -n "${RUMBLOR_WERROR+set}" ]; then werror=(-DRUMBLOR_WERROR="$RUMBLOR_WERROR"); fi
+cmake -S . -B build -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "${werror[@]}" "${launcher[@]}" >/dev/null
 cmake --build build -j"$(nproc)" "${targets[@]}"

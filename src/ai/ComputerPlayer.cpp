@@ -134,6 +134,13 @@ ComputerPlayer::Plan ComputerPlayer::makePlan(const MatchWorld& state, const Tan
         }
     }
 
+    // A turn gives a tank few shots, and each one's recoil undoes some of its drive in, also when fired during
+    // the others' turns: where its wobbling aim would mostly miss, it saves them until it is closer.
+    if (state.turnBased && plan.fighting && tuning.aimNoise > 0.0f &&
+        plan.targetDistance * tuning.aimNoise > 2.0f * plan.targetRadius) {
+        plan.holdFire = true;
+    }
+
     // Its own mine, laid as the enemy came on, would arm under a tank that stood there and fought. A tank that
     // lays mines without being asked always has a fresh one under it: it cannot leave them all.
     for (const auto& mine : state.mines) {

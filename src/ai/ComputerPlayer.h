@@ -104,7 +104,8 @@ private:
     bool aimsAtSomeone(const MatchWorld& state, size_t i) const;
     /// Whether the enemies' armour keeps falling; after a long while without, the player presses on.
     void judgeProgress(const MatchWorld& state);
-    /// A tank that has neither turned nor driven for a long while outside turn-based play: nobody plays it.
+    /// A tank that has neither turned nor driven for a long while, or whose last turn in turn-based play was
+    /// taken for it: nobody plays it.
     bool looksIdle(size_t tank) const { return tank < stillFor.size() && stillFor[tank] >= kIdleAfter; }
     void gatherHazards(const MatchWorld& state, const Tank& me);
     /// Whether the tank keeps off this mine: it can see it and knows it is (or is about to be) armed.

@@ -51,15 +51,19 @@ void ComputerPlayer::observeTanks(const MatchWorld& state) {
         // A tank that neither turns nor drives is sitting there unplayed, even if someone taps its fire key now
         // and then: shots along a line with nobody on it are no play. A shot at a tank in its line only holds the
         // count, so that a standing gunner stays played while it keeps firing at someone, but a tapped key whose
-        // line now and then crosses a passing tank does not make it so. In turn-based play every tank but one
-        // stands still by rule, so nothing is learnt then.
+        // line now and then crosses a passing tank does not make it so.
+        const bool still = seen[i] && tank.angle == seenAngle[i] && std::fabs(tank.speed) < 0.05f && !tank.isDead();
         if (!state.turnBased) {
-            const bool still = seen[i] && tank.angle == seenAngle[i] && std::fabs(tank.speed) < 0.05f && !tank.isDead();
             if (!still) {
                 stillFor[i] = 0;
             } else if (!(tank.primaryTimer > 0.0f && aimsAtSomeone(state, i))) {
                 stillFor[i] = std::min(stillFor[i] + 1, kIdleAfter);
             }
+        } else if (static_cast<int>(i) == state.currentTurn && state.turnTime > 0) {
+            // In turn-based play every tank but one stands still by rule, so only a tank's own turns tell. A
+            // player who pressed to start the turn is there. A turn taken for a player who never came followed
+            // a longer wait than the standstill that gives an unplayed tank away, unless the tank moves in it.
+            stillFor[i] = state.turnTakenForAbsent && still ? kIdleAfter : 0;
         }
         seenAngle[i] = tank.angle;
         seenAt[i] = now;

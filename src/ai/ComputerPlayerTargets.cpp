@@ -28,6 +28,9 @@ constexpr float kInLinePull = 80.0f;
 constexpr float kLeaderPull = 1500.0f;
 /// Nobody plays it: it must not be the private prize of whoever happens to be nearest.
 constexpr float kIdlePull = 800.0f;
+/// In turn-based play nobody plays it and every round it lives waits the longest a turn waits: it goes first,
+/// wherever it is, so that no player is left fresh while the others close on it.
+constexpr float kTurnIdlePull = 5000.0f;
 /// Staying on the current target spares the turning of the gun.
 constexpr float kStayPull = 60.0f;
 /// Its gun is on somebody else while nobody else's is on it: left alone it collects what nobody contests (an
@@ -78,7 +81,7 @@ int ComputerPlayer::chooseTarget(const MatchWorld& state, const Tank& me) {
         score -= (1.0f - other.armour) * kHurtPull;
         if (clearLine(state, at, other.getPosition(), game::kBulletRadius)) score -= kInLinePull;
         score -= std::max(armourLead(state, i), 0.0f) * kLeaderPull;
-        if (looksIdle(i)) score -= kIdlePull;
+        if (looksIdle(i)) score -= state.turnBased ? kTurnIdlePull : kIdlePull;
         if (freeHand(state, i)) score -= kFreePull;
         if (static_cast<int>(i) == target) score -= kStayPull;
         // Once the match has stalled, the weakest goes first, so that shots from several sides add up.

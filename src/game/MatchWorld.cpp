@@ -266,11 +266,13 @@ void MatchWorld::advanceTurns() {
                 currentTurn = nextLivingTank(currentTurn);
                 tanks[static_cast<size_t>(currentTurn)]->clearTargetSpeed();
             }
-        } else if (tanks[static_cast<size_t>(currentTurn)]->hasInput() || turnWait >= kTurnWaitLimit) {
+        } else if (const bool pressed = tanks[static_cast<size_t>(currentTurn)]->hasInput();
+                   pressed || turnWait >= kTurnWaitLimit) {
             // The new player's input counts from the update after the hand-over. A player who does not come
             // has the turn taken for them, standing still.
             turnTime = kTurnUpdates;
             turnWait = 0;
+            turnTakenForAbsent = !pressed;
         }
     } else {
         turnTime -= 1;
@@ -307,6 +309,7 @@ void MatchWorld::startTurnBasedMode() {
     turnTime = 0;
     turnPause = kTurnPauseUpdates;
     turnWait = 0;
+    turnTakenForAbsent = false;
     currentTurn = i;
     tanks[static_cast<size_t>(i)]->clearTargetSpeed();
 }

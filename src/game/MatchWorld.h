@@ -192,6 +192,8 @@ public:
     int currentTurn = 0;
     /// Updates the world has stood still since the last turn ended (hand-over pause included).
     int turnWait = 0;
+    /// The running turn was taken for a player who did not come: its wait ran out with nothing pressed.
+    bool turnTakenForAbsent = false;
     float turnMarkerPhase = 0.0f;
     std::shared_ptr<PickupGenerator> pickupGenerator;
     /// The collision pass tries every pair instead of asking the grid (the reference).

@@ -114,6 +114,7 @@ void MatchWorld::copyFrom(const MatchWorld& other) {
     turnPause = other.turnPause;
     currentTurn = other.currentTurn;
     turnWait = other.turnWait;
+    turnTakenForAbsent = other.turnTakenForAbsent;
     turnMarkerPhase = other.turnMarkerPhase;
     fullCollisionPass = other.fullCollisionPass;
     checkCollisionGrid = other.checkCollisionGrid;

@@ -81,7 +81,8 @@ std::string narrow(const std::wstring& text) {
     return out;
 }
 
-/// Prints every tank's place, armour and whether its computer player presses on, every `every` updates.
+/// Prints every tank's place, armour, whether its computer player presses on and the tank it is after, every
+/// `every` updates.
 void traceMatch(const GamePlayState& state, int update, int every) {
     if (update % every != 0) return;
     std::printf("  %6.1f s%s", update / 60.0, state.world().turnBased ? " turns" : "");
@@ -94,6 +95,7 @@ void traceMatch(const GamePlayState& state, int update, int every) {
         const ComputerPlayer* computer = state.getComputerPlayer(static_cast<int>(i));
         std::printf(" | %4.0f,%4.0f %.2f%s", tank.getPosition().x, tank.getPosition().y, tank.armour,
                     computer && computer->isPressing() ? " press" : "");
+        if (computer && computer->getTarget() >= 0) std::printf(" ->%d", computer->getTarget() + 1);
     }
     std::printf(" | %zu mines | pickups", state.world().mines.size());
     for (const auto& pickup : state.world().pickups)

@@ -392,6 +392,72 @@ TEST(ComputerPlayer, TakesATankThatNeitherTurnsNorDrivesForUnplayed) {
     }
 }
 
+TEST(ComputerPlayer, TakesATankWhoseTurnsPassWithoutItsPlayerForUnplayed) {
+    // In turn-based play every tank but one stands still by rule, so stillness tells nothing; a turn whose wait
+    // runs out with nothing pressed does. A player who presses when the turn comes is there, however little
+    // the tank then does, and one who comes back after missing a turn is there again.
+    const struct {
+        const char* name;
+        int pressFrom; ///< the first of player 2's turns on which fire is pressed, 0 for none
+        bool everUnplayed;
+        bool unplayedAtEnd;
+    } cases[] = {
+        {"nobody comes", 0, true, true},
+        {"fire pressed as each turn comes", 1, false, false},
+        {"back after missing the first turn", 2, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MatchFixture match(3);
+        match.state->setComputerPlayer(0, ComputerLevel::Easy);
+        match.state->setComputerPlayer(2, ComputerLevel::Easy);
+        match.state->world().startTurnBasedMode();
+        const MatchWorld& world = match.state->world();
+        int turns = 0;
+        bool wasCurrent = false;
+        bool everUnplayed = false;
+        // Three of player 2's turns, each at most the wait, the turn and the pause, with the others' between.
+        for (int update = 0; update < 4000 && turns < 4; ++update) {
+            const bool current = world.currentTurn == 1;
+            if (current && !wasCurrent) ++turns;
+            wasCurrent = current;
+            const bool waiting = current && world.turnTime == 0 && world.turnPause == 0;
+            if (c.pressFrom > 0 && turns >= c.pressFrom && waiting) match.state->keyPressed(L"P2Primary", L"", 0);
+            match.updates(1);
+            match.state->keyReleased(L"P2Primary", L"", 0);
+            everUnplayed = everUnplayed || match.state->getComputerPlayer(0)->takesForUnplayed(1);
+        }
+        ASSERT_EQ(turns, 4);
+        ASSERT_FALSE(match.tank(1).isDead());
+        EXPECT_EQ(everUnplayed, c.everUnplayed);
+        EXPECT_EQ(match.state->getComputerPlayer(0)->takesForUnplayed(1), c.unplayedAtEnd);
+    }
+}
+
+TEST(ComputerPlayer, AnUnplayedTankGoesFirstInTurnBasedPlayAndTheMatchEnds) {
+    // Each round an unplayed tank lives costs the longest wait a turn has: wherever it stands, it must go
+    // first, and the match must end instead of running on a turn at a time. No pickups, so that no effect
+    // (armour growing back, most of all) decides it instead.
+    for (const size_t idle : {size_t{0}, size_t{3}}) {
+        for (int seed = 1; seed <= 2; ++seed) {
+            SCOPED_TRACE(testing::Message() << "idle seat " << idle + 1 << ", seed " << seed);
+            std::vector<AiSeat> seats(4, AiSeat::Normal);
+            seats[idle] = AiSeat::Idle;
+            int firstDead = -1;
+            const AiMatchResult result =
+                playAiLineup(seed, seats, L"NullGenerator", 15 * 3600, 0, nullptr,
+                             [&](const GamePlayState& state, int) {
+                                 for (size_t i = 0; i < state.world().tanks.size() && firstDead < 0; ++i) {
+                                     if (state.world().tanks[i]->isDead()) firstDead = static_cast<int>(i);
+                                 }
+                             },
+                             {L"Turn-based mode!"});
+            EXPECT_FALSE(result.timedOut);
+            EXPECT_EQ(firstDead, static_cast<int>(idle));
+        }
+    }
+}
+
 TEST(ComputerPlayer, PressesOnWhenArmourStopsFallingAndEndsARegeneratingMatch) {
     // With armour growing back as fast as one gun takes it off, keeping a safe range never ends the match:
     // the players must close in and take the pickups that change the rules.
