@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "src/ai/ComputerLevel.h"
 #include "src/game/modifiers/ModifierRegistry.h"
@@ -87,6 +88,9 @@ public:
     RecentAddresses recentAddresses;
     /// Updates a hosted match plays each input after it was given (0..3); -1 chooses from the round trip.
     int onlineInputDelay = -1;
+    /// Lines of "options.txt" naming options this build does not know (a newer build wrote them), written back
+    /// as they were, so that going back and forth between builds loses nothing.
+    std::vector<std::wstring> otherOptionLines;
     /// The seed of every following match's world (tests, the match runner); empty draws a fresh one per match.
     std::optional<int32_t> matchSeed;
 };

@@ -170,6 +170,11 @@ void GamePlayState::restoreUpdate(int slot) {
     }
     // What the undone updates held back never happened.
     while (!heldUpdates.empty() && heldUpdates.back().update >= updateCount) heldUpdates.pop_back();
+    // A game over that was only predicted is taken back with the result it began to slide in.
+    if (!matchWorld->isGameOver() && screen->resultTween.progress != 0.0f) {
+        screen->resultTween.progress = 0.0f;
+        screen->resultPosition = screen->resultTween.start;
+    }
 }
 
 void GamePlayState::confirmUpdates(int updates) {

@@ -36,9 +36,11 @@ std::string narrow(const std::wstring& text) {
 } // namespace
 
 int OnlineGame::delayFor(uint32_t roundTripMs) {
-    // Half the round trip hidden by input delay, at most three updates; rollback covers the rest.
+    // Half the round trip hidden by input delay, at most three updates; rollback covers the rest. At least one:
+    // an input goes out with the update it is given in, while the other machines play that update too, so with
+    // none every changed input is a rollback even on the cleanest line (docs/performance.md has the figures).
     const uint32_t updates = (roundTripMs / 2 + 8) / 17;
-    return static_cast<int>(std::min<uint32_t>(updates, 3));
+    return static_cast<int>(std::clamp<uint32_t>(updates, 1, 3));
 }
 
 uint32_t OnlineGame::roundTrip() const {

@@ -45,7 +45,7 @@ public:
     std::wstring endReason() const;
     /// A line about the lobby for the options screen ("2 MACHINES · PRESS RUMBLOR! TO START").
     std::wstring lobbyText() const;
-    /// The updates hidden by input delay for a round trip: half of it, at most three.
+    /// The updates hidden by input delay for a round trip: half of it, at least one and at most three.
     static int delayFor(uint32_t roundTripMs);
     /// Host: the largest round trip to a joiner now, in milliseconds (0 before anyone joined).
     uint32_t roundTrip() const;

@@ -208,6 +208,34 @@ const OptionField* findField(const std::wstring& name) {
         if (name == field.name) return &field;
     return nullptr;
 }
+
+constexpr size_t kLongestName = 64;
+constexpr size_t kNamesLogged = 8;
+
+bool isAsciiLetter(wchar_t c) {
+    return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z');
+}
+
+/// Whether the name is one some build of the game could write: a letter, then letters and digits.
+bool isOptionName(const std::wstring& name) {
+    if (name.empty() || name.size() > kLongestName || !isAsciiLetter(name[0])) return false;
+    return std::all_of(name.begin(), name.end(),
+                       [](wchar_t c) { return isAsciiLetter(c) || (c >= L'0' && c <= L'9') || c == L'_'; });
+}
+
+/// Whether the text holds no control characters and no bytes that were not UTF-8: fit to be written back.
+bool isCleanText(const std::wstring& text) {
+    return std::none_of(text.begin(), text.end(),
+                        [](wchar_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0xFFFD; });
+}
+
+/// "a, b and 3 more": the names only, as the values may hold addresses.
+std::wstring nameList(const std::vector<std::wstring>& names) {
+    std::wstring text;
+    for (size_t i = 0; i < names.size() && i < kNamesLogged; ++i) text += (i == 0 ? L"" : L", ") + names[i];
+    if (names.size() > kNamesLogged) text += L" and " + std::to_wstring(names.size() - kNamesLogged) + L" more";
+    return text;
+}
 } // namespace
 
 FilePath OptionsFile::defaultPath() {
@@ -220,44 +248,69 @@ std::wstring OptionsFile::format(const RumblorGlobalData& data) {
         if (field.isDefault && field.isDefault(data)) continue;
         text += std::wstring(field.name) + L" " + field.write(data) + L"\n";
     }
+    for (const std::wstring& line : data.otherOptionLines) text += line + L"\n";
     return text;
 }
 
-bool OptionsFile::parse(const std::wstring& text, RumblorGlobalData& data, std::wstring& problem) {
-    // Every line is tried on a copy first: a file with one bad line changes nothing.
-    std::vector<std::pair<const OptionField*, std::wstring>> values;
+bool OptionsFile::parse(const std::wstring& text, RumblorGlobalData& data, std::wstring& problem, Skipped* skipped) {
+    struct Line {
+        const OptionField* field; // null: a name this build does not know
+        std::wstring name;
+        std::wstring value;
+        std::wstring whole;
+    };
+    // The whole text is looked at before anything is applied: a file that is not an options file changes nothing.
+    std::vector<Line> lines;
     size_t start = 0;
+    size_t number = 0;
     while (start < text.size()) {
         size_t end = text.find(L'\n', start);
         if (end == std::wstring::npos) end = text.size();
         std::wstring line = text.substr(start, end - start);
         start = end + 1;
+        ++number;
         if (!line.empty() && line.back() == L'\r') line.pop_back();
         if (line.empty()) continue;
         // A name alone has an empty value (an editor may strip the blank after an empty list of addresses).
         const size_t blank = line.find(L' ');
-        const OptionField* field = findField(line.substr(0, blank));
-        if (!field) {
-            problem = line;
+        std::wstring name = line.substr(0, blank);
+        const OptionField* field = findField(name);
+        // A known option checks its own value; a line of an unknown one was written by no build unless it has a
+        // name and clean text: then the file is damaged or not ours.
+        if (!field && (!isOptionName(name) || !isCleanText(line))) {
+            problem = L"line " + std::to_wstring(number) + L" is not an option";
             return false;
         }
-        values.emplace_back(field, blank == std::wstring::npos ? std::wstring() : line.substr(blank + 1));
+        std::wstring value = blank == std::wstring::npos ? std::wstring() : line.substr(blank + 1);
+        lines.push_back({field, std::move(name), std::move(value), std::move(line)});
     }
+    // A name from a newer build (or an older one, after a rename) is kept as it was and written back, so going
+    // back and forth between builds loses nothing. A value this build cannot use (a newer build may allow more)
+    // costs only its own option, which keeps its default here and is written as this build has it.
+    Skipped found;
+    std::vector<std::wstring> others;
     RumblorGlobalData trial;
-    for (const auto& [field, value] : values) {
-        if (!field->read(value, trial)) {
-            problem = std::wstring(field->name) + L" " + value;
-            return false;
+    for (const Line& line : lines) {
+        if (!line.field) {
+            found.unknown.push_back(line.name);
+            others.push_back(line.whole);
+            continue;
+        }
+        if (line.field->read(line.value, trial)) {
+            line.field->read(line.value, data);
+        } else {
+            found.badValue.push_back(line.name);
         }
     }
-    for (const auto& [field, value] : values) field->read(value, data);
+    data.otherOptionLines = std::move(others);
+    if (skipped) *skipped = std::move(found);
     return true;
 }
 
 bool OptionsFile::load(const FilePath& path, RumblorGlobalData& data) {
     if (path.exists() && !path.isRegularFile()) {
         // A folder, pipe or device: reading it would fail or never end.
-        DEBUG_LOG(kSource, 138,
+        DEBUG_LOG(kSource, __LINE__,
                   L"OptionsFile: Could not read " << path.getPath() << L" (not a file); using the default options.");
         return false;
     }
@@ -267,9 +320,10 @@ bool OptionsFile::load(const FilePath& path, RumblorGlobalData& data) {
     std::wstring line;
     while (!file.readLine(line)) text += line + L"\n";
     std::wstring problem;
-    if (file.hasFailed() || !parse(text, data, problem)) {
+    Skipped skipped;
+    if (file.hasFailed() || !parse(text, data, problem, &skipped)) {
         if (file.hasFailed()) problem = L"the file cannot be opened";
-        DEBUG_LOG(kSource, 138,
+        DEBUG_LOG(kSource, __LINE__,
                   L"OptionsFile: Could not read " << path.getPath() << L" (" << problem.substr(0, 80)
                                                   << L"); using the default options.");
         return false;
@@ -281,14 +335,24 @@ bool OptionsFile::load(const FilePath& path, RumblorGlobalData& data) {
         if (std::find(routes.begin(), routes.end(), seat) == routes.end())
             data.seats.setComputer(seat, data.seats.seat(seat).level);
     }
-    DEBUG_LOG(kSource, 143, L"OptionsFile: Options read from " << path.getPath());
+    if (!skipped.unknown.empty()) {
+        DEBUG_LOG(kSource, __LINE__,
+                  L"OptionsFile: Skipped the options this build does not know, kept for the build that wrote them: "
+                      << nameList(skipped.unknown));
+    }
+    if (!skipped.badValue.empty()) {
+        DEBUG_LOG(kSource, __LINE__,
+                  L"OptionsFile: Skipped the options whose value this build cannot use, left at their defaults: "
+                      << nameList(skipped.badValue));
+    }
+    DEBUG_LOG(kSource, __LINE__, L"OptionsFile: Options read from " << path.getPath());
     return true;
 }
 
 bool OptionsFile::save(const FilePath& path, const RumblorGlobalData& data) {
     // Written whole through a sibling file renamed over the old one: a reader sees the old options or the new.
     if (!UTF8File::writeWholeFile(path, format(data))) {
-        DEBUG_LOG(kSource, 153, L"OptionsFile: Could not write " << path.getPath());
+        DEBUG_LOG(kSource, __LINE__, L"OptionsFile: Could not write " << path.getPath());
         return false;
     }
     return true;

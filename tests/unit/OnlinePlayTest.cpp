@@ -107,3 +107,13 @@ TEST(OnlinePlay, TheJoinersInputsDriveItsTankAndWorldsThatDifferStopTheMatchWith
     EXPECT_EQ(state.getUpdateCount(), played);
     EXPECT_TRUE(std::filesystem::exists(folder.file("config/Rumblor!/last-match.replay")));
 }
+
+TEST(OnlinePlay, TheAutomaticInputDelayHidesHalfTheRoundTripAndAtLeastTheUpdateAnInputIsSentIn) {
+    struct Case {
+        uint32_t roundTripMs;
+        int delay;
+    };
+    // Inputs sent with an update reach the others after they played it: one update is the least on any line.
+    const Case cases[] = {{0, 1}, {30, 1}, {54, 2}, {84, 2}, {90, 3}, {500, 3}};
+    for (const Case& c : cases) EXPECT_EQ(OnlineGame::delayFor(c.roundTripMs), c.delay) << c.roundTripMs << " ms";
+}

@@ -9,7 +9,9 @@
 
 #include "helper/DebugLog.h"
 #include "src/game/GamePlayState.h"
+#include "src/game/MatchScreen.h"
 #include "src/net/RollbackDriver.h"
+#include "tests/support/MatchFixture.h"
 #include "tests/support/MatchRunner.h"
 #include "tests/support/MatchRunnerWorld.h"
 
@@ -173,4 +175,21 @@ TEST(OnlineRollback, LateInputsEndInTheWorldAndReplayOfInputsOnTime) {
         }
         EXPECT_GT(rollbacks, 0) << "the late line made the machines go back";
     }
+}
+
+TEST(OnlineRollback, AGameOverTakenBackSlidesItsResultInAfresh) {
+    MatchFixture match(2);
+    GamePlayState& state = *match.state;
+    state.saveUpdate(0);
+    match.tank(1).armour = 0.0f;
+    match.updates(20);
+    ASSERT_TRUE(state.isGameOver());
+    const float slidIn = state.screen->resultPosition.x;
+    state.restoreUpdate(0);
+    ASSERT_FALSE(state.isGameOver());
+    // The same game over played again slides in as far as the first time, not on from where that one was.
+    match.tank(1).armour = 0.0f;
+    match.updates(20);
+    ASSERT_TRUE(state.isGameOver());
+    EXPECT_EQ(state.screen->resultPosition.x, slidIn);
 }

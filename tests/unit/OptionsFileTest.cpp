@@ -133,25 +133,11 @@ TEST(OptionsFile, SeatsComeBackOnlyAsSomeoneCanPlayThem) {
 TEST(OptionsFile, AFileThatCannotBeUnderstoodGivesTheDefaultsAndALogEntry) {
     const std::vector<std::string> junk = {
         std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
-        "screenShake 2\n",                  // out of range
-        "screenShake nan\n",                // not a number the game can use
-        "numPlayers five\n",                // not a number
-        "maxPickups 0\n",                   // below the range
-        "music maybe\n",                    // neither on nor off
-        "pickupGenerator ../../etc\n",      // not a generator
-        "numPlayers 3\nsomething else 1\n", // one bad line spoils the good ones
-        "numPlayers\n",                     // no value
-        "effects loud\n",                   // neither on nor off
-        "seat1 computer\n",                 // no level
-        "seat2 robot normal\n",             // nobody of that kind
-        "seat5 computer easy\n",            // no such seat
-        "seat1 keyboard medium\n",          // no such level
-        "sessionLength 4\n",                // sessions are first to 1, 2, 3, 5 or 7
-        "sessionLength 9\n",
-        "handicap2 110\n", // handicaps go in steps of 25
-        "handicap1 200\n",
-        "inputDelay 4\n", // 0..3 updates or auto
-        "inputDelay -1\n",
+        "--window\n--width 800\n",          // config.txt's lines in its place
+        "numPlayers 3\nmusic\toff\n",       // a control character: written by no build
+        "numPlayers 3\nlaterOption \x01\n", // an unknown option whose line could not be written back
+        "numPlayers 3\n\xC3\x28\x80 on\n",  // bytes that are not UTF-8
+        "numPlayers 3\n7up 1\n",            // a name starts with a letter
     };
     DebugLog::instance().setListener(&collectEntry);
     for (const std::string& content : junk) {
@@ -170,6 +156,88 @@ TEST(OptionsFile, AFileThatCannotBeUnderstoodGivesTheDefaultsAndALogEntry) {
         EXPECT_EQ(ours, 1);
     }
     DebugLog::instance().setListener(nullptr);
+}
+
+TEST(OptionsFile, ALineThisBuildCannotUseCostsOnlyItsOwnOption) {
+    struct Case {
+        const char* line;
+        /// The log entry that names the line's option ("" when none should).
+        const wchar_t* unknownNamed;
+        const wchar_t* badNamed;
+        /// Lines kept to be written back.
+        std::vector<std::wstring> kept;
+    };
+    const Case cases[] = {
+        // Names of a newer build are kept; the log names them without their values, which may be addresses.
+        {"lobbyServer 192.0.2.7:29171\n", L"lobbyServer", L"", {L"lobbyServer 192.0.2.7:29171"}},
+        {"something else 1\nvoiceChat\nseat5 computer easy\n",
+         L"something, voiceChat, seat5",
+         L"",
+         {L"something else 1", L"voiceChat", L"seat5 computer easy"}},
+        // A value this build cannot use costs its own option, which keeps its default.
+        {"screenShake 2\n", L"", L"screenShake", {}},   // out of range
+        {"screenShake nan\n", L"", L"screenShake", {}}, // not a number the game can use
+        {"maxPickups 0\n", L"", L"maxPickups", {}},     // below the range
+        {"pickupGenerator ../../etc\n", L"", L"pickupGenerator", {}},
+        {"numPlayers five\n", L"", L"numPlayers", {}},    // the good line before it stays
+        {"numPlayers\n", L"", L"numPlayers", {}},         // no value
+        {"effects loud\n", L"", L"effects", {}},          // neither on nor off
+        {"seat1 computer\n", L"", L"seat1", {}},          // no level
+        {"seat2 robot normal\n", L"", L"seat2", {}},      // nobody of that kind
+        {"seat1 keyboard medium\n", L"", L"seat1", {}},   // no such level
+        {"sessionLength 4\n", L"", L"sessionLength", {}}, // sessions are first to 1, 2, 3, 5 or 7
+        {"sessionLength 9\n", L"", L"sessionLength", {}},
+        {"handicap2 110\n", L"", L"handicap2", {}}, // handicaps go in steps of 25
+        {"handicap1 200\n", L"", L"handicap1", {}},
+        {"inputDelay 4\n", L"", L"inputDelay", {}}, // 0..3 updates or auto
+        {"inputDelay -1\n", L"", L"inputDelay", {}},
+        {"futureMode 2\nhandicap3 10\n", L"futureMode", L"handicap3", {L"futureMode 2"}},
+        {"music o\x01n\n", L"", L"music", {}}, // damaged, but a known option: only it is lost
+    };
+    DebugLog::instance().setListener(&collectEntry);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        TempFolder folder;
+        // The good lines around the one in question apply whatever it holds.
+        TempFolder::write(optionsFile(folder), std::string("\xEF\xBB\xBFnumPlayers 3\n") + c.line + "music off\n");
+        loggedEntries.clear();
+        RumblorGlobalData data;
+        EXPECT_TRUE(OptionsFile::load(OptionsFile::defaultPath(), data));
+        RumblorGlobalData expected;
+        expected.setNumPlayers(3);
+        expected.setMusicOn(false);
+        expected.otherOptionLines = c.kept;
+        EXPECT_EQ(OptionsFile::format(data), OptionsFile::format(expected));
+
+        auto entryNaming = [](const wchar_t* what, const wchar_t* names) {
+            return std::count_if(loggedEntries.begin(), loggedEntries.end(), [&](const std::wstring& entry) {
+                return entry.find(what) != std::wstring::npos && entry.find(names) != std::wstring::npos &&
+                       entry.find(L"src/options/OptionsFile.cpp") != std::wstring::npos;
+            });
+        };
+        EXPECT_EQ(entryNaming(L"does not know", c.unknownNamed), *c.unknownNamed ? 1 : 0);
+        EXPECT_EQ(entryNaming(L"cannot use", c.badNamed), *c.badNamed ? 1 : 0);
+        for (const std::wstring& entry : loggedEntries) EXPECT_EQ(entry.find(L"192.0.2.7"), std::wstring::npos);
+    }
+    DebugLog::instance().setListener(nullptr);
+}
+
+TEST(OptionsFile, LinesOfANewerBuildGoBackIntoTheFileOnSave) {
+    TempFolder folder;
+    TempFolder::write(optionsFile(folder), "\xEF\xBB\xBFlobbyServer 192.0.2.7:29171\nnumPlayers 3\nvoiceChat\n");
+    RumblorGlobalData data;
+    ASSERT_TRUE(OptionsFile::load(OptionsFile::defaultPath(), data));
+    data.setMaxPickups(4); // chosen on this build's screen
+    ASSERT_TRUE(OptionsFile::save(OptionsFile::defaultPath(), data));
+    const std::string bytes = TempFolder::read(optionsFile(folder));
+    EXPECT_NE(bytes.find("\nlobbyServer 192.0.2.7:29171\nvoiceChat\n"), std::string::npos) << bytes;
+
+    RumblorGlobalData again;
+    ASSERT_TRUE(OptionsFile::load(OptionsFile::defaultPath(), again));
+    EXPECT_EQ(again.numPlayers, 3);
+    EXPECT_EQ(again.maxPickups, 4);
+    EXPECT_EQ(again.otherOptionLines, (std::vector<std::wstring>{L"lobbyServer 192.0.2.7:29171", L"voiceChat"}));
+    EXPECT_EQ(OptionsFile::format(again), OptionsFile::format(data));
 }
 
 TEST(OptionsFile, AnAddressThatDoesNotReadIsLeftOutAndTheOtherOptionsStay) {
